@@ -1,0 +1,1 @@
+#include "iqsettings.h"

@@ -1,0 +1,1 @@
+#include "iqwaitingdialog.h"

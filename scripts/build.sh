@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Configures and builds Tesselon into build/ (or $TESSELON_BUILD_DIR).
+# Extra arguments go to the CMake configure step.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build_dir=${TESSELON_BUILD_DIR:-build}
+cmake -S . -B "$build_dir" -G Ninja "$@" >/dev/null
+cmake --build "$build_dir"

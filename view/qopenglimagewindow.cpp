@@ -1,0 +1,1 @@
+#include "qopenglimagewindow.h"
