@@ -1,1 +1,31 @@
 #include "appidentity.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QPoint>
+#include <QRect>
+
+void setApplicationIdentity()
+{
+#ifndef Q_OS_WIN
+    QCoreApplication::setApplicationName(QStringLiteral("Tesselon"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(TESSELON_VERSION));
+#endif
+}
+
+void setApplicationIcon()
+{
+#ifndef Q_OS_WIN
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/tesselon.png")));
+#endif
+}
+
+QString legalNotice()
+{
+    return QStringLiteral("Copyright \u00A9 2026 The Tesselon developers. All rights reserved.");
+}
+
+QPoint centredPosition(const QRect &desktop, const QRect &window)
+{
+    return QPoint((desktop.width() - window.width()) / 2, (desktop.height() - window.height()) / 2);
+}

@@ -1,1 +1,311 @@
 #include "mainwindow.h"
+#include "ui_mainwindow.h"
+
+#include "appidentity.h"
+#include "helplinks.h"
+#include "iqbackgroundframe.h"
+#include "iqmontageframe.h"
+#include "iqmontagethread.h"
+#include "iqtilesframe.h"
+#include "iqwaitingdialog.h"
+#include "montageproject.h"
+#include "montagesettings.h"
+#include "savechangesprompt.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QFile>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+
+MainWindow::MainWindow(QWidget *parent)
+    : QMainWindow(parent)
+    , ui(new Ui::MainWindow)
+{
+    loadStyleSheet();
+    createMenus();
+    ui->setupUi(this);
+    setWindowTitle(QGuiApplication::applicationDisplayName());
+
+    backgroundFrame()->setPageHidden(false);
+    step = 0;
+    updateActions();
+}
+
+MainWindow::~MainWindow()
+{
+    delete backgroundPage;
+    delete tilesPage;
+    delete montagePage;
+    delete ui;
+}
+
+void MainWindow::loadStyleSheet()
+{
+    QFile file(QStringLiteral(":/qss/psblack.css"));
+    if (!file.open(QFile::ReadOnly))
+        return;
+    applyStyleSheet(file.readAll());
+    file.close();
+}
+
+void MainWindow::applyStyleSheet(const QByteArray &bytes)
+{
+    // Latin-1 text up to the first zero byte, if any.
+    const QString styleSheet = QString::fromLatin1(bytes.constData());
+    // The first rule names the window colour at characters 20 to 26; the
+    // palette is derived from it so that unstyled areas match the sheet.
+    QApplication::setPalette(QPalette(QColor(styleSheet.mid(20, 7))));
+    qApp->setStyleSheet(styleSheet);
+}
+
+void MainWindow::createMenus()
+{
+    QMenu *fileMenu = menuBar()->addMenu(tr("IDS_FILE"));
+    selectBackgroundAction = fileMenu->addAction(tr("IDS_SELECT_BACKGROUND"), this, &MainWindow::openBackground);
+    selectBackgroundAction->setShortcut(QKeySequence::Open);
+    openTileAction = fileMenu->addAction(tr("IDS_OPEN_TILE"), this, &MainWindow::openTile);
+    fileMenu->addSeparator();
+    saveAsAction = fileMenu->addAction(tr("IDS_SAVEAS"), this, &MainWindow::save);
+    saveAsAction->setShortcut(QKeySequence::Save);
+    fileMenu->addSeparator();
+    QAction *exitAction = fileMenu->addAction(tr("E&xit"), this, &QWidget::close);
+    exitAction->setShortcut(QKeySequence(tr("Ctrl+Q"), QKeySequence::NativeText));
+
+    QMenu *viewMenu = menuBar()->addMenu(tr("IDS_VIEW"));
+    actualSizeAction = viewMenu->addAction(tr("IDS_MENU_ACTUALSIZE"), this, &MainWindow::zoomActual);
+    actualSizeAction->setShortcut(QKeySequence(tr("Ctrl+0"), QKeySequence::NativeText));
+    fitAction = viewMenu->addAction(tr("IDS_MENU_FITIN"), this, &MainWindow::zoomFit);
+    fitAction->setShortcut(QKeySequence(tr("Ctrl+9"), QKeySequence::NativeText));
+    zoomInAction = viewMenu->addAction(tr("IDS_MENU_ZOOMIN"), this, &MainWindow::zoomIn);
+    zoomInAction->setShortcut(QKeySequence::ZoomIn);
+    zoomOutAction = viewMenu->addAction(tr("IDS_MENU_ZOOMOUT"), this, &MainWindow::zoomOut);
+    zoomOutAction->setShortcut(QKeySequence::ZoomOut);
+
+    QMenu *helpMenu = menuBar()->addMenu(tr("IDS_HELP"));
+    QAction *helpAction = helpMenu->addAction(tr("IDS_MENU_ONLINE_HELP"), this, &MainWindow::onlineHelp);
+    helpAction->setShortcut(QKeySequence(tr("Ctrl+H"), QKeySequence::NativeText));
+    helpMenu->addAction(tr("IDS_MENU_FAQ"), this, &MainWindow::faq);
+    helpMenu->addAction(tr("IDS_MENU_CCS"), this, &MainWindow::ccs);
+    helpMenu->addSeparator();
+    helpMenu->addAction(tr("IDS_ABOUT"), this, &MainWindow::about);
+}
+
+void MainWindow::updateActions()
+{
+    selectBackgroundAction->setEnabled(step == 0);
+    openTileAction->setEnabled(step == 1);
+    saveAsAction->setEnabled(step == 2);
+
+    if (step == 0) {
+        backgroundFrame()->updateZoomActions();
+    } else if (step == 2) {
+        montageFrame()->updateZoomActions();
+    } else {
+        for (QAction *action : {actualSizeAction, fitAction, zoomInAction, zoomOutAction})
+            action->setEnabled(false);
+    }
+}
+
+void MainWindow::handOverZoomActions(IQOpenGLImageFrame *page)
+{
+    page->setZoomActions(actualSizeAction, fitAction, zoomInAction, zoomOutAction);
+}
+
+IQBackgroundFrame *MainWindow::backgroundFrame()
+{
+    if (!backgroundPage) {
+        backgroundPage = new IQBackgroundFrame(this);
+        ui->horizontalLayout->addWidget(backgroundPage);
+        connect(backgroundPage, &IQBackgroundFrame::next, this, &MainWindow::onNext);
+        connect(backgroundPage, &IQBackgroundFrame::imageChanged, this, &MainWindow::imageChanged);
+        handOverZoomActions(backgroundPage);
+    }
+    return backgroundPage;
+}
+
+IQTilesFrame *MainWindow::tilesFrame()
+{
+    if (!tilesPage) {
+        tilesPage = new IQTilesFrame(this);
+        ui->horizontalLayout->addWidget(tilesPage);
+        connect(tilesPage, &IQTilesFrame::next, this, &MainWindow::onNext);
+        connect(tilesPage, &IQTilesFrame::back, this, &MainWindow::onBack);
+    }
+    return tilesPage;
+}
+
+IQMontageFrame *MainWindow::montageFrame()
+{
+    if (!montagePage) {
+        montagePage = new IQMontageFrame(this);
+        ui->horizontalLayout->addWidget(montagePage);
+        connect(montagePage, &IQMontageFrame::startover, this, &MainWindow::onNext);
+        connect(montagePage, &IQMontageFrame::back, this, &MainWindow::onBack);
+        handOverZoomActions(montagePage);
+    }
+    return montagePage;
+}
+
+void MainWindow::openBackground()
+{
+    backgroundFrame()->selectBackground();
+}
+
+void MainWindow::openTile()
+{
+    if (step == 1)
+        tilesFrame()->selectTiles();
+}
+
+void MainWindow::save()
+{
+    if (step == 2)
+        montageFrame()->saveMontage();
+}
+
+void MainWindow::zoomFit()
+{
+    if (step == 0)
+        backgroundFrame()->zoomFit();
+    else if (step == 2)
+        montageFrame()->zoomFit();
+    updateActions();
+}
+
+void MainWindow::zoomActual()
+{
+    if (step == 0)
+        backgroundFrame()->zoomActual();
+    else if (step == 2)
+        montageFrame()->zoomActual();
+    updateActions();
+}
+
+void MainWindow::zoomIn()
+{
+    if (step == 0)
+        backgroundFrame()->zoomIn();
+    else if (step == 2)
+        montageFrame()->zoomIn();
+    updateActions();
+}
+
+void MainWindow::zoomOut()
+{
+    if (step == 0)
+        backgroundFrame()->zoomOut();
+    else if (step == 2)
+        montageFrame()->zoomOut();
+    updateActions();
+}
+
+void MainWindow::onlineHelp()
+{
+    QDesktopServices::openUrl(helpPageUrl(HelpPage::UserGuide, QLocale().language(), helpBaseUrl()));
+}
+
+void MainWindow::faq()
+{
+    QDesktopServices::openUrl(helpPageUrl(HelpPage::Faq, QLocale().language(), helpBaseUrl()));
+}
+
+void MainWindow::ccs()
+{
+    QDesktopServices::openUrl(helpPageUrl(HelpPage::Support, QLocale().language(), helpBaseUrl()));
+}
+
+void MainWindow::about()
+{
+    const QString name = QGuiApplication::applicationDisplayName();
+    QMessageBox::about(this, name,
+                       name + QStringLiteral("<p></p>") + QCoreApplication::applicationVersion()
+                           + QStringLiteral("<p></p>") + legalNotice());
+}
+
+void MainWindow::imageChanged(const QImage *)
+{
+    updateActions();
+}
+
+void MainWindow::onNext(QFrame *frame)
+{
+    if (frame == backgroundFrame()) {
+        backgroundFrame()->hidePage();
+        tilesFrame()->show();
+        step = 1;
+    } else if (frame == tilesFrame()) {
+        IQWaitingDialog dialog(this);
+        MontageSettings settings;
+        auto *task = new IQMontageThread(MontageProject::instance(), settings);
+        connect(task, &IQMontageThread::montageFinished, this, &MainWindow::onMontageFinished);
+        dialog.runTask(task);
+    } else if (frame == montageFrame()) {
+        montageFrame()->hideAndClear();
+        backgroundFrame()->showPage();
+        step = 0;
+    }
+    updateActions();
+}
+
+void MainWindow::onMontageFinished(QImage image)
+{
+    if (image.isNull()) {
+        // Nothing could be made (the mosaic would not fit in memory or in an
+        // image file): say so and stay on the tiles page.
+        QMessageBox box(QMessageBox::Warning, QGuiApplication::applicationDisplayName(),
+                        tr("IDS_MONTAGE_FAILED"), QMessageBox::NoButton, this);
+        box.addButton(tr("IDS_OK"), QMessageBox::AcceptRole);
+        box.exec();
+        return;
+    }
+
+    tilesFrame()->hide();
+    montageFrame()->showPage();
+    step = 2;
+    montageFrame()->setBackgroundThumbnail(MontageProject::instance()->background());
+    montageFrame()->setMontageImage(image);
+}
+
+void MainWindow::onBack(QFrame *frame)
+{
+    if (frame == backgroundPage) {
+        // Nothing to go back to from the first step.
+    } else if (frame == tilesPage) {
+        tilesPage->hide();
+        backgroundFrame()->showPage();
+        step = 0;
+    } else if (frame == montagePage) {
+        montagePage->hideAndClear();
+        tilesFrame()->show();
+        step = 1;
+    }
+    updateActions();
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    if (step != 2 || !montageFrame()->isModified()) {
+        event->accept();
+        return;
+    }
+
+    switch (askToSaveChanges(this, tr("IDS_SAVE_PROMPT"), tr("IDS_SAVE"), tr("IDS_CANCEL"),
+                             tr("IDS_DONT_SAVE"))) {
+    case 0:
+        // Close only once the mosaic really was written.
+        if (montageFrame()->saveMontage())
+            event->accept();
+        else
+            event->ignore();
+        break;
+    case 2:
+        event->accept();
+        break;
+    default:
+        event->ignore();
+        break;
+    }
+}

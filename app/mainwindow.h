@@ -1,1 +1,77 @@
 #pragma once
+
+#include <QImage>
+#include <QMainWindow>
+
+class QAction;
+class QFrame;
+class IQBackgroundFrame;
+class IQTilesFrame;
+class IQMontageFrame;
+namespace Ui { class MainWindow; }
+
+// The program's only top-level window: the File, View and Help menus and a
+// central area showing one of the three wizard pages at a time.
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit MainWindow(QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    // The wizard pages, created on first need.
+    IQBackgroundFrame *backgroundFrame();
+    IQTilesFrame *tilesFrame();
+    IQMontageFrame *montageFrame();
+
+    // 0: background page, 1: tiles page, 2: mosaic page.
+    int currentStep() const { return step; }
+
+    // Makes `bytes` (a Latin-1 style sheet) the application's style sheet and
+    // derives the application palette from the colour named by its characters
+    // 20 to 26.
+    static void applyStyleSheet(const QByteArray &bytes);
+
+    // Brings the File and View entries in line with the current step.
+    void updateActions();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private slots:
+    void openBackground();
+    void openTile();
+    void save();
+    void zoomFit();
+    void zoomActual();
+    void zoomIn();
+    void zoomOut();
+    void onlineHelp();
+    void faq();
+    void ccs();
+    void about();
+    void imageChanged(const QImage *image);
+
+    void onNext(QFrame *frame);
+    void onBack(QFrame *frame);
+    void onMontageFinished(QImage image);
+
+private:
+    void loadStyleSheet();
+    void createMenus();
+    void handOverZoomActions(class IQOpenGLImageFrame *page);
+
+    QAction *actualSizeAction = nullptr;
+    QAction *fitAction = nullptr;
+    QAction *zoomInAction = nullptr;
+    QAction *zoomOutAction = nullptr;
+    QAction *selectBackgroundAction = nullptr;
+    QAction *openTileAction = nullptr;
+    QAction *saveAsAction = nullptr;
+    Ui::MainWindow *ui;
+    IQBackgroundFrame *backgroundPage = nullptr;
+    IQTilesFrame *tilesPage = nullptr;
+    IQMontageFrame *montagePage = nullptr;
+    int step = 0;
+};
