@@ -1,4 +1,263 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1">
+<TS version="2.1" language="ar">
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>IDS_FILE</source>
+        <translation>ملف</translation>
+    </message>
+    <message>
+        <source>IDS_SELECT_BACKGROUND</source>
+        <translation>تحديد الخلفية</translation>
+    </message>
+    <message>
+        <source>IDS_OPEN_TILE</source>
+        <translation>تحديد البلاطات</translation>
+    </message>
+    <message>
+        <source>IDS_SAVEAS</source>
+        <translation>حفظ باسم...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;خروج</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>IDS_VIEW</source>
+        <translation>عرض</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_ACTUALSIZE</source>
+        <translation>الحجم الفعلي</translation>
+    </message>
+    <message>
+        <source>Ctrl+0</source>
+        <translation>Ctrl+0</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_FITIN</source>
+        <translation>ملاءمة النافذة</translation>
+    </message>
+    <message>
+        <source>Ctrl+9</source>
+        <translation>Ctrl+9</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_ZOOMIN</source>
+        <translation>تكبير</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_ZOOMOUT</source>
+        <translation>تصغير</translation>
+    </message>
+    <message>
+        <source>IDS_HELP</source>
+        <translation>تعليمات</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_ONLINE_HELP</source>
+        <translation>التعليمات عبر الإنترنت</translation>
+    </message>
+    <message>
+        <source>Ctrl+H</source>
+        <translation>Ctrl+H</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_FAQ</source>
+        <translation>الأسئلة الشائعة حول المنتج</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_CCS</source>
+        <translation>الاتصال بخدمة العملاء</translation>
+    </message>
+    <message>
+        <source>IDS_ABOUT</source>
+        <translation>حول</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_PROMPT</source>
+        <translation>ستفقد تغييراتك إذا لم تحفظها.</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE</source>
+        <translation>حفظ</translation>
+    </message>
+    <message>
+        <source>IDS_CANCEL</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>IDS_DONT_SAVE</source>
+        <translation>عدم الحفظ</translation>
+    </message>
+    <message>
+        <source>IDS_MONTAGE_FAILED</source>
+        <translation>تعذّر إنشاء الفسيفساء: ستكون أكبر من أن تتسع لها ذاكرة هذا الكمبيوتر. جرّب عددًا أقل من الأعمدة أو حجم بلاطة أصغر.</translation>
+    </message>
+    <message>
+        <source>IDS_OK</source>
+        <translation>موافق</translation>
+    </message>
+</context>
+<context>
+    <name>IQBackgroundFrame</name>
+    <message>
+        <source>IDS_SELECT_BACKGROUND</source>
+        <translation>تحديد الخلفية</translation>
+    </message>
+    <message>
+        <source>IDS_NEXT</source>
+        <translation>التالي</translation>
+    </message>
+    <message>
+        <source>IDS_1_STEP</source>
+        <translation>الخطوة 1: حدد صورة واحدة لتكون الخلفية.</translation>
+    </message>
+    <message>
+        <source>IDS_OPEN_FAILED</source>
+        <translation>تعذّر فتح الملف. ربما يكون تالفًا.</translation>
+    </message>
+    <message>
+        <source>IDS_OK</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>IDS_PIX</source>
+        <translation>بكسل</translation>
+    </message>
+</context>
+<context>
+    <name>IQTilesFrame</name>
+    <message>
+        <source>Frame</source>
+        <translation>إطار</translation>
+    </message>
+    <message>
+        <source>IDS_2_STEP</source>
+        <translation>الخطوة 2: حدد 5 صور على الأقل لتكون بلاطات.</translation>
+    </message>
+    <message>
+        <source>IDS_BACK</source>
+        <translation>السابق</translation>
+    </message>
+    <message>
+        <source>IDS_SELECT_TILES</source>
+        <translation>تحديد البلاطات</translation>
+    </message>
+    <message>
+        <source>IDS_REMOVE_TILE</source>
+        <translation>إزالة المحدد</translation>
+    </message>
+    <message>
+        <source>IDS_NEXT</source>
+        <translation>التالي</translation>
+    </message>
+</context>
+<context>
+    <name>IQMontageFrame</name>
+    <message>
+        <source>IDS_FINAL_STEP</source>
+        <translation>الخطوة الأخيرة: اضبط الإعدادات والإطار لإنشاء فسيفساء رائعة.</translation>
+    </message>
+    <message>
+        <source>IDS_FRAME</source>
+        <translation>الإطارات:</translation>
+    </message>
+    <message>
+        <source>IDS_STYLE</source>
+        <translation>الوضع:</translation>
+    </message>
+    <message>
+        <source>IDS_TILE</source>
+        <translation>شبكة</translation>
+    </message>
+    <message>
+        <source>IDS_INTERLACE</source>
+        <translation>متناوب</translation>
+    </message>
+    <message>
+        <source>IDS_COLUMN</source>
+        <translation>عدد الأعمدة:</translation>
+    </message>
+    <message>
+        <source>IDS_TILE_SIZE</source>
+        <translation>حجم البلاطة:</translation>
+    </message>
+    <message>
+        <source>IDS_MACTH_COLOR</source>
+        <translation>مطابقة اللون</translation>
+    </message>
+    <message>
+        <source>IDS_MONATGE_TIPS</source>
+        <translation>انقر هنا لتطبيق إعداداتك</translation>
+    </message>
+    <message>
+        <source>IDS_CREATE</source>
+        <translation>إنشاء</translation>
+    </message>
+    <message>
+        <source>IDS_BACK</source>
+        <translation>السابق</translation>
+    </message>
+    <message>
+        <source>IDS_SAVEAS</source>
+        <translation>حفظ باسم</translation>
+    </message>
+    <message>
+        <source>IDS_STARTOVER</source>
+        <translation>فسيفساء جديدة</translation>
+    </message>
+    <message>
+        <source>IDS_PIX</source>
+        <translation>بكسل</translation>
+    </message>
+    <message>
+        <source>IDS_OK</source>
+        <translation>موافق</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_PROMPT</source>
+        <translation>ستفقد تغييراتك إذا لم تحفظها.</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE</source>
+        <translation>حفظ</translation>
+    </message>
+    <message>
+        <source>IDS_CANCEL</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>IDS_DONT_SAVE</source>
+        <translation>عدم الحفظ</translation>
+    </message>
+    <message>
+        <source>IDS_MONTAGE_FAILED</source>
+        <translation>تعذّر إنشاء الفسيفساء: ستكون أكبر من أن تتسع لها ذاكرة هذا الكمبيوتر. جرّب عددًا أقل من الأعمدة أو حجم بلاطة أصغر.</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Open File</source>
+        <translation>فتح ملف</translation>
+    </message>
+    <message>
+        <source>JPEG (*.jpg *.jpeg);;PNG (*.png);;Bitmap (*.bmp);;All images(*.jpg *.jpeg *.png *.bmp )</source>
+        <translation>JPEG (*.jpg *.jpeg);;PNG (*.png);;صورة نقطية (*.bmp);;جميع الصور(*.jpg *.jpeg *.png *.bmp )</translation>
+    </message>
+    <message>
+        <source>All images(*.jpg *.jpeg *.png *.bmp )</source>
+        <translation>جميع الصور(*.jpg *.jpeg *.png *.bmp )</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>حفظ الملف</translation>
+    </message>
+</context>
 </TS>

@@ -1,4 +1,263 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1">
+<TS version="2.1" language="de">
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>IDS_FILE</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>IDS_SELECT_BACKGROUND</source>
+        <translation>Hintergrund auswählen</translation>
+    </message>
+    <message>
+        <source>IDS_OPEN_TILE</source>
+        <translation>Kacheln auswählen</translation>
+    </message>
+    <message>
+        <source>IDS_SAVEAS</source>
+        <translation>Speichern unter...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>IDS_VIEW</source>
+        <translation>Ansicht</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_ACTUALSIZE</source>
+        <translation>Originalgröße</translation>
+    </message>
+    <message>
+        <source>Ctrl+0</source>
+        <translation>Ctrl+0</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_FITIN</source>
+        <translation>Einpassen</translation>
+    </message>
+    <message>
+        <source>Ctrl+9</source>
+        <translation>Ctrl+9</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_ZOOMIN</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_ZOOMOUT</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>IDS_HELP</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_ONLINE_HELP</source>
+        <translation>Online-Hilfe</translation>
+    </message>
+    <message>
+        <source>Ctrl+H</source>
+        <translation>Ctrl+H</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_FAQ</source>
+        <translation>Häufige Fragen zum Produkt</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_CCS</source>
+        <translation>Kundendienst kontaktieren</translation>
+    </message>
+    <message>
+        <source>IDS_ABOUT</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_PROMPT</source>
+        <translation>Ihre Änderungen gehen verloren, wenn Sie sie nicht speichern.</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>IDS_CANCEL</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>IDS_DONT_SAVE</source>
+        <translation>Nicht speichern</translation>
+    </message>
+    <message>
+        <source>IDS_MONTAGE_FAILED</source>
+        <translation>Das Mosaik konnte nicht erstellt werden: Es wäre zu groß für den Arbeitsspeicher dieses Computers. Versuchen Sie es mit weniger Spalten oder einer kleineren Kachelgröße.</translation>
+    </message>
+    <message>
+        <source>IDS_OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>IQBackgroundFrame</name>
+    <message>
+        <source>IDS_SELECT_BACKGROUND</source>
+        <translation>Hintergrund auswählen</translation>
+    </message>
+    <message>
+        <source>IDS_NEXT</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>IDS_1_STEP</source>
+        <translation>Schritt 1: Wählen Sie ein Bild als Hintergrund aus.</translation>
+    </message>
+    <message>
+        <source>IDS_OPEN_FAILED</source>
+        <translation>Die Datei konnte nicht geöffnet werden. Sie ist möglicherweise beschädigt.</translation>
+    </message>
+    <message>
+        <source>IDS_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>IDS_PIX</source>
+        <translation>Pixel</translation>
+    </message>
+</context>
+<context>
+    <name>IQTilesFrame</name>
+    <message>
+        <source>Frame</source>
+        <translation>Rahmen</translation>
+    </message>
+    <message>
+        <source>IDS_2_STEP</source>
+        <translation>Schritt 2: Wählen Sie mindestens 5 Bilder als Kacheln aus.</translation>
+    </message>
+    <message>
+        <source>IDS_BACK</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>IDS_SELECT_TILES</source>
+        <translation>Kacheln auswählen</translation>
+    </message>
+    <message>
+        <source>IDS_REMOVE_TILE</source>
+        <translation>Auswahl entfernen</translation>
+    </message>
+    <message>
+        <source>IDS_NEXT</source>
+        <translation>Weiter</translation>
+    </message>
+</context>
+<context>
+    <name>IQMontageFrame</name>
+    <message>
+        <source>IDS_FINAL_STEP</source>
+        <translation>Letzter Schritt: Passen Sie Einstellungen und Rahmen an, um ein fantastisches Mosaik zu erstellen.</translation>
+    </message>
+    <message>
+        <source>IDS_FRAME</source>
+        <translation>Rahmen:</translation>
+    </message>
+    <message>
+        <source>IDS_STYLE</source>
+        <translation>Modus:</translation>
+    </message>
+    <message>
+        <source>IDS_TILE</source>
+        <translation>Raster</translation>
+    </message>
+    <message>
+        <source>IDS_INTERLACE</source>
+        <translation>Versetzt</translation>
+    </message>
+    <message>
+        <source>IDS_COLUMN</source>
+        <translation>Spaltenanzahl:</translation>
+    </message>
+    <message>
+        <source>IDS_TILE_SIZE</source>
+        <translation>Kachelgröße:</translation>
+    </message>
+    <message>
+        <source>IDS_MACTH_COLOR</source>
+        <translation>Farben angleichen</translation>
+    </message>
+    <message>
+        <source>IDS_MONATGE_TIPS</source>
+        <translation>Hier klicken, um Ihre Einstellungen anzuwenden</translation>
+    </message>
+    <message>
+        <source>IDS_CREATE</source>
+        <translation>Erstellen</translation>
+    </message>
+    <message>
+        <source>IDS_BACK</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>IDS_SAVEAS</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>IDS_STARTOVER</source>
+        <translation>Neues Mosaik</translation>
+    </message>
+    <message>
+        <source>IDS_PIX</source>
+        <translation>Pixel</translation>
+    </message>
+    <message>
+        <source>IDS_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_PROMPT</source>
+        <translation>Ihre Änderungen gehen verloren, wenn Sie sie nicht speichern.</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>IDS_CANCEL</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>IDS_DONT_SAVE</source>
+        <translation>Nicht speichern</translation>
+    </message>
+    <message>
+        <source>IDS_MONTAGE_FAILED</source>
+        <translation>Das Mosaik konnte nicht erstellt werden: Es wäre zu groß für den Arbeitsspeicher dieses Computers. Versuchen Sie es mit weniger Spalten oder einer kleineren Kachelgröße.</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Open File</source>
+        <translation>Datei öffnen</translation>
+    </message>
+    <message>
+        <source>JPEG (*.jpg *.jpeg);;PNG (*.png);;Bitmap (*.bmp);;All images(*.jpg *.jpeg *.png *.bmp )</source>
+        <translation>JPEG (*.jpg *.jpeg);;PNG (*.png);;Bitmap (*.bmp);;Alle Bilder(*.jpg *.jpeg *.png *.bmp )</translation>
+    </message>
+    <message>
+        <source>All images(*.jpg *.jpeg *.png *.bmp )</source>
+        <translation>Alle Bilder(*.jpg *.jpeg *.png *.bmp )</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Datei speichern</translation>
+    </message>
+</context>
 </TS>

@@ -1,4 +1,263 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1">
+<TS version="2.1" language="en">
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>IDS_FILE</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>IDS_SELECT_BACKGROUND</source>
+        <translation>Select Background</translation>
+    </message>
+    <message>
+        <source>IDS_OPEN_TILE</source>
+        <translation>Select Tiles</translation>
+    </message>
+    <message>
+        <source>IDS_SAVEAS</source>
+        <translation>Save As...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>IDS_VIEW</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_ACTUALSIZE</source>
+        <translation>Actual Size</translation>
+    </message>
+    <message>
+        <source>Ctrl+0</source>
+        <translation>Ctrl+0</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_FITIN</source>
+        <translation>Fit In</translation>
+    </message>
+    <message>
+        <source>Ctrl+9</source>
+        <translation>Ctrl+9</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_ZOOMIN</source>
+        <translation>Zoom In</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_ZOOMOUT</source>
+        <translation>Zoom Out</translation>
+    </message>
+    <message>
+        <source>IDS_HELP</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_ONLINE_HELP</source>
+        <translation>Online Help</translation>
+    </message>
+    <message>
+        <source>Ctrl+H</source>
+        <translation>Ctrl+H</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_FAQ</source>
+        <translation>Product FAQ</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_CCS</source>
+        <translation>Contact Customer Service</translation>
+    </message>
+    <message>
+        <source>IDS_ABOUT</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_PROMPT</source>
+        <translation>Your changes will be lost if you don’t save them.</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>IDS_CANCEL</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>IDS_DONT_SAVE</source>
+        <translation>Don&apos;t Save</translation>
+    </message>
+    <message>
+        <source>IDS_MONTAGE_FAILED</source>
+        <translation>The mosaic could not be made: it would be too large for this computer&apos;s memory. Try fewer columns or a smaller tile size.</translation>
+    </message>
+    <message>
+        <source>IDS_OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>IQBackgroundFrame</name>
+    <message>
+        <source>IDS_SELECT_BACKGROUND</source>
+        <translation>Select Background</translation>
+    </message>
+    <message>
+        <source>IDS_NEXT</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>IDS_1_STEP</source>
+        <translation>Step 1: Select one image as background.</translation>
+    </message>
+    <message>
+        <source>IDS_OPEN_FAILED</source>
+        <translation>Couldn&apos;t open the file. it may be corrupt.</translation>
+    </message>
+    <message>
+        <source>IDS_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>IDS_PIX</source>
+        <translation>Pix</translation>
+    </message>
+</context>
+<context>
+    <name>IQTilesFrame</name>
+    <message>
+        <source>Frame</source>
+        <translation>Frame</translation>
+    </message>
+    <message>
+        <source>IDS_2_STEP</source>
+        <translation>Step 2: Select at least 5 images as tiles.</translation>
+    </message>
+    <message>
+        <source>IDS_BACK</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>IDS_SELECT_TILES</source>
+        <translation>Select Tiles</translation>
+    </message>
+    <message>
+        <source>IDS_REMOVE_TILE</source>
+        <translation>Remove Selected</translation>
+    </message>
+    <message>
+        <source>IDS_NEXT</source>
+        <translation>Next</translation>
+    </message>
+</context>
+<context>
+    <name>IQMontageFrame</name>
+    <message>
+        <source>IDS_FINAL_STEP</source>
+        <translation>Final step: Adjust settings and frame to make fantastic mosaic.</translation>
+    </message>
+    <message>
+        <source>IDS_FRAME</source>
+        <translation>Frames:</translation>
+    </message>
+    <message>
+        <source>IDS_STYLE</source>
+        <translation>Mode:</translation>
+    </message>
+    <message>
+        <source>IDS_TILE</source>
+        <translation>Tile</translation>
+    </message>
+    <message>
+        <source>IDS_INTERLACE</source>
+        <translation>Interlace</translation>
+    </message>
+    <message>
+        <source>IDS_COLUMN</source>
+        <translation>Column Count:</translation>
+    </message>
+    <message>
+        <source>IDS_TILE_SIZE</source>
+        <translation>Tile Size:</translation>
+    </message>
+    <message>
+        <source>IDS_MACTH_COLOR</source>
+        <translation>Match Color</translation>
+    </message>
+    <message>
+        <source>IDS_MONATGE_TIPS</source>
+        <translation>Click here to apply your settings</translation>
+    </message>
+    <message>
+        <source>IDS_CREATE</source>
+        <translation>Generate</translation>
+    </message>
+    <message>
+        <source>IDS_BACK</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>IDS_SAVEAS</source>
+        <translation>Save As</translation>
+    </message>
+    <message>
+        <source>IDS_STARTOVER</source>
+        <translation>New Mosaic</translation>
+    </message>
+    <message>
+        <source>IDS_PIX</source>
+        <translation>Pix</translation>
+    </message>
+    <message>
+        <source>IDS_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_PROMPT</source>
+        <translation>Your changes will be lost if you don’t save them.</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>IDS_CANCEL</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>IDS_DONT_SAVE</source>
+        <translation>Don&apos;t Save</translation>
+    </message>
+    <message>
+        <source>IDS_MONTAGE_FAILED</source>
+        <translation>The mosaic could not be made: it would be too large for this computer&apos;s memory. Try fewer columns or a smaller tile size.</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Open File</source>
+        <translation>Open File</translation>
+    </message>
+    <message>
+        <source>JPEG (*.jpg *.jpeg);;PNG (*.png);;Bitmap (*.bmp);;All images(*.jpg *.jpeg *.png *.bmp )</source>
+        <translation>JPEG (*.jpg *.jpeg);;PNG (*.png);;Bitmap (*.bmp);;All images(*.jpg *.jpeg *.png *.bmp )</translation>
+    </message>
+    <message>
+        <source>All images(*.jpg *.jpeg *.png *.bmp )</source>
+        <translation>All images(*.jpg *.jpeg *.png *.bmp )</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Save File</translation>
+    </message>
+</context>
 </TS>

@@ -1,4 +1,263 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1">
+<TS version="2.1" language="fr">
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>IDS_FILE</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>IDS_SELECT_BACKGROUND</source>
+        <translation>Sélectionner l&apos;arrière-plan</translation>
+    </message>
+    <message>
+        <source>IDS_OPEN_TILE</source>
+        <translation>Sélectionner les tuiles</translation>
+    </message>
+    <message>
+        <source>IDS_SAVEAS</source>
+        <translation>Enregistrer sous...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>IDS_VIEW</source>
+        <translation>Affichage</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_ACTUALSIZE</source>
+        <translation>Taille réelle</translation>
+    </message>
+    <message>
+        <source>Ctrl+0</source>
+        <translation>Ctrl+0</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_FITIN</source>
+        <translation>Ajuster à la fenêtre</translation>
+    </message>
+    <message>
+        <source>Ctrl+9</source>
+        <translation>Ctrl+9</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_ZOOMIN</source>
+        <translation>Zoom avant</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_ZOOMOUT</source>
+        <translation>Zoom arrière</translation>
+    </message>
+    <message>
+        <source>IDS_HELP</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_ONLINE_HELP</source>
+        <translation>Aide en ligne</translation>
+    </message>
+    <message>
+        <source>Ctrl+H</source>
+        <translation>Ctrl+H</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_FAQ</source>
+        <translation>FAQ du produit</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_CCS</source>
+        <translation>Contacter le service client</translation>
+    </message>
+    <message>
+        <source>IDS_ABOUT</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_PROMPT</source>
+        <translation>Vos modifications seront perdues si vous ne les enregistrez pas.</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>IDS_CANCEL</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>IDS_DONT_SAVE</source>
+        <translation>Ne pas enregistrer</translation>
+    </message>
+    <message>
+        <source>IDS_MONTAGE_FAILED</source>
+        <translation>La mosaïque n&apos;a pas pu être créée : elle serait trop grande pour la mémoire de cet ordinateur. Essayez avec moins de colonnes ou une taille de tuile plus petite.</translation>
+    </message>
+    <message>
+        <source>IDS_OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>IQBackgroundFrame</name>
+    <message>
+        <source>IDS_SELECT_BACKGROUND</source>
+        <translation>Sélectionner l&apos;arrière-plan</translation>
+    </message>
+    <message>
+        <source>IDS_NEXT</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>IDS_1_STEP</source>
+        <translation>Étape 1 : sélectionnez une image comme arrière-plan.</translation>
+    </message>
+    <message>
+        <source>IDS_OPEN_FAILED</source>
+        <translation>Impossible d&apos;ouvrir le fichier. Il est peut-être endommagé.</translation>
+    </message>
+    <message>
+        <source>IDS_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>IDS_PIX</source>
+        <translation>pixels</translation>
+    </message>
+</context>
+<context>
+    <name>IQTilesFrame</name>
+    <message>
+        <source>Frame</source>
+        <translation>Cadre</translation>
+    </message>
+    <message>
+        <source>IDS_2_STEP</source>
+        <translation>Étape 2 : sélectionnez au moins 5 images comme tuiles.</translation>
+    </message>
+    <message>
+        <source>IDS_BACK</source>
+        <translation>Précédent</translation>
+    </message>
+    <message>
+        <source>IDS_SELECT_TILES</source>
+        <translation>Sélectionner les tuiles</translation>
+    </message>
+    <message>
+        <source>IDS_REMOVE_TILE</source>
+        <translation>Supprimer la sélection</translation>
+    </message>
+    <message>
+        <source>IDS_NEXT</source>
+        <translation>Suivant</translation>
+    </message>
+</context>
+<context>
+    <name>IQMontageFrame</name>
+    <message>
+        <source>IDS_FINAL_STEP</source>
+        <translation>Dernière étape : réglez les paramètres et le cadre pour créer une mosaïque fantastique.</translation>
+    </message>
+    <message>
+        <source>IDS_FRAME</source>
+        <translation>Cadres :</translation>
+    </message>
+    <message>
+        <source>IDS_STYLE</source>
+        <translation>Mode :</translation>
+    </message>
+    <message>
+        <source>IDS_TILE</source>
+        <translation>Grille</translation>
+    </message>
+    <message>
+        <source>IDS_INTERLACE</source>
+        <translation>Décalé</translation>
+    </message>
+    <message>
+        <source>IDS_COLUMN</source>
+        <translation>Nombre de colonnes :</translation>
+    </message>
+    <message>
+        <source>IDS_TILE_SIZE</source>
+        <translation>Taille des tuiles :</translation>
+    </message>
+    <message>
+        <source>IDS_MACTH_COLOR</source>
+        <translation>Harmoniser les couleurs</translation>
+    </message>
+    <message>
+        <source>IDS_MONATGE_TIPS</source>
+        <translation>Cliquez ici pour appliquer vos paramètres</translation>
+    </message>
+    <message>
+        <source>IDS_CREATE</source>
+        <translation>Générer</translation>
+    </message>
+    <message>
+        <source>IDS_BACK</source>
+        <translation>Précédent</translation>
+    </message>
+    <message>
+        <source>IDS_SAVEAS</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+    <message>
+        <source>IDS_STARTOVER</source>
+        <translation>Nouvelle mosaïque</translation>
+    </message>
+    <message>
+        <source>IDS_PIX</source>
+        <translation>pixels</translation>
+    </message>
+    <message>
+        <source>IDS_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_PROMPT</source>
+        <translation>Vos modifications seront perdues si vous ne les enregistrez pas.</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>IDS_CANCEL</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>IDS_DONT_SAVE</source>
+        <translation>Ne pas enregistrer</translation>
+    </message>
+    <message>
+        <source>IDS_MONTAGE_FAILED</source>
+        <translation>La mosaïque n&apos;a pas pu être créée : elle serait trop grande pour la mémoire de cet ordinateur. Essayez avec moins de colonnes ou une taille de tuile plus petite.</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Open File</source>
+        <translation>Ouvrir un fichier</translation>
+    </message>
+    <message>
+        <source>JPEG (*.jpg *.jpeg);;PNG (*.png);;Bitmap (*.bmp);;All images(*.jpg *.jpeg *.png *.bmp )</source>
+        <translation>JPEG (*.jpg *.jpeg);;PNG (*.png);;Bitmap (*.bmp);;Toutes les images(*.jpg *.jpeg *.png *.bmp )</translation>
+    </message>
+    <message>
+        <source>All images(*.jpg *.jpeg *.png *.bmp )</source>
+        <translation>Toutes les images(*.jpg *.jpeg *.png *.bmp )</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Enregistrer le fichier</translation>
+    </message>
+</context>
 </TS>

@@ -1,4 +1,263 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1">
+<TS version="2.1" language="el">
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>IDS_FILE</source>
+        <translation>Αρχείο</translation>
+    </message>
+    <message>
+        <source>IDS_SELECT_BACKGROUND</source>
+        <translation>Επιλογή φόντου</translation>
+    </message>
+    <message>
+        <source>IDS_OPEN_TILE</source>
+        <translation>Επιλογή πλακιδίων</translation>
+    </message>
+    <message>
+        <source>IDS_SAVEAS</source>
+        <translation>Αποθήκευση ως...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>Έ&amp;ξοδος</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>IDS_VIEW</source>
+        <translation>Προβολή</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_ACTUALSIZE</source>
+        <translation>Πραγματικό μέγεθος</translation>
+    </message>
+    <message>
+        <source>Ctrl+0</source>
+        <translation>Ctrl+0</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_FITIN</source>
+        <translation>Προσαρμογή στο παράθυρο</translation>
+    </message>
+    <message>
+        <source>Ctrl+9</source>
+        <translation>Ctrl+9</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_ZOOMIN</source>
+        <translation>Μεγέθυνση</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_ZOOMOUT</source>
+        <translation>Σμίκρυνση</translation>
+    </message>
+    <message>
+        <source>IDS_HELP</source>
+        <translation>Βοήθεια</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_ONLINE_HELP</source>
+        <translation>Ηλεκτρονική βοήθεια</translation>
+    </message>
+    <message>
+        <source>Ctrl+H</source>
+        <translation>Ctrl+H</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_FAQ</source>
+        <translation>Συχνές ερωτήσεις για το προϊόν</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_CCS</source>
+        <translation>Επικοινωνία με την εξυπηρέτηση πελατών</translation>
+    </message>
+    <message>
+        <source>IDS_ABOUT</source>
+        <translation>Πληροφορίες</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_PROMPT</source>
+        <translation>Οι αλλαγές σας θα χαθούν αν δεν τις αποθηκεύσετε.</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE</source>
+        <translation>Αποθήκευση</translation>
+    </message>
+    <message>
+        <source>IDS_CANCEL</source>
+        <translation>Άκυρο</translation>
+    </message>
+    <message>
+        <source>IDS_DONT_SAVE</source>
+        <translation>Χωρίς αποθήκευση</translation>
+    </message>
+    <message>
+        <source>IDS_MONTAGE_FAILED</source>
+        <translation>Δεν ήταν δυνατή η δημιουργία του μωσαϊκού: θα ήταν πολύ μεγάλο για τη μνήμη αυτού του υπολογιστή. Δοκιμάστε λιγότερες στήλες ή μικρότερο μέγεθος πλακιδίου.</translation>
+    </message>
+    <message>
+        <source>IDS_OK</source>
+        <translation>Εντάξει</translation>
+    </message>
+</context>
+<context>
+    <name>IQBackgroundFrame</name>
+    <message>
+        <source>IDS_SELECT_BACKGROUND</source>
+        <translation>Επιλογή φόντου</translation>
+    </message>
+    <message>
+        <source>IDS_NEXT</source>
+        <translation>Επόμενο</translation>
+    </message>
+    <message>
+        <source>IDS_1_STEP</source>
+        <translation>Βήμα 1: Επιλέξτε μία εικόνα ως φόντο.</translation>
+    </message>
+    <message>
+        <source>IDS_OPEN_FAILED</source>
+        <translation>Δεν ήταν δυνατό το άνοιγμα του αρχείου. Μπορεί να είναι κατεστραμμένο.</translation>
+    </message>
+    <message>
+        <source>IDS_OK</source>
+        <translation>Εντάξει</translation>
+    </message>
+    <message>
+        <source>IDS_PIX</source>
+        <translation>εικονοστοιχεία</translation>
+    </message>
+</context>
+<context>
+    <name>IQTilesFrame</name>
+    <message>
+        <source>Frame</source>
+        <translation>Πλαίσιο</translation>
+    </message>
+    <message>
+        <source>IDS_2_STEP</source>
+        <translation>Βήμα 2: Επιλέξτε τουλάχιστον 5 εικόνες ως πλακίδια.</translation>
+    </message>
+    <message>
+        <source>IDS_BACK</source>
+        <translation>Πίσω</translation>
+    </message>
+    <message>
+        <source>IDS_SELECT_TILES</source>
+        <translation>Επιλογή πλακιδίων</translation>
+    </message>
+    <message>
+        <source>IDS_REMOVE_TILE</source>
+        <translation>Αφαίρεση επιλεγμένων</translation>
+    </message>
+    <message>
+        <source>IDS_NEXT</source>
+        <translation>Επόμενο</translation>
+    </message>
+</context>
+<context>
+    <name>IQMontageFrame</name>
+    <message>
+        <source>IDS_FINAL_STEP</source>
+        <translation>Τελικό βήμα: Προσαρμόστε τις ρυθμίσεις και το πλαίσιο για να δημιουργήσετε ένα φανταστικό μωσαϊκό.</translation>
+    </message>
+    <message>
+        <source>IDS_FRAME</source>
+        <translation>Πλαίσια:</translation>
+    </message>
+    <message>
+        <source>IDS_STYLE</source>
+        <translation>Λειτουργία:</translation>
+    </message>
+    <message>
+        <source>IDS_TILE</source>
+        <translation>Πλέγμα</translation>
+    </message>
+    <message>
+        <source>IDS_INTERLACE</source>
+        <translation>Εναλλάξ</translation>
+    </message>
+    <message>
+        <source>IDS_COLUMN</source>
+        <translation>Αριθμός στηλών:</translation>
+    </message>
+    <message>
+        <source>IDS_TILE_SIZE</source>
+        <translation>Μέγεθος πλακιδίου:</translation>
+    </message>
+    <message>
+        <source>IDS_MACTH_COLOR</source>
+        <translation>Ταίριασμα χρώματος</translation>
+    </message>
+    <message>
+        <source>IDS_MONATGE_TIPS</source>
+        <translation>Κάντε κλικ εδώ για να εφαρμόσετε τις ρυθμίσεις σας</translation>
+    </message>
+    <message>
+        <source>IDS_CREATE</source>
+        <translation>Δημιουργία</translation>
+    </message>
+    <message>
+        <source>IDS_BACK</source>
+        <translation>Πίσω</translation>
+    </message>
+    <message>
+        <source>IDS_SAVEAS</source>
+        <translation>Αποθήκευση ως</translation>
+    </message>
+    <message>
+        <source>IDS_STARTOVER</source>
+        <translation>Νέο μωσαϊκό</translation>
+    </message>
+    <message>
+        <source>IDS_PIX</source>
+        <translation>εικονοστοιχεία</translation>
+    </message>
+    <message>
+        <source>IDS_OK</source>
+        <translation>Εντάξει</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_PROMPT</source>
+        <translation>Οι αλλαγές σας θα χαθούν αν δεν τις αποθηκεύσετε.</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE</source>
+        <translation>Αποθήκευση</translation>
+    </message>
+    <message>
+        <source>IDS_CANCEL</source>
+        <translation>Άκυρο</translation>
+    </message>
+    <message>
+        <source>IDS_DONT_SAVE</source>
+        <translation>Χωρίς αποθήκευση</translation>
+    </message>
+    <message>
+        <source>IDS_MONTAGE_FAILED</source>
+        <translation>Δεν ήταν δυνατή η δημιουργία του μωσαϊκού: θα ήταν πολύ μεγάλο για τη μνήμη αυτού του υπολογιστή. Δοκιμάστε λιγότερες στήλες ή μικρότερο μέγεθος πλακιδίου.</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Open File</source>
+        <translation>Άνοιγμα αρχείου</translation>
+    </message>
+    <message>
+        <source>JPEG (*.jpg *.jpeg);;PNG (*.png);;Bitmap (*.bmp);;All images(*.jpg *.jpeg *.png *.bmp )</source>
+        <translation>JPEG (*.jpg *.jpeg);;PNG (*.png);;Bitmap (*.bmp);;Όλες οι εικόνες(*.jpg *.jpeg *.png *.bmp )</translation>
+    </message>
+    <message>
+        <source>All images(*.jpg *.jpeg *.png *.bmp )</source>
+        <translation>Όλες οι εικόνες(*.jpg *.jpeg *.png *.bmp )</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Αποθήκευση αρχείου</translation>
+    </message>
+</context>
 </TS>

@@ -1,4 +1,263 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1">
+<TS version="2.1" language="nb">
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>IDS_FILE</source>
+        <translation>Fil</translation>
+    </message>
+    <message>
+        <source>IDS_SELECT_BACKGROUND</source>
+        <translation>Velg bakgrunn</translation>
+    </message>
+    <message>
+        <source>IDS_OPEN_TILE</source>
+        <translation>Velg fliser</translation>
+    </message>
+    <message>
+        <source>IDS_SAVEAS</source>
+        <translation>Lagre som...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Avslutt</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>IDS_VIEW</source>
+        <translation>Vis</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_ACTUALSIZE</source>
+        <translation>Faktisk størrelse</translation>
+    </message>
+    <message>
+        <source>Ctrl+0</source>
+        <translation>Ctrl+0</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_FITIN</source>
+        <translation>Tilpass vinduet</translation>
+    </message>
+    <message>
+        <source>Ctrl+9</source>
+        <translation>Ctrl+9</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_ZOOMIN</source>
+        <translation>Zoom inn</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_ZOOMOUT</source>
+        <translation>Zoom ut</translation>
+    </message>
+    <message>
+        <source>IDS_HELP</source>
+        <translation>Hjelp</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_ONLINE_HELP</source>
+        <translation>Hjelp på nettet</translation>
+    </message>
+    <message>
+        <source>Ctrl+H</source>
+        <translation>Ctrl+H</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_FAQ</source>
+        <translation>Vanlige spørsmål om produktet</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_CCS</source>
+        <translation>Kontakt kundeservice</translation>
+    </message>
+    <message>
+        <source>IDS_ABOUT</source>
+        <translation>Om</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_PROMPT</source>
+        <translation>Endringene dine går tapt hvis du ikke lagrer dem.</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE</source>
+        <translation>Lagre</translation>
+    </message>
+    <message>
+        <source>IDS_CANCEL</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>IDS_DONT_SAVE</source>
+        <translation>Ikke lagre</translation>
+    </message>
+    <message>
+        <source>IDS_MONTAGE_FAILED</source>
+        <translation>Mosaikken kunne ikke lages: Den ville blitt for stor for minnet på denne datamaskinen. Prøv færre kolonner eller en mindre flisstørrelse.</translation>
+    </message>
+    <message>
+        <source>IDS_OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>IQBackgroundFrame</name>
+    <message>
+        <source>IDS_SELECT_BACKGROUND</source>
+        <translation>Velg bakgrunn</translation>
+    </message>
+    <message>
+        <source>IDS_NEXT</source>
+        <translation>Neste</translation>
+    </message>
+    <message>
+        <source>IDS_1_STEP</source>
+        <translation>Trinn 1: Velg ett bilde som bakgrunn.</translation>
+    </message>
+    <message>
+        <source>IDS_OPEN_FAILED</source>
+        <translation>Kunne ikke åpne filen. Den kan være skadet.</translation>
+    </message>
+    <message>
+        <source>IDS_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>IDS_PIX</source>
+        <translation>piksler</translation>
+    </message>
+</context>
+<context>
+    <name>IQTilesFrame</name>
+    <message>
+        <source>Frame</source>
+        <translation>Ramme</translation>
+    </message>
+    <message>
+        <source>IDS_2_STEP</source>
+        <translation>Trinn 2: Velg minst 5 bilder som fliser.</translation>
+    </message>
+    <message>
+        <source>IDS_BACK</source>
+        <translation>Tilbake</translation>
+    </message>
+    <message>
+        <source>IDS_SELECT_TILES</source>
+        <translation>Velg fliser</translation>
+    </message>
+    <message>
+        <source>IDS_REMOVE_TILE</source>
+        <translation>Fjern valgte</translation>
+    </message>
+    <message>
+        <source>IDS_NEXT</source>
+        <translation>Neste</translation>
+    </message>
+</context>
+<context>
+    <name>IQMontageFrame</name>
+    <message>
+        <source>IDS_FINAL_STEP</source>
+        <translation>Siste trinn: Juster innstillingene og rammen for å lage en fantastisk mosaikk.</translation>
+    </message>
+    <message>
+        <source>IDS_FRAME</source>
+        <translation>Rammer:</translation>
+    </message>
+    <message>
+        <source>IDS_STYLE</source>
+        <translation>Modus:</translation>
+    </message>
+    <message>
+        <source>IDS_TILE</source>
+        <translation>Rutenett</translation>
+    </message>
+    <message>
+        <source>IDS_INTERLACE</source>
+        <translation>Forskjøvet</translation>
+    </message>
+    <message>
+        <source>IDS_COLUMN</source>
+        <translation>Antall kolonner:</translation>
+    </message>
+    <message>
+        <source>IDS_TILE_SIZE</source>
+        <translation>Flisstørrelse:</translation>
+    </message>
+    <message>
+        <source>IDS_MACTH_COLOR</source>
+        <translation>Tilpass farge</translation>
+    </message>
+    <message>
+        <source>IDS_MONATGE_TIPS</source>
+        <translation>Klikk her for å bruke innstillingene dine</translation>
+    </message>
+    <message>
+        <source>IDS_CREATE</source>
+        <translation>Generer</translation>
+    </message>
+    <message>
+        <source>IDS_BACK</source>
+        <translation>Tilbake</translation>
+    </message>
+    <message>
+        <source>IDS_SAVEAS</source>
+        <translation>Lagre som</translation>
+    </message>
+    <message>
+        <source>IDS_STARTOVER</source>
+        <translation>Ny mosaikk</translation>
+    </message>
+    <message>
+        <source>IDS_PIX</source>
+        <translation>piksler</translation>
+    </message>
+    <message>
+        <source>IDS_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_PROMPT</source>
+        <translation>Endringene dine går tapt hvis du ikke lagrer dem.</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE</source>
+        <translation>Lagre</translation>
+    </message>
+    <message>
+        <source>IDS_CANCEL</source>
+        <translation>Avbryt</translation>
+    </message>
+    <message>
+        <source>IDS_DONT_SAVE</source>
+        <translation>Ikke lagre</translation>
+    </message>
+    <message>
+        <source>IDS_MONTAGE_FAILED</source>
+        <translation>Mosaikken kunne ikke lages: Den ville blitt for stor for minnet på denne datamaskinen. Prøv færre kolonner eller en mindre flisstørrelse.</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Open File</source>
+        <translation>Åpne fil</translation>
+    </message>
+    <message>
+        <source>JPEG (*.jpg *.jpeg);;PNG (*.png);;Bitmap (*.bmp);;All images(*.jpg *.jpeg *.png *.bmp )</source>
+        <translation>JPEG (*.jpg *.jpeg);;PNG (*.png);;Bitmap (*.bmp);;Alle bilder(*.jpg *.jpeg *.png *.bmp )</translation>
+    </message>
+    <message>
+        <source>All images(*.jpg *.jpeg *.png *.bmp )</source>
+        <translation>Alle bilder(*.jpg *.jpeg *.png *.bmp )</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Lagre fil</translation>
+    </message>
+</context>
 </TS>

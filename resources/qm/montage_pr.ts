@@ -1,4 +1,263 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1">
+<TS version="2.1" language="pt">
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>IDS_FILE</source>
+        <translation>Arquivo</translation>
+    </message>
+    <message>
+        <source>IDS_SELECT_BACKGROUND</source>
+        <translation>Selecionar fundo</translation>
+    </message>
+    <message>
+        <source>IDS_OPEN_TILE</source>
+        <translation>Selecionar peças</translation>
+    </message>
+    <message>
+        <source>IDS_SAVEAS</source>
+        <translation>Salvar como...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Sair</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>IDS_VIEW</source>
+        <translation>Exibir</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_ACTUALSIZE</source>
+        <translation>Tamanho real</translation>
+    </message>
+    <message>
+        <source>Ctrl+0</source>
+        <translation>Ctrl+0</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_FITIN</source>
+        <translation>Ajustar à janela</translation>
+    </message>
+    <message>
+        <source>Ctrl+9</source>
+        <translation>Ctrl+9</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_ZOOMIN</source>
+        <translation>Ampliar</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_ZOOMOUT</source>
+        <translation>Reduzir</translation>
+    </message>
+    <message>
+        <source>IDS_HELP</source>
+        <translation>Ajuda</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_ONLINE_HELP</source>
+        <translation>Ajuda online</translation>
+    </message>
+    <message>
+        <source>Ctrl+H</source>
+        <translation>Ctrl+H</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_FAQ</source>
+        <translation>Perguntas frequentes sobre o produto</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_CCS</source>
+        <translation>Contatar o atendimento ao cliente</translation>
+    </message>
+    <message>
+        <source>IDS_ABOUT</source>
+        <translation>Sobre</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_PROMPT</source>
+        <translation>Suas alterações serão perdidas se você não as salvar.</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>IDS_CANCEL</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>IDS_DONT_SAVE</source>
+        <translation>Não salvar</translation>
+    </message>
+    <message>
+        <source>IDS_MONTAGE_FAILED</source>
+        <translation>Não foi possível criar o mosaico: ele seria grande demais para a memória deste computador. Tente menos colunas ou um tamanho de peça menor.</translation>
+    </message>
+    <message>
+        <source>IDS_OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>IQBackgroundFrame</name>
+    <message>
+        <source>IDS_SELECT_BACKGROUND</source>
+        <translation>Selecionar fundo</translation>
+    </message>
+    <message>
+        <source>IDS_NEXT</source>
+        <translation>Avançar</translation>
+    </message>
+    <message>
+        <source>IDS_1_STEP</source>
+        <translation>Passo 1: Selecione uma imagem como fundo.</translation>
+    </message>
+    <message>
+        <source>IDS_OPEN_FAILED</source>
+        <translation>Não foi possível abrir o arquivo. Ele pode estar corrompido.</translation>
+    </message>
+    <message>
+        <source>IDS_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>IDS_PIX</source>
+        <translation>pixels</translation>
+    </message>
+</context>
+<context>
+    <name>IQTilesFrame</name>
+    <message>
+        <source>Frame</source>
+        <translation>Moldura</translation>
+    </message>
+    <message>
+        <source>IDS_2_STEP</source>
+        <translation>Passo 2: Selecione pelo menos 5 imagens como peças.</translation>
+    </message>
+    <message>
+        <source>IDS_BACK</source>
+        <translation>Voltar</translation>
+    </message>
+    <message>
+        <source>IDS_SELECT_TILES</source>
+        <translation>Selecionar peças</translation>
+    </message>
+    <message>
+        <source>IDS_REMOVE_TILE</source>
+        <translation>Remover selecionadas</translation>
+    </message>
+    <message>
+        <source>IDS_NEXT</source>
+        <translation>Avançar</translation>
+    </message>
+</context>
+<context>
+    <name>IQMontageFrame</name>
+    <message>
+        <source>IDS_FINAL_STEP</source>
+        <translation>Último passo: ajuste as configurações e a moldura para criar um mosaico fantástico.</translation>
+    </message>
+    <message>
+        <source>IDS_FRAME</source>
+        <translation>Molduras:</translation>
+    </message>
+    <message>
+        <source>IDS_STYLE</source>
+        <translation>Modo:</translation>
+    </message>
+    <message>
+        <source>IDS_TILE</source>
+        <translation>Grade</translation>
+    </message>
+    <message>
+        <source>IDS_INTERLACE</source>
+        <translation>Intercalado</translation>
+    </message>
+    <message>
+        <source>IDS_COLUMN</source>
+        <translation>Número de colunas:</translation>
+    </message>
+    <message>
+        <source>IDS_TILE_SIZE</source>
+        <translation>Tamanho da peça:</translation>
+    </message>
+    <message>
+        <source>IDS_MACTH_COLOR</source>
+        <translation>Ajustar cor</translation>
+    </message>
+    <message>
+        <source>IDS_MONATGE_TIPS</source>
+        <translation>Clique aqui para aplicar suas configurações</translation>
+    </message>
+    <message>
+        <source>IDS_CREATE</source>
+        <translation>Gerar</translation>
+    </message>
+    <message>
+        <source>IDS_BACK</source>
+        <translation>Voltar</translation>
+    </message>
+    <message>
+        <source>IDS_SAVEAS</source>
+        <translation>Salvar como</translation>
+    </message>
+    <message>
+        <source>IDS_STARTOVER</source>
+        <translation>Novo mosaico</translation>
+    </message>
+    <message>
+        <source>IDS_PIX</source>
+        <translation>pixels</translation>
+    </message>
+    <message>
+        <source>IDS_OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_PROMPT</source>
+        <translation>Suas alterações serão perdidas se você não as salvar.</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>IDS_CANCEL</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>IDS_DONT_SAVE</source>
+        <translation>Não salvar</translation>
+    </message>
+    <message>
+        <source>IDS_MONTAGE_FAILED</source>
+        <translation>Não foi possível criar o mosaico: ele seria grande demais para a memória deste computador. Tente menos colunas ou um tamanho de peça menor.</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Open File</source>
+        <translation>Abrir arquivo</translation>
+    </message>
+    <message>
+        <source>JPEG (*.jpg *.jpeg);;PNG (*.png);;Bitmap (*.bmp);;All images(*.jpg *.jpeg *.png *.bmp )</source>
+        <translation>JPEG (*.jpg *.jpeg);;PNG (*.png);;Bitmap (*.bmp);;Todas as imagens(*.jpg *.jpeg *.png *.bmp )</translation>
+    </message>
+    <message>
+        <source>All images(*.jpg *.jpeg *.png *.bmp )</source>
+        <translation>Todas as imagens(*.jpg *.jpeg *.png *.bmp )</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Salvar arquivo</translation>
+    </message>
+</context>
 </TS>

@@ -1,4 +1,263 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1">
+<TS version="2.1" language="tr">
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>IDS_FILE</source>
+        <translation>Dosya</translation>
+    </message>
+    <message>
+        <source>IDS_SELECT_BACKGROUND</source>
+        <translation>Arka Planı Seç</translation>
+    </message>
+    <message>
+        <source>IDS_OPEN_TILE</source>
+        <translation>Karoları Seç</translation>
+    </message>
+    <message>
+        <source>IDS_SAVEAS</source>
+        <translation>Farklı Kaydet...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>Çı&amp;kış</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>IDS_VIEW</source>
+        <translation>Görünüm</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_ACTUALSIZE</source>
+        <translation>Gerçek Boyut</translation>
+    </message>
+    <message>
+        <source>Ctrl+0</source>
+        <translation>Ctrl+0</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_FITIN</source>
+        <translation>Pencereye Sığdır</translation>
+    </message>
+    <message>
+        <source>Ctrl+9</source>
+        <translation>Ctrl+9</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_ZOOMIN</source>
+        <translation>Yakınlaştır</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_ZOOMOUT</source>
+        <translation>Uzaklaştır</translation>
+    </message>
+    <message>
+        <source>IDS_HELP</source>
+        <translation>Yardım</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_ONLINE_HELP</source>
+        <translation>Çevrimiçi Yardım</translation>
+    </message>
+    <message>
+        <source>Ctrl+H</source>
+        <translation>Ctrl+H</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_FAQ</source>
+        <translation>Ürün SSS</translation>
+    </message>
+    <message>
+        <source>IDS_MENU_CCS</source>
+        <translation>Müşteri Hizmetlerine Ulaşın</translation>
+    </message>
+    <message>
+        <source>IDS_ABOUT</source>
+        <translation>Hakkında</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_PROMPT</source>
+        <translation>Değişikliklerinizi kaydetmezseniz kaybolacaklar.</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE</source>
+        <translation>Kaydet</translation>
+    </message>
+    <message>
+        <source>IDS_CANCEL</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>IDS_DONT_SAVE</source>
+        <translation>Kaydetme</translation>
+    </message>
+    <message>
+        <source>IDS_MONTAGE_FAILED</source>
+        <translation>Mozaik oluşturulamadı: Bu bilgisayarın belleği için çok büyük olurdu. Daha az sütun veya daha küçük bir karo boyutu deneyin.</translation>
+    </message>
+    <message>
+        <source>IDS_OK</source>
+        <translation>Tamam</translation>
+    </message>
+</context>
+<context>
+    <name>IQBackgroundFrame</name>
+    <message>
+        <source>IDS_SELECT_BACKGROUND</source>
+        <translation>Arka Planı Seç</translation>
+    </message>
+    <message>
+        <source>IDS_NEXT</source>
+        <translation>İleri</translation>
+    </message>
+    <message>
+        <source>IDS_1_STEP</source>
+        <translation>Adım 1: Arka plan olarak bir görüntü seçin.</translation>
+    </message>
+    <message>
+        <source>IDS_OPEN_FAILED</source>
+        <translation>Dosya açılamadı. Dosya bozuk olabilir.</translation>
+    </message>
+    <message>
+        <source>IDS_OK</source>
+        <translation>Tamam</translation>
+    </message>
+    <message>
+        <source>IDS_PIX</source>
+        <translation>piksel</translation>
+    </message>
+</context>
+<context>
+    <name>IQTilesFrame</name>
+    <message>
+        <source>Frame</source>
+        <translation>Çerçeve</translation>
+    </message>
+    <message>
+        <source>IDS_2_STEP</source>
+        <translation>Adım 2: Karo olarak en az 5 görüntü seçin.</translation>
+    </message>
+    <message>
+        <source>IDS_BACK</source>
+        <translation>Geri</translation>
+    </message>
+    <message>
+        <source>IDS_SELECT_TILES</source>
+        <translation>Karoları Seç</translation>
+    </message>
+    <message>
+        <source>IDS_REMOVE_TILE</source>
+        <translation>Seçilenleri Kaldır</translation>
+    </message>
+    <message>
+        <source>IDS_NEXT</source>
+        <translation>İleri</translation>
+    </message>
+</context>
+<context>
+    <name>IQMontageFrame</name>
+    <message>
+        <source>IDS_FINAL_STEP</source>
+        <translation>Son adım: Harika bir mozaik oluşturmak için ayarları ve çerçeveyi düzenleyin.</translation>
+    </message>
+    <message>
+        <source>IDS_FRAME</source>
+        <translation>Çerçeveler:</translation>
+    </message>
+    <message>
+        <source>IDS_STYLE</source>
+        <translation>Mod:</translation>
+    </message>
+    <message>
+        <source>IDS_TILE</source>
+        <translation>Izgara</translation>
+    </message>
+    <message>
+        <source>IDS_INTERLACE</source>
+        <translation>Kaydırmalı</translation>
+    </message>
+    <message>
+        <source>IDS_COLUMN</source>
+        <translation>Sütun Sayısı:</translation>
+    </message>
+    <message>
+        <source>IDS_TILE_SIZE</source>
+        <translation>Karo Boyutu:</translation>
+    </message>
+    <message>
+        <source>IDS_MACTH_COLOR</source>
+        <translation>Rengi Eşleştir</translation>
+    </message>
+    <message>
+        <source>IDS_MONATGE_TIPS</source>
+        <translation>Ayarlarınızı uygulamak için buraya tıklayın</translation>
+    </message>
+    <message>
+        <source>IDS_CREATE</source>
+        <translation>Oluştur</translation>
+    </message>
+    <message>
+        <source>IDS_BACK</source>
+        <translation>Geri</translation>
+    </message>
+    <message>
+        <source>IDS_SAVEAS</source>
+        <translation>Farklı Kaydet</translation>
+    </message>
+    <message>
+        <source>IDS_STARTOVER</source>
+        <translation>Yeni Mozaik</translation>
+    </message>
+    <message>
+        <source>IDS_PIX</source>
+        <translation>piksel</translation>
+    </message>
+    <message>
+        <source>IDS_OK</source>
+        <translation>Tamam</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_PROMPT</source>
+        <translation>Değişikliklerinizi kaydetmezseniz kaybolacaklar.</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE</source>
+        <translation>Kaydet</translation>
+    </message>
+    <message>
+        <source>IDS_CANCEL</source>
+        <translation>İptal</translation>
+    </message>
+    <message>
+        <source>IDS_DONT_SAVE</source>
+        <translation>Kaydetme</translation>
+    </message>
+    <message>
+        <source>IDS_MONTAGE_FAILED</source>
+        <translation>Mozaik oluşturulamadı: Bu bilgisayarın belleği için çok büyük olurdu. Daha az sütun veya daha küçük bir karo boyutu deneyin.</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Open File</source>
+        <translation>Dosya Aç</translation>
+    </message>
+    <message>
+        <source>JPEG (*.jpg *.jpeg);;PNG (*.png);;Bitmap (*.bmp);;All images(*.jpg *.jpeg *.png *.bmp )</source>
+        <translation>JPEG (*.jpg *.jpeg);;PNG (*.png);;Bit eşlem (*.bmp);;Tüm görüntüler(*.jpg *.jpeg *.png *.bmp )</translation>
+    </message>
+    <message>
+        <source>All images(*.jpg *.jpeg *.png *.bmp )</source>
+        <translation>Tüm görüntüler(*.jpg *.jpeg *.png *.bmp )</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Dosyayı Kaydet</translation>
+    </message>
+</context>
 </TS>
