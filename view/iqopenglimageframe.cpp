@@ -1,1 +1,189 @@
 #include "iqopenglimageframe.h"
+
+#include "qdoubleslider.h"
+#include "qopenglimagewindow.h"
+
+#include <QAction>
+#include <QLayout>
+
+IQOpenGLImageFrame::IQOpenGLImageFrame(QWidget *parent)
+    : QFrame(parent)
+{
+}
+
+IQOpenGLImageFrame::~IQOpenGLImageFrame()
+{
+    // The container, a child widget, goes later with the page and finds the
+    // view already gone.
+    delete m_view;
+}
+
+void IQOpenGLImageFrame::setZoomActions(QAction *actualSizeAction, QAction *fitAction,
+                                        QAction *zoomInAction, QAction *zoomOutAction)
+{
+    m_actualSizeAction = actualSizeAction;
+    m_fitAction = fitAction;
+    m_zoomInAction = zoomInAction;
+    m_zoomOutAction = zoomOutAction;
+}
+
+void IQOpenGLImageFrame::setZoomSlider(QDoubleSlider *slider)
+{
+    m_zoomSlider = slider;
+    if (slider) {
+        connect(slider, QOverload<double>::of(&QDoubleSlider::valueChanged), this,
+                &IQOpenGLImageFrame::onZoomSliderChanged);
+    }
+}
+
+void IQOpenGLImageFrame::attachView(QLayout *layout)
+{
+    if (m_view || !layout)
+        return;
+    m_view = new QOpenGLImageWindow;
+    m_viewContainer = QWidget::createWindowContainer(m_view);
+    m_viewLayout = layout;
+    layout->addWidget(m_viewContainer);
+    connect(m_view.data(), &QOpenGLImageWindow::viewPortChanged, this,
+            &IQOpenGLImageFrame::onViewPortChanged);
+}
+
+void IQOpenGLImageFrame::showView()
+{
+    show();
+    attachView(m_viewLayout);
+}
+
+const QImage *IQOpenGLImageFrame::image() const
+{
+    return m_view ? &m_view->image() : nullptr;
+}
+
+void IQOpenGLImageFrame::setImage(const QImage &image)
+{
+    m_zoomState = ZoomFit;
+    if (m_view) {
+        // The refit reports the old zoom once, the reset then reports zoom 1.
+        m_view->setImage(image);
+        m_view->resetViewPort();
+    }
+    updateZoomActions();
+}
+
+void IQOpenGLImageFrame::clearImage()
+{
+    if (m_view)
+        m_view->setImage(QImage());
+}
+
+void IQOpenGLImageFrame::hideAndClear()
+{
+    clearImage();
+    hide();
+}
+
+void IQOpenGLImageFrame::updateZoomActions()
+{
+    const ImageFit::ZoomActionStates states =
+        ImageFit::zoomActionStates(hasImage(), ImageFit::ZoomState(m_zoomState));
+    if (m_fitAction)
+        m_fitAction->setEnabled(states.fit);
+    if (m_actualSizeAction)
+        m_actualSizeAction->setEnabled(states.actualSize);
+    if (m_zoomInAction)
+        m_zoomInAction->setEnabled(states.zoomIn);
+    if (m_zoomOutAction)
+        m_zoomOutAction->setEnabled(states.zoomOut);
+}
+
+void IQOpenGLImageFrame::zoomIn()
+{
+    if (!m_view)
+        return;
+    applyZoomStep(ImageFit::zoomInStep(m_currentZoom, double(m_view->maxZoom())));
+}
+
+void IQOpenGLImageFrame::zoomOut()
+{
+    if (!m_view)
+        return;
+    applyZoomStep(ImageFit::zoomOutStep(m_currentZoom, double(m_view->maxZoom())));
+}
+
+void IQOpenGLImageFrame::applyZoomStep(const ImageFit::ZoomChoice &choice)
+{
+    m_zoomState = ZoomState(choice.state);
+    m_currentZoom = choice.zoom;
+    if (m_zoomSlider)
+        m_zoomSlider->setValue(choice.zoom, true);
+    m_view->zoomAroundCenter(float(choice.zoom));
+    updateZoomActions();
+}
+
+void IQOpenGLImageFrame::zoomFit()
+{
+    if (!m_view)
+        return;
+    m_currentZoom = 1.0;
+    m_zoomState = ZoomFit;
+    if (m_zoomSlider)
+        m_zoomSlider->setValue(1.0, true);
+    m_view->resetViewPort();
+    updateZoomActions();
+}
+
+void IQOpenGLImageFrame::zoomActual()
+{
+    if (!m_view)
+        return;
+    m_zoomState = ZoomActualSize;
+    const double actualSize = 0.5 * double(m_view->maxZoom());
+    // The slider's valueChanged runs onZoomSliderChanged, which clamps,
+    // zooms and settles the state.
+    if (m_zoomSlider)
+        m_zoomSlider->setValue(actualSize, false);
+    else
+        onZoomSliderChanged(actualSize);
+    updateZoomActions();
+}
+
+IQOpenGLImageFrame::ZoomState IQOpenGLImageFrame::zoomState() const
+{
+    return m_zoomState;
+}
+
+double IQOpenGLImageFrame::currentZoom() const
+{
+    return m_currentZoom;
+}
+
+bool IQOpenGLImageFrame::hasImage() const
+{
+    return m_view && !m_view->image().isNull();
+}
+
+void IQOpenGLImageFrame::onViewPortChanged(QViewerViewPort viewPort)
+{
+    if (!hasImage())
+        return;
+    const double maxZoom = double(m_view->maxZoom());
+    if (m_zoomSlider) {
+        m_zoomSlider->setMinimum(1.0);
+        m_zoomSlider->setMaximum(maxZoom);
+        m_zoomSlider->setValue(double(viewPort.zoom), true);
+    }
+    m_zoomState = ZoomState(ImageFit::reportedZoomState(double(viewPort.zoom), maxZoom));
+    m_currentZoom = double(viewPort.zoom);
+    updateZoomActions();
+}
+
+void IQOpenGLImageFrame::onZoomSliderChanged(double value)
+{
+    if (!hasImage())
+        return;
+    const ImageFit::ZoomChoice choice = ImageFit::sliderZoom(value, double(m_view->maxZoom()));
+    m_zoomState = ZoomState(choice.state);
+    m_view->zoomAroundCenter(float(choice.zoom));
+    m_currentZoom = choice.zoom;
+    updateZoomActions();
+}

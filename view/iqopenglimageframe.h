@@ -1,1 +1,74 @@
 #pragma once
+
+#include "imagefit.h"
+#include "qviewerviewport.h"
+
+#include <QFrame>
+#include <QPointer>
+
+class QAction;
+class QLayout;
+class QDoubleSlider;
+class QOpenGLImageWindow;
+
+// Base of the pages that show an image: embeds one OpenGL image view into a
+// layout of the page and keeps the page's zoom slider and the four zoom
+// actions of the View menu in step with the view's zoom.
+class IQOpenGLImageFrame : public QFrame
+{
+    Q_OBJECT
+
+public:
+    // Where the current zoom lies.
+    enum ZoomState {
+        ZoomFit = ImageFit::ZoomFit,               // at (or below) 1: the whole image fits
+        ZoomActualSize = ImageFit::ZoomActualSize, // one image pixel per window pixel
+        ZoomBetween = ImageFit::ZoomBetween,
+        ZoomMaximum = ImageFit::ZoomMaximum        // at (or above) the view's maxZoom
+    };
+
+    explicit IQOpenGLImageFrame(QWidget *parent = nullptr);
+    ~IQOpenGLImageFrame() override;
+
+    // The "Actual Size", "Fit In", "Zoom In" and "Zoom Out" actions, not
+    // owned; any may be null.
+    void setZoomActions(QAction *actualSizeAction, QAction *fitAction, QAction *zoomInAction,
+                        QAction *zoomOutAction);
+    void setZoomSlider(QDoubleSlider *slider);
+    // Creates the view and adds its container to layout; once only.
+    void attachView(QLayout *layout);
+    void showView();
+
+    // The image the view shows (null image when there is none), or null
+    // without a view. Valid until the next setImage or the view's end.
+    const QImage *image() const;
+    void setImage(const QImage &image);
+    void clearImage();
+    void hideAndClear();
+
+    void updateZoomActions();
+    void zoomIn();
+    void zoomOut();
+    void zoomFit();
+    void zoomActual();
+
+    ZoomState zoomState() const;
+    double currentZoom() const;
+
+private:
+    void onViewPortChanged(QViewerViewPort viewPort);
+    void onZoomSliderChanged(double value);
+    bool hasImage() const;
+    void applyZoomStep(const ImageFit::ZoomChoice &choice);
+
+    QAction *m_actualSizeAction = nullptr;
+    QAction *m_fitAction = nullptr;
+    QAction *m_zoomInAction = nullptr;
+    QAction *m_zoomOutAction = nullptr;
+    QPointer<QOpenGLImageWindow> m_view;
+    QWidget *m_viewContainer = nullptr;
+    QLayout *m_viewLayout = nullptr;
+    QPointer<QDoubleSlider> m_zoomSlider;
+    ZoomState m_zoomState = ZoomFit;
+    double m_currentZoom = 1.0;
+};

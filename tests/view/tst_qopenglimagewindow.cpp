@@ -1,0 +1,836 @@
+// The OpenGL image view on a real GL context: what it draws, how the mouse
+// and wheel move it, and when it reports its view port.
+
+#include "qopenglimagewindow.h"
+
+#include <QHBoxLayout>
+#include <QOpenGLContext>
+#include <QOpenGLFunctions>
+#include <QWidget>
+#include <QtTest>
+
+#include <functional>
+#include <map>
+#include <memory>
+
+namespace {
+
+const QColor Grey(34, 34, 34); // 0.133 of 255, the view's background
+
+// A view that keeps a copy of every frame it draws, read back before the
+// buffers are swapped.
+class CapturingImageWindow : public QOpenGLImageWindow
+{
+public:
+    int frameCount = 0;
+    QImage lastFrame;
+
+protected:
+    void paintOverGL() override
+    {
+        const int w = int(width() * devicePixelRatio());
+        const int h = int(height() * devicePixelRatio());
+        QImage frame(w, h, QImage::Format_RGBA8888);
+        QOpenGLFunctions *f = context()->functions();
+        f->glPixelStorei(GL_PACK_ALIGNMENT, 4);
+        f->glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, frame.bits());
+        lastFrame = frame.mirrored().convertToFormat(QImage::Format_RGB32);
+        ++frameCount;
+    }
+};
+
+// Draws a new frame and returns it (a null image if none came).
+QImage renderFrame(CapturingImageWindow &window)
+{
+    const int before = window.frameCount;
+    window.update();
+    if (!QTest::qWaitFor([&] { return window.frameCount > before; }, 5000))
+        return QImage();
+    return window.lastFrame;
+}
+
+bool sameColor(QRgb a, const QColor &b, int tolerance = 2)
+{
+    return qAbs(qRed(a) - b.red()) <= tolerance && qAbs(qGreen(a) - b.green()) <= tolerance
+        && qAbs(qBlue(a) - b.blue()) <= tolerance;
+}
+
+QString describe(QRgb c)
+{
+    return QStringLiteral("(%1, %2, %3)").arg(qRed(c)).arg(qGreen(c)).arg(qBlue(c));
+}
+
+// Largest channel difference between two images of the same size.
+int largestDifference(const QImage &a, const QImage &b, QPoint *where)
+{
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            const int d = qMax(qAbs(qRed(p) - qRed(q)),
+                               qMax(qAbs(qGreen(p) - qGreen(q)), qAbs(qBlue(p) - qBlue(q))));
+            if (d > largest) {
+                largest = d;
+                *where = QPoint(x, y);
+            }
+        }
+    }
+    return largest;
+}
+
+// An image whose every pixel differs from its neighbours, with a red last
+// column and a blue last row.
+QImage patternImage(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x, y, qRgb((x * 37) & 255, (y * 59) & 255, ((x + y) * 11) & 255));
+    for (int y = 0; y < height; ++y)
+        image.setPixel(width - 1, y, qRgb(255, 0, 0));
+    for (int x = 0; x < width; ++x)
+        image.setPixel(x, height - 1, qRgb(0, 0, 255));
+    return image;
+}
+
+// An image of four quadrants: red, green over blue, yellow.
+QImage quadrantImage(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const bool right = x >= width / 2;
+            const bool bottom = y >= height / 2;
+            image.setPixel(x, y,
+                           !bottom ? (right ? qRgb(0, 255, 0) : qRgb(255, 0, 0))
+                                   : (right ? qRgb(255, 255, 0) : qRgb(0, 0, 255)));
+        }
+    }
+    return image;
+}
+
+// Counts viewPortChanged and keeps the last report.
+struct ViewPortRecorder
+{
+    int count = 0;
+    QViewerViewPort last;
+
+    void attach(QOpenGLImageWindow *window)
+    {
+        QObject::connect(window, &QOpenGLImageWindow::viewPortChanged, window,
+                         [this](QViewerViewPort viewPort) {
+                             ++count;
+                             last = viewPort;
+                         });
+    }
+};
+
+void sendMouse(QWindow *window, QEvent::Type type, QPoint pos, Qt::MouseButton button,
+               Qt::MouseButtons buttons)
+{
+    QMouseEvent event(type, QPointF(pos), QPointF(pos), QPointF(window->mapToGlobal(pos)),
+                      button, buttons, Qt::NoModifier);
+    QCoreApplication::sendEvent(window, &event);
+}
+
+void sendWheel(QWindow *window, QPoint pos, int delta)
+{
+    QWheelEvent event(QPointF(pos), QPointF(window->mapToGlobal(pos)), QPoint(),
+                      QPoint(0, delta), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(window, &event);
+}
+
+// Texture names of the current context among the first few hundred.
+QSet<GLuint> liveTextureNames()
+{
+    QSet<GLuint> names;
+    QOpenGLFunctions *f = QOpenGLContext::currentContext()->functions();
+    for (GLuint name = 1; name < 512; ++name) {
+        if (f->glIsTexture(name))
+            names.insert(name);
+    }
+    return names;
+}
+
+} // namespace
+
+class TestQOpenGLImageWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void drawsFittedAndUpright_data();
+    void drawsFittedAndUpright();
+    void drawsTinyImages_data();
+    void drawsTinyImages();
+    void drawsEveryPixel_data();
+    void drawsEveryPixel();
+    void drawsImageWiderThanTheDriversMaximum();
+    void imageGivenBeforeShowIsDrawn();
+    void nullImageClears();
+    void textureNamesAreReused();
+    void twoViewsDrawSideBySide();
+    void viewPortReports_data();
+    void viewPortReports();
+    void wheelZoomsAboutThePointer();
+    void wheelStaysWithinTheLimits();
+    void dragsPanAndZoom();
+    void doubleClickResets_data();
+    void doubleClickResets();
+    void zoomAroundCenterKeepsTheCentre();
+    void resizeKeepsZoomAndTranslation();
+    void propertyWritesClampAndStaySilent();
+
+private:
+    std::unique_ptr<CapturingImageWindow> showWindow(QSize size);
+};
+
+void TestQOpenGLImageWindow::initTestCase()
+{
+    // The legacy entry points the view draws with must be there.
+    CapturingImageWindow window;
+    window.resize(64, 64);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(window.context());
+    const QSurfaceFormat format = window.context()->format();
+    qInfo() << "GL" << format.majorVersion() << format.minorVersion() << "profile"
+            << format.profile() << reinterpret_cast<const char *>(
+                   window.context()->functions()->glGetString(GL_RENDERER));
+    QVERIFY(format.profile() != QSurfaceFormat::CoreProfile);
+}
+
+std::unique_ptr<CapturingImageWindow> TestQOpenGLImageWindow::showWindow(QSize size)
+{
+    auto window = std::make_unique<CapturingImageWindow>();
+    window->resize(size);
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window.get()) || window->size() != size)
+        return nullptr;
+    return window;
+}
+
+void TestQOpenGLImageWindow::drawsFittedAndUpright_data()
+{
+    QTest::addColumn<QSize>("windowSize");
+    QTest::addColumn<QSize>("imageSize");
+
+    QTest::newRow("wider window") << QSize(300, 100) << QSize(40, 20);
+    QTest::newRow("taller window") << QSize(100, 300) << QSize(40, 20);
+    QTest::newRow("equal ratios") << QSize(200, 100) << QSize(40, 20);
+    QTest::newRow("larger image") << QSize(160, 160) << QSize(640, 320);
+}
+
+void TestQOpenGLImageWindow::drawsFittedAndUpright()
+{
+    QFETCH(QSize, windowSize);
+    QFETCH(QSize, imageSize);
+
+    auto window = showWindow(windowSize);
+    QVERIFY(window);
+    QSignalSpy errors(window.get(), &QOpenGLImageWindow::glError);
+    window->setImage(quadrantImage(imageSize.width(), imageSize.height()));
+    const QImage frame = renderFrame(*window);
+    QVERIFY(!frame.isNull());
+    QCOMPARE(errors.count(), 0);
+
+    // Where the image must lie, in frame coordinates (y downwards).
+    const ImageFit::Fit fit = ImageFit::fitImage(windowSize.width(), windowSize.height(),
+                                                 imageSize.width(), imageSize.height());
+    const QRect drawn(QPoint(fit.left, windowSize.height() - fit.top),
+                      QPoint(fit.right - 1, windowSize.height() - fit.bottom - 1));
+
+    const QPoint c = drawn.center();
+    const int qx = drawn.width() / 4;
+    const int qy = drawn.height() / 4;
+    const struct {
+        QPoint at;
+        QColor color;
+    } checks[] = {
+        {c + QPoint(-qx, -qy), Qt::red},   {c + QPoint(qx, -qy), Qt::green},
+        {c + QPoint(-qx, qy), Qt::blue},   {c + QPoint(qx, qy), Qt::yellow},
+        {drawn.topLeft(), Qt::red},        {drawn.topRight(), Qt::green},
+        {drawn.bottomLeft(), Qt::blue},    {drawn.bottomRight(), Qt::yellow},
+    };
+    for (const auto &check : checks) {
+        const QRgb seen = frame.pixel(check.at);
+        QVERIFY2(sameColor(seen, check.color),
+                 qPrintable(QStringLiteral("at %1,%2: %3").arg(check.at.x()).arg(check.at.y())
+                                .arg(describe(seen))));
+    }
+
+    // Grey outside the fitted rectangle.
+    for (const QPoint outside : {drawn.topLeft() - QPoint(1, 1), drawn.bottomRight() + QPoint(1, 1)}) {
+        if (!frame.rect().contains(outside))
+            continue;
+        QVERIFY2(sameColor(frame.pixel(outside), Grey),
+                 qPrintable(describe(frame.pixel(outside))));
+    }
+    if (drawn.left() > 0)
+        QVERIFY(sameColor(frame.pixel(drawn.left() - 1, c.y()), Grey));
+    if (drawn.top() > 0)
+        QVERIFY(sameColor(frame.pixel(c.x(), drawn.top() - 1), Grey));
+}
+
+void TestQOpenGLImageWindow::drawsTinyImages_data()
+{
+    QTest::addColumn<QImage>("image");
+    QTest::addColumn<QSize>("windowSize");
+
+    QImage single(1, 1, QImage::Format_RGB32);
+    single.setPixel(0, 0, qRgb(255, 0, 0));
+    QTest::newRow("1 x 1") << single << QSize(100, 100);
+
+    QImage three(3, 1, QImage::Format_RGB32);
+    three.setPixel(0, 0, qRgb(255, 0, 0));
+    three.setPixel(1, 0, qRgb(0, 255, 0));
+    three.setPixel(2, 0, qRgb(0, 0, 255));
+    QTest::newRow("3 x 1") << three << QSize(300, 100);
+
+    QImage column(1, 3, QImage::Format_RGB32);
+    column.setPixel(0, 0, qRgb(255, 0, 0));
+    column.setPixel(0, 1, qRgb(0, 255, 0));
+    column.setPixel(0, 2, qRgb(0, 0, 255));
+    QTest::newRow("1 x 3") << column << QSize(100, 300);
+}
+
+void TestQOpenGLImageWindow::drawsTinyImages()
+{
+    QFETCH(QImage, image);
+    QFETCH(QSize, windowSize);
+
+    auto window = showWindow(windowSize);
+    QVERIFY(window);
+    window->setImage(image);
+    const QImage frame = renderFrame(*window);
+    QVERIFY(!frame.isNull());
+
+    // The image fills the window exactly, 100 x 100 window pixels per image
+    // pixel: the centre of each block has its pixel's colour, and the
+    // window's corners those of the image's corners.
+    const auto check = [&](QPoint at, QPoint pixel) {
+        return sameColor(frame.pixel(at), image.pixel(pixel));
+    };
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QPoint at(x * 100 + 50, y * 100 + 50);
+            QVERIFY2(check(at, QPoint(x, y)),
+                     qPrintable(QStringLiteral("pixel %1,%2: %3")
+                                    .arg(x).arg(y).arg(describe(frame.pixel(at)))));
+        }
+    }
+    const int right = frame.width() - 1;
+    const int bottom = frame.height() - 1;
+    const int lastX = image.width() - 1;
+    const int lastY = image.height() - 1;
+    QVERIFY(check(QPoint(0, 0), QPoint(0, 0)));
+    QVERIFY(check(QPoint(right, 0), QPoint(lastX, 0)));
+    QVERIFY(check(QPoint(0, bottom), QPoint(0, lastY)));
+    QVERIFY(check(QPoint(right, bottom), QPoint(lastX, lastY)));
+}
+
+void TestQOpenGLImageWindow::drawsEveryPixel_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("tileSizeLimit");
+
+    QTest::newRow("1001 x 601") << QSize(1001, 601) << 0;
+    // Pieces of a quarter of the width or half the height would exceed the
+    // limit: the image goes into more, smaller pieces.
+    QTest::newRow("300 x 150, pieces of at most 64") << QSize(300, 150) << 64;
+    QTest::newRow("301 x 163, pieces of at most 37") << QSize(301, 163) << 37;
+}
+
+void TestQOpenGLImageWindow::drawsEveryPixel()
+{
+    QFETCH(QSize, size);
+    QFETCH(int, tileSizeLimit);
+
+    // A window of the image's size shows one image pixel per window pixel.
+    auto window = showWindow(size);
+    QVERIFY(window);
+    window->setTileSizeLimit(tileSizeLimit);
+    QSignalSpy errors(window.get(), &QOpenGLImageWindow::glError);
+    const QImage image = patternImage(size.width(), size.height());
+    window->setImage(image);
+    const QImage frame = renderFrame(*window);
+    QVERIFY(!frame.isNull());
+    QCOMPARE(errors.count(), 0);
+    QCOMPARE(frame.size(), size);
+
+    QPoint where;
+    const int difference = largestDifference(frame, image, &where);
+    QVERIFY2(difference <= 2, qPrintable(QStringLiteral("at %1,%2: %3 instead of %4")
+                                             .arg(where.x()).arg(where.y())
+                                             .arg(describe(frame.pixel(where)),
+                                                  describe(image.pixel(where)))));
+}
+
+void TestQOpenGLImageWindow::drawsImageWiderThanTheDriversMaximum()
+{
+    auto window = showWindow(QSize(640, 100));
+    QVERIFY(window);
+    window->makeCurrent();
+    GLint maxTextureSize = 0;
+    window->context()->functions()->glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSize);
+    QVERIFY(maxTextureSize > 0);
+
+    // More than four pieces of the largest texture wide: four columns
+    // would leave the last one a pixel too wide for the driver.
+    const int width = 4 * maxTextureSize + 1;
+    QImage image(width, 2, QImage::Format_RGB32);
+    const QRgb colors[] = {qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255),
+                           qRgb(255, 255, 0), qRgb(255, 0, 255)};
+    // Bands of colour changing every maxTextureSize / 2 columns, different
+    // in the two rows, and a last column of its own.
+    const int bandWidth = maxTextureSize / 2;
+    for (int x = 0; x < width; ++x) {
+        const int band = x / bandWidth;
+        image.setPixel(x, 0, colors[band % 5]);
+        image.setPixel(x, 1, colors[(band + 2) % 5]);
+    }
+    image.setPixel(width - 1, 0, qRgb(255, 255, 255));
+    image.setPixel(width - 1, 1, qRgb(0, 255, 255));
+
+    QSignalSpy errors(window.get(), &QOpenGLImageWindow::glError);
+    window->setImage(image);
+    QCOMPARE(errors.count(), 0);
+
+    // The image is a thin line at the fit: look at it at the largest zoom,
+    // where one image pixel covers 2 x 2 window pixels, moved so that image
+    // column ix starts at window x 320 and row 0 at window y 60 (y upwards).
+    const ImageFit::Fit fit = ImageFit::fitImage(640, 100, width, 2);
+    const float zoom = window->maxZoom();
+    QVERIFY(qAbs(zoom * fit.scale - 2.0f) < 1e-4f);
+    window->setGlZoom(zoom);
+    window->setGlTranslationY(60.0f / zoom - float(fit.top));
+
+    // Window pixel 321 samples three quarters into column ix, blending in a
+    // quarter of column ix + 1 unless that is past a piece's edge; so look
+    // where both have one colour, and at the very last column. Frame rows 40
+    // and 43 sample rows 0 and 1 a quarter from the image's top and bottom.
+    for (int ix : {0, width / 5, 2 * width / 5 + 5, 3 * width / 5 + 5, 4 * width / 5,
+                   9 * width / 10, width - 1}) {
+        while (ix != width - 1 && (ix + 1) % bandWidth == 0)
+            --ix;
+        window->setGlTranslationX(320.0f / zoom - float(fit.left) - fit.scale * float(ix));
+        const QImage frame = renderFrame(*window);
+        QVERIFY(!frame.isNull());
+        for (int row = 0; row < 2; ++row) {
+            const QPoint at(321, row == 0 ? 40 : 43);
+            QVERIFY2(sameColor(frame.pixel(at), image.pixel(ix, row), 8),
+                     qPrintable(QStringLiteral("column %1 row %2: %3 instead of %4")
+                                    .arg(ix).arg(row)
+                                    .arg(describe(frame.pixel(at)),
+                                         describe(image.pixel(ix, row)))));
+        }
+        // Grey above and below the two rows.
+        QVERIFY(sameColor(frame.pixel(321, 37), Grey, 8));
+        QVERIFY(sameColor(frame.pixel(321, 46), Grey, 8));
+    }
+}
+
+void TestQOpenGLImageWindow::imageGivenBeforeShowIsDrawn()
+{
+    CapturingImageWindow window;
+    ViewPortRecorder reports;
+    reports.attach(&window);
+    window.setImage(quadrantImage(20, 20));
+    QCOMPARE(reports.count, 0); // no context yet, nothing to fit
+    QCOMPARE(window.image().format(), QImage::Format_ARGB32);
+
+    window.resize(100, 100);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QImage frame = renderFrame(window);
+    QVERIFY(!frame.isNull());
+    QVERIFY(sameColor(frame.pixel(25, 25), Qt::red));
+    QVERIFY(sameColor(frame.pixel(75, 75), Qt::yellow));
+    QVERIFY(reports.count > 0);
+    QCOMPARE(window.maxZoom(), 2.0f); // fit scale 5: the small-image rule
+}
+
+void TestQOpenGLImageWindow::nullImageClears()
+{
+    auto window = showWindow(QSize(100, 100));
+    QVERIFY(window);
+    window->setImage(quadrantImage(20, 20));
+    QVERIFY(sameColor(renderFrame(*window).pixel(50, 50), Qt::yellow));
+
+    ViewPortRecorder reports;
+    reports.attach(window.get());
+    window->setImage(QImage());
+    QVERIFY(window->image().isNull());
+    QCOMPARE(reports.count, 0);
+
+    const QImage frame = renderFrame(*window);
+    QVERIFY(!frame.isNull());
+    for (const QPoint at : {QPoint(0, 0), QPoint(25, 25), QPoint(50, 50), QPoint(99, 99)})
+        QVERIFY2(sameColor(frame.pixel(at), Grey), qPrintable(describe(frame.pixel(at))));
+}
+
+void TestQOpenGLImageWindow::textureNamesAreReused()
+{
+    auto window = showWindow(QSize(100, 100));
+    QVERIFY(window);
+    window->makeCurrent();
+    const QSet<GLuint> before = liveTextureNames();
+
+    window->setImage(patternImage(40, 20));
+    window->makeCurrent();
+    const QSet<GLuint> first = liveTextureNames() - before;
+    QCOMPARE(first.size(), 8);
+
+    // Another image of eight pieces keeps the same names.
+    window->setImage(patternImage(41, 23));
+    window->makeCurrent();
+    QCOMPARE(liveTextureNames() - before, first);
+
+    // An image that needs more pieces keeps them and adds names.
+    window->setTileSizeLimit(8);
+    window->setImage(patternImage(40, 20)); // 5 x 3 pieces
+    window->makeCurrent();
+    const QSet<GLuint> more = liveTextureNames() - before;
+    QCOMPARE(more.size(), 15);
+    QVERIFY(more.contains(first));
+
+    // Fewer pieces again: no names are dropped or made.
+    window->setTileSizeLimit(0);
+    window->setImage(patternImage(40, 20));
+    window->makeCurrent();
+    QCOMPARE(liveTextureNames() - before, more);
+    QVERIFY(sameColor(renderFrame(*window).pixel(99, 50), Qt::red));
+
+    // A null image releases them all.
+    window->setImage(QImage());
+    window->makeCurrent();
+    QCOMPARE(liveTextureNames() - before, QSet<GLuint>());
+}
+
+void TestQOpenGLImageWindow::twoViewsDrawSideBySide()
+{
+    QWidget host;
+    auto *layout = new QHBoxLayout(&host);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto *left = new CapturingImageWindow;
+    auto *right = new CapturingImageWindow;
+    layout->addWidget(QWidget::createWindowContainer(left));
+    layout->addWidget(QWidget::createWindowContainer(right));
+    host.resize(400, 200);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    QVERIFY(QTest::qWaitForWindowExposed(left));
+    QVERIFY(QTest::qWaitForWindowExposed(right));
+    QVERIFY(left->context() && right->context());
+    QVERIFY(left->context() != right->context());
+
+    QImage red(10, 10, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    QImage blue(10, 10, QImage::Format_RGB32);
+    blue.fill(Qt::blue);
+    QImage green(10, 10, QImage::Format_RGB32);
+    green.fill(Qt::green);
+
+    left->setImage(red);
+    right->setImage(blue);
+    QImage leftFrame = renderFrame(*left);
+    QImage rightFrame = renderFrame(*right);
+    QVERIFY(!leftFrame.isNull() && !rightFrame.isNull());
+    QVERIFY(sameColor(leftFrame.pixel(leftFrame.rect().center()), Qt::red));
+    QVERIFY(sameColor(rightFrame.pixel(rightFrame.rect().center()), Qt::blue));
+
+    // A new image for the left view while the right view's context is
+    // current must land in the left view's own textures.
+    right->makeCurrent();
+    left->setImage(green);
+    leftFrame = renderFrame(*left);
+    rightFrame = renderFrame(*right);
+    QVERIFY2(sameColor(leftFrame.pixel(leftFrame.rect().center()), Qt::green),
+             qPrintable(describe(leftFrame.pixel(leftFrame.rect().center()))));
+    QVERIFY2(sameColor(rightFrame.pixel(rightFrame.rect().center()), Qt::blue),
+             qPrintable(describe(rightFrame.pixel(rightFrame.rect().center()))));
+
+    // Resizing lays out both views anew, each in its own context: with
+    // a 3:1 window for a square image the image covers the middle third.
+    host.resize(600, 100);
+    QTRY_COMPARE(left->size(), QSize(300, 100));
+    QTRY_COMPARE(right->size(), QSize(300, 100));
+    right->makeCurrent();
+    leftFrame = renderFrame(*left);
+    left->makeCurrent();
+    rightFrame = renderFrame(*right);
+    for (const QImage &frame : {leftFrame, rightFrame}) {
+        QCOMPARE(frame.size(), QSize(300, 100));
+        QVERIFY(sameColor(frame.pixel(98, 50), Grey));
+        QVERIFY(sameColor(frame.pixel(201, 50), Grey));
+    }
+    QVERIFY(sameColor(leftFrame.pixel(101, 1), Qt::green));
+    QVERIFY(sameColor(leftFrame.pixel(198, 98), Qt::green));
+    QVERIFY(sameColor(rightFrame.pixel(101, 1), Qt::blue));
+    QVERIFY(sameColor(rightFrame.pixel(198, 98), Qt::blue));
+
+    // Clearing one view leaves the other's textures alone.
+    left->makeCurrent();
+    right->setImage(QImage());
+    leftFrame = renderFrame(*left);
+    rightFrame = renderFrame(*right);
+    QVERIFY(sameColor(leftFrame.pixel(leftFrame.rect().center()), Qt::green));
+    QVERIFY(sameColor(rightFrame.pixel(rightFrame.rect().center()), Grey));
+}
+
+void TestQOpenGLImageWindow::viewPortReports_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("reports");
+
+    QTest::newRow("non-null image") << QStringLiteral("setImage") << 1;
+    QTest::newRow("null image") << QStringLiteral("setNullImage") << 0;
+    QTest::newRow("resize") << QStringLiteral("resize") << 1;
+    QTest::newRow("wheel") << QStringLiteral("wheel") << 1;
+    QTest::newRow("double-click") << QStringLiteral("doubleClick") << 1;
+    QTest::newRow("resetViewPort") << QStringLiteral("reset") << 1;
+    QTest::newRow("left drag") << QStringLiteral("pan") << 0;
+    QTest::newRow("middle drag") << QStringLiteral("dragZoom") << 0;
+    QTest::newRow("zoomAroundCenter") << QStringLiteral("zoomAroundCenter") << 0;
+    QTest::newRow("property writes") << QStringLiteral("properties") << 0;
+}
+
+void TestQOpenGLImageWindow::viewPortReports()
+{
+    QFETCH(QString, action);
+    QFETCH(int, reports);
+
+    auto window = showWindow(QSize(200, 100));
+    QVERIFY(window);
+    window->setImage(quadrantImage(400, 200));
+    QVERIFY(!renderFrame(*window).isNull());
+    ViewPortRecorder recorder;
+    recorder.attach(window.get());
+
+    const QPoint p(100, 50);
+    const std::map<QString, std::function<void()>> actions = {
+        {QStringLiteral("setImage"), [&] { window->setImage(quadrantImage(40, 40)); }},
+        {QStringLiteral("setNullImage"), [&] { window->setImage(QImage()); }},
+        {QStringLiteral("resize"), [&] { window->resize(220, 120); }},
+        {QStringLiteral("wheel"), [&] { sendWheel(window.get(), p, 120); }},
+        {QStringLiteral("doubleClick"),
+         [&] {
+             sendMouse(window.get(), QEvent::MouseButtonDblClick, p, Qt::LeftButton,
+                       Qt::LeftButton);
+         }},
+        {QStringLiteral("reset"), [&] { window->resetViewPort(); }},
+        {QStringLiteral("pan"),
+         [&] {
+             sendMouse(window.get(), QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton);
+             sendMouse(window.get(), QEvent::MouseMove, p + QPoint(10, 10), Qt::NoButton,
+                       Qt::LeftButton);
+             sendMouse(window.get(), QEvent::MouseButtonRelease, p + QPoint(10, 10),
+                       Qt::LeftButton, Qt::NoButton);
+         }},
+        {QStringLiteral("dragZoom"),
+         [&] {
+             sendMouse(window.get(), QEvent::MouseButtonPress, p, Qt::MiddleButton,
+                       Qt::MiddleButton);
+             sendMouse(window.get(), QEvent::MouseMove, p - QPoint(0, 30), Qt::NoButton,
+                       Qt::MiddleButton);
+             sendMouse(window.get(), QEvent::MouseButtonRelease, p - QPoint(0, 30),
+                       Qt::MiddleButton, Qt::NoButton);
+         }},
+        {QStringLiteral("zoomAroundCenter"), [&] { window->zoomAroundCenter(2.0f); }},
+        {QStringLiteral("properties"),
+         [&] {
+             window->setGlZoom(2.0f);
+             window->setGlTranslationX(5.0f);
+             window->setGlTranslationY(-5.0f);
+             window->setGlOpacity(0.5f);
+         }},
+    };
+    actions.at(action)();
+    // A resize reaches the window through the X server.
+    if (action == QLatin1String("resize"))
+        QTRY_COMPARE(recorder.count, reports);
+    QCOMPARE(recorder.count, reports);
+}
+
+void TestQOpenGLImageWindow::wheelZoomsAboutThePointer()
+{
+    auto window = showWindow(QSize(200, 100));
+    QVERIFY(window);
+    window->setImage(quadrantImage(400, 200)); // fit scale 0.5, maxZoom 4
+    QCOMPARE(window->maxZoom(), 4.0f);
+    ViewPortRecorder recorder;
+    recorder.attach(window.get());
+
+    const QPoint p(150, 30);
+    sendWheel(window.get(), p, 120);
+    QCOMPARE(window->glZoom(), 1.12f);
+    QCOMPARE(recorder.last.zoom, 1.12f);
+    QCOMPARE(recorder.last.translationX, window->glTranslationX());
+    QCOMPARE(recorder.last.translationY, window->glTranslationY());
+    // The fit-space point under the pointer, (150, 70) at zoom 1, is still there.
+    QVERIFY(qAbs(150.0f / 1.12f - window->glTranslationX() - 150.0f) < 1e-3f);
+    QVERIFY(qAbs(70.0f / 1.12f - window->glTranslationY() - 70.0f) < 1e-3f);
+
+    sendWheel(window.get(), p, 120);
+    QCOMPARE(window->glZoom(), 1.2544f);
+    sendWheel(window.get(), p, -120);
+    QCOMPARE(window->glZoom(), 1.103872f);
+}
+
+void TestQOpenGLImageWindow::wheelStaysWithinTheLimits()
+{
+    auto window = showWindow(QSize(200, 100));
+    QVERIFY(window);
+    window->setImage(quadrantImage(400, 200)); // maxZoom 4
+    for (int i = 0; i < 20; ++i)
+        sendWheel(window.get(), QPoint(10, 10), 120);
+    QCOMPARE(window->glZoom(), 4.0f);
+    for (int i = 0; i < 20; ++i)
+        sendWheel(window.get(), QPoint(190, 90), -120);
+    QCOMPARE(window->glZoom(), 1.0f);
+}
+
+void TestQOpenGLImageWindow::dragsPanAndZoom()
+{
+    auto window = showWindow(QSize(200, 100));
+    QVERIFY(window);
+    window->setImage(quadrantImage(400, 200));
+
+    // Left drag: the image follows the mouse (y turned over).
+    sendMouse(window.get(), QEvent::MouseButtonPress, QPoint(50, 50), Qt::LeftButton,
+              Qt::LeftButton);
+    sendMouse(window.get(), QEvent::MouseMove, QPoint(80, 40), Qt::NoButton, Qt::LeftButton);
+    QCOMPARE(window->glTranslationX(), 30.0f);
+    QCOMPARE(window->glTranslationY(), 10.0f);
+    sendMouse(window.get(), QEvent::MouseButtonRelease, QPoint(80, 40), Qt::LeftButton,
+              Qt::NoButton);
+    // No button: moving does nothing.
+    sendMouse(window.get(), QEvent::MouseMove, QPoint(0, 0), Qt::NoButton, Qt::NoButton);
+    QCOMPARE(window->glTranslationX(), 30.0f);
+
+    // The pan shows in the picture: the red quadrant's corner moved 30 right
+    // and 10 up.
+    QImage frame = renderFrame(*window);
+    QVERIFY(sameColor(frame.pixel(29, 50), Grey));
+    QVERIFY(sameColor(frame.pixel(31, 20), Qt::red));
+
+    // Middle drag upwards by 60 zooms in by 20%, not clamped, unreported.
+    window->resetViewPort();
+    sendMouse(window.get(), QEvent::MouseButtonPress, QPoint(100, 80), Qt::MiddleButton,
+              Qt::MiddleButton);
+    sendMouse(window.get(), QEvent::MouseMove, QPoint(100, 20), Qt::NoButton, Qt::MiddleButton);
+    QCOMPARE(window->glZoom(), 1.2f);
+    sendMouse(window.get(), QEvent::MouseMove, QPoint(100, 170), Qt::NoButton, Qt::MiddleButton);
+    QCOMPARE(window->glZoom(), 0.6f);
+    sendMouse(window.get(), QEvent::MouseButtonRelease, QPoint(100, 170), Qt::MiddleButton,
+              Qt::NoButton);
+
+    // Both buttons: the pan takes the motion, the zoom sees none.
+    window->resetViewPort();
+    sendMouse(window.get(), QEvent::MouseButtonPress, QPoint(100, 50), Qt::LeftButton,
+              Qt::LeftButton);
+    sendMouse(window.get(), QEvent::MouseButtonPress, QPoint(100, 50), Qt::MiddleButton,
+              Qt::LeftButton | Qt::MiddleButton);
+    sendMouse(window.get(), QEvent::MouseMove, QPoint(100, 20), Qt::NoButton,
+              Qt::LeftButton | Qt::MiddleButton);
+    QCOMPARE(window->glZoom(), 1.0f);
+    QCOMPARE(window->glTranslationY(), 30.0f);
+}
+
+void TestQOpenGLImageWindow::doubleClickResets_data()
+{
+    QTest::addColumn<int>("buttonValue");
+    QTest::newRow("left") << int(Qt::LeftButton);
+    QTest::newRow("right") << int(Qt::RightButton);
+}
+
+void TestQOpenGLImageWindow::doubleClickResets()
+{
+    QFETCH(int, buttonValue);
+    const auto button = Qt::MouseButton(buttonValue);
+    auto window = showWindow(QSize(200, 100));
+    QVERIFY(window);
+    window->setImage(quadrantImage(400, 200));
+    sendWheel(window.get(), QPoint(20, 20), 360);
+    QVERIFY(window->glZoom() > 1.0f);
+
+    ViewPortRecorder recorder;
+    recorder.attach(window.get());
+    sendMouse(window.get(), QEvent::MouseButtonDblClick, QPoint(20, 20), button, button);
+    QCOMPARE(window->glZoom(), 1.0f);
+    QCOMPARE(window->glTranslationX(), 0.0f);
+    QCOMPARE(window->glTranslationY(), 0.0f);
+    QCOMPARE(recorder.count, 1);
+    QCOMPARE(recorder.last.zoom, 1.0f);
+}
+
+void TestQOpenGLImageWindow::zoomAroundCenterKeepsTheCentre()
+{
+    auto window = showWindow(QSize(200, 100));
+    QVERIFY(window);
+    window->setImage(quadrantImage(400, 200)); // maxZoom 4
+
+    window->zoomAroundCenter(2.0f);
+    QCOMPARE(window->glZoom(), 2.0f);
+    // Centre (100, 50): translation 100/2 - 100 and 50/2 - 50.
+    QCOMPARE(window->glTranslationX(), -50.0f);
+    QCOMPARE(window->glTranslationY(), -25.0f);
+    const QImage frame = renderFrame(*window);
+    // Zoomed about the centre, the four quadrants still meet there.
+    QVERIFY(sameColor(frame.pixel(95, 45), Qt::red));
+    QVERIFY(sameColor(frame.pixel(104, 54), Qt::yellow));
+    QVERIFY(sameColor(frame.pixel(5, 5), Qt::red));
+
+    window->zoomAroundCenter(9.0f);
+    QCOMPARE(window->glZoom(), 4.0f);
+}
+
+void TestQOpenGLImageWindow::resizeKeepsZoomAndTranslation()
+{
+    auto window = showWindow(QSize(200, 100));
+    QVERIFY(window);
+    window->setImage(quadrantImage(400, 200));
+    window->zoomAroundCenter(3.5f);
+    const float x = window->glTranslationX();
+    const float y = window->glTranslationY();
+
+    // Half the window: the fit scale halves, maxZoom doubles; zoom and
+    // translation stay.
+    ViewPortRecorder recorder;
+    recorder.attach(window.get());
+    window->resize(100, 50);
+    QTRY_COMPARE(window->maxZoom(), 8.0f);
+    QCOMPARE(window->glZoom(), 3.5f);
+    QCOMPARE(window->glTranslationX(), x);
+    QCOMPARE(window->glTranslationY(), y);
+    QVERIFY(recorder.count >= 1);
+    QCOMPARE(recorder.last.zoom, 3.5f);
+
+    // Twice the size: maxZoom drops below the zoom, which is not reduced.
+    window->resize(400, 200);
+    QTRY_COMPARE(window->maxZoom(), 2.0f);
+    QCOMPARE(window->glZoom(), 3.5f);
+}
+
+void TestQOpenGLImageWindow::propertyWritesClampAndStaySilent()
+{
+    auto window = showWindow(QSize(200, 100));
+    QVERIFY(window);
+    window->setImage(quadrantImage(400, 200)); // maxZoom 4
+    QVERIFY(window->setProperty("glZoom", 10.0f));
+    QCOMPARE(window->glZoom(), 4.0f);
+    QVERIFY(window->setProperty("glZoom", 0.25f));
+    QCOMPARE(window->glZoom(), 1.0f);
+    QVERIFY(window->setProperty("glTranslationX", 12.5f));
+    QCOMPARE(window->property("glTranslationX").toFloat(), 12.5f);
+    QVERIFY(window->setProperty("glOpacity", 0.5f));
+    QCOMPARE(window->glOpacity(), 0.5f);
+}
+
+QTEST_MAIN(TestQOpenGLImageWindow)
+
+#include "tst_qopenglimagewindow.moc"
