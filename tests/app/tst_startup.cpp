@@ -1,0 +1,66 @@
+#include "testconfig.h"
+
+#include <QGuiApplication>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// Starts the real program on the X server and looks at its window from the
+// outside, as the window system sees it.
+class TestStartup : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void windowAppearsCentred();
+
+private:
+    static QRect findWindow(const QString &title);
+};
+
+QRect TestStartup::findWindow(const QString &title)
+{
+    QProcess xwininfo;
+    xwininfo.start(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")});
+    if (!xwininfo.waitForFinished(10000))
+        return QRect();
+    const QString tree = QString::fromLocal8Bit(xwininfo.readAllStandardOutput());
+    // e.g.  0x2000007 "Tesselon": ("tesselon" "Tesselon")  1171x644+374+218  +374+218
+    const QRegularExpression line(QLatin1Char('"') + QRegularExpression::escape(title)
+                                  + QStringLiteral("\":.*\\s(\\d+)x(\\d+)\\+(-?\\d+)\\+(-?\\d+)\\s"));
+    const QRegularExpressionMatch m = line.match(tree);
+    if (!m.hasMatch())
+        return QRect();
+    return QRect(m.captured(3).toInt(), m.captured(4).toInt(), m.captured(1).toInt(), m.captured(2).toInt());
+}
+
+void TestStartup::windowAppearsCentred()
+{
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), home.path());
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(TESSELON_BIN_DIR "/tesselon"), QStringList());
+    QVERIFY(program.waitForStarted());
+
+    QRect window;
+    QTRY_VERIFY_WITH_TIMEOUT((window = findWindow(QStringLiteral("Tesselon"))).isValid(), 20000);
+    QCOMPARE(program.state(), QProcess::Running);
+
+    const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
+    QCOMPARE(window.size(), QSize(1171, 644));
+    QCOMPARE(window.topLeft(), QPoint((desktop.width() - 1171) / 2, (desktop.height() - 644) / 2));
+
+    program.terminate();
+    QVERIFY(program.waitForFinished(10000));
+}
+
+QTEST_MAIN(TestStartup)
+#include "tst_startup.moc"
