@@ -1,1 +1,35 @@
 #pragma once
+
+#include <QImage>
+#include <QRunnable>
+#include <QString>
+#include <QThread>
+
+// Writes one image to a file on a worker thread, in the format that the file
+// name's suffix names, with the format's default settings. The file is
+// written under a temporary name in the target folder and renamed over the
+// target only once complete, so a failed save neither leaves a partial file
+// nor harms a file that was there. Formats without transparency (JPEG, BMP)
+// receive the image flattened onto white. Started as its own thread (or
+// handed to a thread pool: run() serves both), it emits saveFinished once,
+// from its own thread, at the end of run().
+class IQImageSaveThread : public QThread, public QRunnable
+{
+    Q_OBJECT
+
+public:
+    IQImageSaveThread(const QImage &image, const QString &filePath);
+
+    void run() override;
+
+signals:
+    // `saved` tells whether the file was written; when it was not, `error`
+    // is a message for the user naming the file and the cause.
+    void saveFinished(bool saved, QString error);
+
+private:
+    bool save(QString *error) const;
+
+    QImage image;
+    QString filePath;
+};

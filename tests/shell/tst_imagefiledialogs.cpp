@@ -1,0 +1,317 @@
+#include "imagefiledialogs.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+const QString jpegFilter = QStringLiteral("JPEG Image (*.jpeg *.jpg)");
+const QString pngFilter = QStringLiteral("PNG image (*.png)");
+const QString bmpFilter = QStringLiteral("Windows BMP image (*.bmp)");
+const QString allImagesFilter = QStringLiteral("All images(*.jpg *.jpeg *.png *.bmp )");
+
+// Acts on the modal dialogs that the code under test opens. Each when()
+// runs its action on the modal widget of type T as soon as that is up (the
+// code under test then sits in its exec). A watch gives up after about five
+// seconds, closing whatever modal dialog is up so that the test cannot hang,
+// and says so in `problem`. Pending watches end with the object.
+class ModalWatch : public QObject
+{
+public:
+    template <typename T>
+    void when(const std::function<void(T *)> &action, int attempts = 250)
+    {
+        QTimer::singleShot(20, this, [this, action, attempts]() {
+            if (T *widget = qobject_cast<T *>(QApplication::activeModalWidget())) {
+                if (widget->isVisible()) {
+                    action(widget);
+                    return;
+                }
+            }
+            if (attempts > 0) {
+                when<T>(action, attempts - 1);
+                return;
+            }
+            problem = QStringLiteral("no %1 came up").arg(QLatin1String(T::staticMetaObject.className()));
+            if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+                dialog->reject();
+        });
+    }
+
+    QString problem;
+};
+
+QComboBox *fileTypeCombo(QFileDialog *dialog)
+{
+    return dialog->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+}
+
+QLineEdit *fileNameEdit(QFileDialog *dialog)
+{
+    return dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+}
+
+QPushButton *acceptButton(QFileDialog *dialog)
+{
+    auto *box = dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+    if (!box)
+        return nullptr;
+    return box->button(dialog->acceptMode() == QFileDialog::AcceptSave ? QDialogButtonBox::Save
+                                                                       : QDialogButtonBox::Open);
+}
+
+// Picks `filter` in the file type box with the arrow keys, as a user would.
+void chooseFileType(QFileDialog *dialog, const QString &filter)
+{
+    QComboBox *combo = fileTypeCombo(dialog);
+    const int target = combo->findText(filter);
+    combo->setFocus();
+    for (int step = 0; step < combo->count() && combo->currentIndex() != target; ++step)
+        QTest::keyClick(combo, combo->currentIndex() < target ? Qt::Key_Down : Qt::Key_Up);
+}
+
+void typeFileName(QFileDialog *dialog, const QString &name)
+{
+    QLineEdit *edit = fileNameEdit(dialog);
+    edit->setFocus();
+    edit->clear();
+    QTest::keyClicks(edit, name);
+}
+
+bool touch(const QString &fileName)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::WriteOnly) && file.write("x", 1) == 1;
+}
+
+// `path` named by its real folder and its file name, so that paths that
+// differ only in how the folder is spelt compare equal.
+QString normalised(const QString &path)
+{
+    const QFileInfo info(path);
+    return QDir(info.absolutePath()).canonicalPath() + QLatin1Char('/') + info.fileName();
+}
+
+} // namespace
+
+class TestImageFileDialogs : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void openDialogSetUp_data();
+    void openDialogSetUp();
+    void openDialogReturnsFilesInOrder();
+    void cancelLeavesOutputAlone();
+    void saveDialogSetUp_data();
+    void saveDialogSetUp();
+    void saveSuffixFollowsFileType_data();
+    void saveSuffixFollowsFileType();
+    void overwriteQuestionNamesTheRealFile();
+
+private:
+    QTemporaryDir dir;
+};
+
+void TestImageFileDialogs::initTestCase()
+{
+    QVERIFY(dir.isValid());
+    // Qt's own dialog, whatever the desktop offers, so the test can drive it.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+    QVERIFY(touch(dir.filePath(QStringLiteral("a.png"))));
+    QVERIFY(touch(dir.filePath(QStringLiteral("b.jpg"))));
+}
+
+void TestImageFileDialogs::openDialogSetUp_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::newRow("one file") << int(QFileDialog::ExistingFile);
+    QTest::newRow("several files") << int(QFileDialog::ExistingFiles);
+}
+
+void TestImageFileDialogs::openDialogSetUp()
+{
+    QFETCH(int, mode);
+    ModalWatch watch;
+    QString title;
+    QStringList filters;
+    QString selectedFilter;
+    QString shownDir;
+    int shownMode = -1;
+    int acceptMode = -1;
+    watch.when<QFileDialog>([&](QFileDialog *dialog) {
+        title = dialog->windowTitle();
+        filters = dialog->nameFilters();
+        selectedFilter = dialog->selectedNameFilter();
+        shownDir = dialog->directory().canonicalPath();
+        shownMode = dialog->fileMode();
+        acceptMode = dialog->acceptMode();
+        dialog->reject();
+    });
+
+    QStringList files;
+    QCOMPARE(openImageDialog(nullptr, files, dir.path(), QFileDialog::FileMode(mode)),
+             int(QDialog::Rejected));
+    QVERIFY2(watch.problem.isEmpty(), qPrintable(watch.problem));
+    QCOMPARE(title, QStringLiteral("Open File"));
+    QCOMPARE(filters, (QStringList{QStringLiteral("JPEG (*.jpg *.jpeg)"), QStringLiteral("PNG (*.png)"),
+                                   QStringLiteral("Bitmap (*.bmp)"), allImagesFilter}));
+    QCOMPARE(selectedFilter, allImagesFilter);
+    QCOMPARE(shownDir, QDir(dir.path()).canonicalPath());
+    QCOMPARE(shownMode, mode);
+    QCOMPARE(acceptMode, int(QFileDialog::AcceptOpen));
+}
+
+void TestImageFileDialogs::openDialogReturnsFilesInOrder()
+{
+    ModalWatch watch;
+    watch.when<QFileDialog>([](QFileDialog *dialog) {
+        typeFileName(dialog, QStringLiteral("\"b.jpg\" \"a.png\""));
+        QTest::mouseClick(acceptButton(dialog), Qt::LeftButton);
+    });
+
+    QStringList files;
+    QCOMPARE(openImageDialog(nullptr, files, dir.path(), QFileDialog::ExistingFiles),
+             int(QDialog::Accepted));
+    QVERIFY2(watch.problem.isEmpty(), qPrintable(watch.problem));
+    QCOMPARE(files.size(), 2);
+    QCOMPARE(normalised(files.at(0)), normalised(dir.filePath(QStringLiteral("b.jpg"))));
+    QCOMPARE(normalised(files.at(1)), normalised(dir.filePath(QStringLiteral("a.png"))));
+}
+
+void TestImageFileDialogs::cancelLeavesOutputAlone()
+{
+    ModalWatch watch;
+    auto cancel = [](QFileDialog *dialog) {
+        typeFileName(dialog, QStringLiteral("a.png"));
+        dialog->reject();
+    };
+
+    watch.when<QFileDialog>(cancel);
+    QStringList files{QStringLiteral("untouched")};
+    QCOMPARE(openImageDialog(nullptr, files, dir.path(), QFileDialog::ExistingFile),
+             int(QDialog::Rejected));
+    QCOMPARE(files, QStringList{QStringLiteral("untouched")});
+
+    watch.when<QFileDialog>(cancel);
+    QString file = QStringLiteral("untouched");
+    QCOMPARE(saveImageDialog(nullptr, file, dir.path(), QString()), int(QDialog::Rejected));
+    QCOMPARE(file, QStringLiteral("untouched"));
+    QVERIFY2(watch.problem.isEmpty(), qPrintable(watch.problem));
+}
+
+void TestImageFileDialogs::saveDialogSetUp_data()
+{
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("expectedFilter");
+    QTest::newRow("no filter given") << QString() << jpegFilter;
+    QTest::newRow("PNG given") << pngFilter << pngFilter;
+    QTest::newRow("BMP given") << bmpFilter << bmpFilter;
+}
+
+void TestImageFileDialogs::saveDialogSetUp()
+{
+    QFETCH(QString, filter);
+    QFETCH(QString, expectedFilter);
+    ModalWatch watch;
+    QString title;
+    QStringList filters;
+    QString selectedFilter;
+    QString shownDir;
+    int acceptMode = -1;
+    watch.when<QFileDialog>([&](QFileDialog *dialog) {
+        title = dialog->windowTitle();
+        filters = dialog->nameFilters();
+        selectedFilter = dialog->selectedNameFilter();
+        shownDir = dialog->directory().canonicalPath();
+        acceptMode = dialog->acceptMode();
+        dialog->reject();
+    });
+
+    QString file;
+    QCOMPARE(saveImageDialog(nullptr, file, dir.path(), filter), int(QDialog::Rejected));
+    QVERIFY2(watch.problem.isEmpty(), qPrintable(watch.problem));
+    QCOMPARE(title, QStringLiteral("Save File"));
+    QCOMPARE(filters, (QStringList{jpegFilter, pngFilter, bmpFilter}));
+    QCOMPARE(selectedFilter, expectedFilter);
+    QCOMPARE(shownDir, QDir(dir.path()).canonicalPath());
+    QCOMPARE(acceptMode, int(QFileDialog::AcceptSave));
+}
+
+void TestImageFileDialogs::saveSuffixFollowsFileType_data()
+{
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("beach, PNG") << pngFilter << QStringLiteral("beach") << QStringLiteral("beach.png");
+    QTest::newRow("beach, BMP") << bmpFilter << QStringLiteral("beach") << QStringLiteral("beach.bmp");
+    QTest::newRow("beach, JPEG") << jpegFilter << QStringLiteral("beach") << QStringLiteral("beach.jpg");
+    QTest::newRow("beach.png, JPEG") << jpegFilter << QStringLiteral("beach.png") << QStringLiteral("beach.png");
+    QTest::newRow("beach.tif, BMP") << bmpFilter << QStringLiteral("beach.tif") << QStringLiteral("beach.tif");
+}
+
+void TestImageFileDialogs::saveSuffixFollowsFileType()
+{
+    QFETCH(QString, filter);
+    QFETCH(QString, typed);
+    QFETCH(QString, expected);
+    ModalWatch watch;
+    QString chosenFilter;
+    watch.when<QFileDialog>([&](QFileDialog *dialog) {
+        // The dialog starts on another type than the one the user picks.
+        chooseFileType(dialog, filter);
+        chosenFilter = dialog->selectedNameFilter();
+        typeFileName(dialog, typed);
+        QTest::mouseClick(acceptButton(dialog), Qt::LeftButton);
+    });
+
+    const QString startFilter = filter == pngFilter ? bmpFilter : pngFilter;
+    QString file;
+    QCOMPARE(saveImageDialog(nullptr, file, dir.path(), startFilter), int(QDialog::Accepted));
+    QVERIFY2(watch.problem.isEmpty(), qPrintable(watch.problem));
+    QCOMPARE(chosenFilter, filter);
+    QCOMPARE(normalised(file), normalised(dir.filePath(expected)));
+}
+
+void TestImageFileDialogs::overwriteQuestionNamesTheRealFile()
+{
+    // beach typed under PNG means beach.png: replacing it must be asked.
+    QVERIFY(touch(dir.filePath(QStringLiteral("beach.png"))));
+    ModalWatch watch;
+    QString question;
+    watch.when<QFileDialog>([&](QFileDialog *dialog) {
+        chooseFileType(dialog, pngFilter);
+        typeFileName(dialog, QStringLiteral("beach"));
+        watch.when<QMessageBox>([&](QMessageBox *box) {
+            question = box->text();
+            QTest::mouseClick(box->button(QMessageBox::No), Qt::LeftButton);
+        });
+        QTest::mouseClick(acceptButton(dialog), Qt::LeftButton);
+        // Declined: the dialog stays for another name; the user cancels.
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+
+    QString file = QStringLiteral("untouched");
+    const int result = saveImageDialog(nullptr, file, dir.path(), QString());
+    QVERIFY2(watch.problem.isEmpty(), qPrintable(watch.problem));
+    QVERIFY2(question.contains(QLatin1String("beach.png")), qPrintable(question));
+    QCOMPARE(result, int(QDialog::Rejected));
+    QCOMPARE(file, QStringLiteral("untouched"));
+}
+
+QTEST_MAIN(TestImageFileDialogs)
+#include "tst_imagefiledialogs.moc"
