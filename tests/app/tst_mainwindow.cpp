@@ -1,6 +1,7 @@
 #include "appidentity.h"
 #include "mainwindow.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QMenuBar>

@@ -30,10 +30,17 @@ QRect TestStartup::findWindow(const QString &title)
     // e.g.  0x2000007 "Tesselon": ("tesselon" "Tesselon")  1171x644+374+218  +374+218
     const QRegularExpression line(QLatin1Char('"') + QRegularExpression::escape(title)
                                   + QStringLiteral("\":.*\\s(\\d+)x(\\d+)\\+(-?\\d+)\\+(-?\\d+)\\s"));
-    const QRegularExpressionMatch m = line.match(tree);
-    if (!m.hasMatch())
-        return QRect();
-    return QRect(m.captured(3).toInt(), m.captured(4).toInt(), m.captured(1).toInt(), m.captured(2).toInt());
+    // The toolkit also names its 1 by 1 group-leader window after the
+    // program; the main window is the largest of them.
+    QRect largest;
+    QRegularExpressionMatchIterator it = line.globalMatch(tree);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        const QRect r(m.captured(3).toInt(), m.captured(4).toInt(), m.captured(1).toInt(), m.captured(2).toInt());
+        if (r.width() * r.height() > largest.width() * largest.height())
+            largest = r;
+    }
+    return largest.width() > 1 ? largest : QRect();
 }
 
 void TestStartup::windowAppearsCentred()

@@ -1,0 +1,58 @@
+#include "montagecells.h"
+
+#include "tileentry.h"
+
+#include <QImage>
+#include <QRect>
+
+void scaleToFit(int &width, int &height, int maxWidth, int maxHeight)
+{
+    if (width == 0 || height == 0)
+        return;
+    const double factor = qMin(double(maxHeight) / height, double(maxWidth) / width);
+    width = int(width * factor + 0.5);
+    height = int(height * factor + 0.5);
+}
+
+void renderCell(QImage &cell, const TileEntry &entry, const uchar *cellColor, bool matchColor)
+{
+    const int width = qMin(cell.width(), entry.image.width());
+    const int height = qMin(cell.height(), entry.image.height());
+    const qsizetype lineBytes = qsizetype(width) * 3;
+    if (!matchColor) {
+        for (int y = 0; y < height; ++y)
+            memcpy(cell.scanLine(y), entry.image.constScanLine(y), size_t(lineBytes));
+        return;
+    }
+    // A gain per channel in fixed point with 10 fractional bits; clipping
+    // at 255 and rounding down.
+    int factor[3];
+    for (int k = 0; k < 3; ++k)
+        factor[k] = cellColor[k] * 1024 / qMax<int>(entry.averageColor[k], 1);
+    for (int y = 0; y < height; ++y) {
+        const uchar *source = entry.image.constScanLine(y);
+        uchar *target = cell.scanLine(y);
+        for (qsizetype i = 0; i < lineBytes; i += 3) {
+            for (int k = 0; k < 3; ++k)
+                target[i + k] = uchar(qMin(255, (source[i + k] * factor[k]) >> 10));
+        }
+    }
+}
+
+void blitCell(QImage &mosaic, const QRect &target, const QImage &cell)
+{
+    const QRect area = target.intersected(mosaic.rect());
+    if (area.isEmpty())
+        return;
+    const int cellX = area.x() - target.x();
+    const int cellY = area.y() - target.y();
+    const int width = qMin(area.width(), cell.width() - cellX);
+    const int height = qMin(area.height(), cell.height() - cellY);
+    for (int i = 0; i < height; ++i) {
+        const uchar *source = cell.constScanLine(cellY + i) + 3 * cellX;
+        QRgb *line = reinterpret_cast<QRgb *>(mosaic.scanLine(area.y() + i)) + area.x();
+        for (int j = 0; j < width; ++j, source += 3)
+            line[j] = (line[j] & 0xff000000u) | (uint(source[0]) << 16) | (uint(source[1]) << 8)
+                      | source[2];
+    }
+}

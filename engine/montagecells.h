@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QtGlobal>
+
+class QImage;
+class QRect;
+class TileEntry;
+
+// Scales (width, height) so that it fits inside (maxWidth, maxHeight),
+// keeping its proportions; a size with a zero side is left unchanged.
+void scaleToFit(int &width, int &height, int maxWidth, int maxHeight);
+
+// Fills `cell` (24-bit RGB, the size of the tile's image) with the tile.
+// With `matchColor` each channel is scaled so that the tile's average
+// becomes `cellColor` (three bytes: red, green, blue), clipped at 255.
+void renderCell(QImage &cell, const TileEntry &entry, const uchar *cellColor, bool matchColor);
+
+// Copies the top-left target.width() x target.height() pixels of `cell`
+// (24-bit RGB) into the 32-bit mosaic at target.topLeft(). Red, green and
+// blue are written; the mosaic's alpha is kept.
+void blitCell(QImage &mosaic, const QRect &target, const QImage &cell);

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "montagesettings.h"
+#include "tileentry.h"
+
+#include <QImage>
+#include <QRandomGenerator>
+#include <QStringList>
+
+#include <atomic>
+#include <functional>
+#include <vector>
+
+// Told how far a composition has come: cells done out of all cells.
+using MontageProgress = std::function<void(qint64 done, qint64 total)>;
+
+// The grid and pixel size of a mosaic. The pixel size may exceed what an
+// image file can hold; compose() refuses such a mosaic.
+struct MontageGeometry
+{
+    int columns = 0;
+    int rows = 0;
+    qint64 width = 0;
+    qint64 height = 0;
+};
+
+// The one project of the process: the background and the tile files the
+// user has chosen, plus the tile picker's memory of the cell rows.
+class MontageProject
+{
+public:
+    // Widest grid the row memory holds (and the widest image file).
+    static constexpr int MaxColumns = 65535;
+
+    // The project, created on first use. Creation seeds the tile picker's
+    // random sequence with 0, so a new process always draws the same picks.
+    static MontageProject *instance();
+
+    // Stores the background converted to 32-bit ARGB.
+    void setBackground(const QImage &image);
+    const QImage &background() const;
+
+    void setTilePaths(const QStringList &paths);
+    const QStringList &tilePaths() const;
+
+    // Makes the mosaic of the background and the tiles with `settings` and
+    // stores it in `output`. Returns false and leaves `output` as it was
+    // when the background is null; returns false with a null `output` when
+    // no mosaic can be made (too large for memory or for an image file, no
+    // tile, or cancelled through `cancel`). `progress`, when given, is
+    // called on the calling thread with the work done so far, counted in
+    // cells (loading the tiles is most of a cell's work).
+    //
+    // The tiles are picked one after the other in the order of the cells,
+    // so the mosaic is the same whatever the number of threads; loading the
+    // tiles and drawing the cells then run on all cores.
+    bool compose(const MontageSettings &settings, QImage &output,
+                 const MontageProgress &progress = MontageProgress(),
+                 const std::atomic_bool *cancel = nullptr);
+
+    // The geometry compose() gives the mosaic for `settings`, worked out
+    // without composing; all zero for a null background.
+    MontageGeometry geometry(const MontageSettings &settings) const;
+
+    // Picks the tile of one cell (recording its index in currentRow[column])
+    // and returns its entry, loading it into `cache` on first use.
+    const TileEntry &tileForCell(int *currentRow, const int *previousRow, int column,
+                                 int tileCount, TileCache &cache, const QSize &cellSize);
+
+    // The random source of the tile picker.
+    QRandomGenerator &random() { return m_random; }
+
+    // Threads a composition may use; 0 (the default) means one per core.
+    void setThreadCount(int count);
+    int threadCount() const;
+
+private:
+    MontageProject();
+    Q_DISABLE_COPY(MontageProject)
+
+    QImage m_background;
+    QStringList m_tilePaths;
+    std::vector<int> m_rowTiles[2];
+    QRandomGenerator m_random;
+    int m_threadCount = 0;
+};

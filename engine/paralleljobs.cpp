@@ -1,0 +1,54 @@
+#include "paralleljobs.h"
+
+#include <QRunnable>
+#include <QThreadPool>
+
+namespace {
+
+class JobTaker : public QRunnable
+{
+public:
+    explicit JobTaker(const std::function<void()> &work) : work(work) {}
+    void run() override { work(); }
+
+private:
+    std::function<void()> work;
+};
+
+} // namespace
+
+void runParallelJobs(int count, int threadCount, const std::function<void(int, int)> &job,
+                     const std::function<void()> &afterCallerJob, const std::atomic_bool *cancel)
+{
+    if (count <= 0)
+        return;
+    std::atomic_int next(0);
+    const auto cancelled = [cancel] { return cancel && cancel->load(std::memory_order_relaxed); };
+    const auto takeJobs = [&](int worker) {
+        for (;;) {
+            if (cancelled())
+                return;
+            const int index = next.fetch_add(1);
+            if (index >= count)
+                return;
+            job(index, worker);
+        }
+    };
+
+    const int helpers = qBound(0, threadCount - 1, count - 1);
+    QThreadPool pool;
+    pool.setMaxThreadCount(qMax(helpers, 1));
+    for (int i = 0; i < helpers; ++i)
+        pool.start(new JobTaker([&takeJobs, i] { takeJobs(i + 1); }));
+    for (;;) {
+        if (cancelled())
+            break;
+        const int index = next.fetch_add(1);
+        if (index >= count)
+            break;
+        job(index, 0);
+        if (afterCallerJob)
+            afterCallerJob();
+    }
+    pool.waitForDone();
+}

@@ -1,0 +1,309 @@
+#include "tileentry.h"
+
+#include "decodebuffer.h"
+
+#include <QFile>
+#include <QImageReader>
+
+#include <QTransform>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+// The size of `size` turned upright by the orientation the file records.
+QSize uprightSize(const QSize &size, QImageIOHandler::Transformations transformation)
+{
+    return transformation & QImageIOHandler::TransformationRotate90 ? size.transposed() : size;
+}
+
+// Turns a picture read as stored upright, as the image reader does.
+QImage applyOrientation(const QImage &image, QImageIOHandler::Transformations transformation)
+{
+    if (transformation == QImageIOHandler::TransformationNone)
+        return image;
+    if (transformation == QImageIOHandler::TransformationRotate270)
+        return image.transformed(QTransform().rotate(270));
+    QImage result = image.mirrored(transformation & QImageIOHandler::TransformationMirror,
+                                   transformation & QImageIOHandler::TransformationFlip);
+    if (transformation & QImageIOHandler::TransformationRotate90)
+        result = result.transformed(QTransform().rotate(90));
+    return result;
+}
+
+// Where the rectangle `rect` of a picture of `size` lies once the picture
+// is turned upright as applyOrientation() does.
+QRect orientedRect(QRect rect, const QSize &size, QImageIOHandler::Transformations transformation)
+{
+    if (transformation == QImageIOHandler::TransformationRotate270)
+        return QRect(rect.y(), size.width() - rect.x() - rect.width(), rect.height(), rect.width());
+    if (transformation & QImageIOHandler::TransformationMirror)
+        rect.moveLeft(size.width() - rect.x() - rect.width());
+    if (transformation & QImageIOHandler::TransformationFlip)
+        rect.moveTop(size.height() - rect.y() - rect.height());
+    if (transformation & QImageIOHandler::TransformationRotate90)
+        rect = QRect(size.height() - rect.y() - rect.height(), rect.x(), rect.height(), rect.width());
+    return rect;
+}
+
+// The source pixels that one cell pixel averages along one axis: from
+// `first`, `weights.size()` pixels, each with the part of it that lies in the span.
+struct Span
+{
+    int first = 0;
+    std::vector<float> weights;
+    float total = 0;
+};
+
+std::vector<Span> spansFor(double start, double step, int count, int limit)
+{
+    std::vector<Span> spans(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        const double from = qBound(0.0, start + i * step, double(limit));
+        const double to = qBound(0.0, start + (i + 1) * step, double(limit));
+        Span &span = spans[size_t(i)];
+        span.first = qMin(int(from), limit - 1);
+        const int end = qMax(span.first + 1, qMin(int(std::ceil(to)), limit));
+        for (int k = span.first; k < end; ++k) {
+            const float weight = float(qMin(to, double(k + 1)) - qMax(from, double(k)));
+            span.weights.push_back(qMax(weight, 0.0f));
+            span.total += qMax(weight, 0.0f);
+        }
+        if (span.total <= 0) {
+            span.weights.assign(1, 1.0f);
+            span.total = 1.0f;
+        }
+    }
+    return spans;
+}
+
+// The cell as the average of the area each of its pixels covers in
+// `source`: pixel (j, i) covers x from left + j * stepX and y from
+// top + i * stepY, stepX and stepY wide. Null when a pixel it reads is not
+// fully opaque (the caller then takes the general route).
+QImage averageAreas(const QImage &source, double left, double top, double stepX, double stepY,
+                    const QSize &cellSize)
+{
+    const int width = cellSize.width();
+    const int height = cellSize.height();
+    const std::vector<Span> columns = spansFor(left, stepX, width, source.width());
+    const std::vector<Span> rows = spansFor(top, stepY, height, source.height());
+    QImage cell(cellSize, QImage::Format_RGB888);
+    if (cell.isNull())
+        return cell;
+    std::vector<float> lineSums(size_t(width) * 3);
+    std::vector<float> sums(size_t(width) * 3);
+    // RGB32 pixels carry 0xff in their alpha byte, so one test serves all.
+    bool opaque = true;
+    for (int i = 0; i < height; ++i) {
+        const Span &rowSpan = rows[size_t(i)];
+        std::fill(sums.begin(), sums.end(), 0.0f);
+        for (size_t r = 0; r < rowSpan.weights.size(); ++r) {
+            const QRgb *line = reinterpret_cast<const QRgb *>(source.constScanLine(rowSpan.first + int(r)));
+            for (int j = 0; j < width; ++j) {
+                const Span &columnSpan = columns[size_t(j)];
+                const QRgb *pixel = line + columnSpan.first;
+                const size_t count = columnSpan.weights.size();
+                // Whole pixels inside the span add up exactly, two channels
+                // to a word in runs short enough not to overflow; the two
+                // edge pixels add their covered part.
+                uint red = 0, green = 0, blue = 0, alpha = 0;
+                for (size_t k = 1; k + 1 < count;) {
+                    const size_t runEnd = qMin(count - 1, k + 256);
+                    uint redBlue = 0, alphaGreen = 0;
+                    for (; k < runEnd; ++k) {
+                        redBlue += pixel[k] & 0x00ff00ffu;
+                        alphaGreen += (pixel[k] >> 8) & 0x00ff00ffu;
+                    }
+                    red += redBlue >> 16;
+                    blue += redBlue & 0xffffu;
+                    green += alphaGreen & 0xffffu;
+                    alpha += alphaGreen >> 16;
+                }
+                if (count > 2)
+                    opaque = opaque && alpha == 255u * uint(count - 2);
+                float r0 = float(red), g0 = float(green), b0 = float(blue);
+                const float w0 = columnSpan.weights.front();
+                r0 += w0 * qRed(pixel[0]);
+                g0 += w0 * qGreen(pixel[0]);
+                b0 += w0 * qBlue(pixel[0]);
+                opaque = opaque && qAlpha(pixel[0]) == 255;
+                if (count > 1) {
+                    const float w1 = columnSpan.weights.back();
+                    r0 += w1 * qRed(pixel[count - 1]);
+                    g0 += w1 * qGreen(pixel[count - 1]);
+                    b0 += w1 * qBlue(pixel[count - 1]);
+                    opaque = opaque && qAlpha(pixel[count - 1]) == 255;
+                }
+                const float weight = rowSpan.weights[r];
+                sums[size_t(3 * j)] += weight * r0;
+                sums[size_t(3 * j + 1)] += weight * g0;
+                sums[size_t(3 * j + 2)] += weight * b0;
+            }
+        }
+        if (!opaque)
+            return QImage();
+        uchar *out = cell.scanLine(i);
+        for (int j = 0; j < width; ++j) {
+            const float area = rowSpan.total * columns[size_t(j)].total;
+            for (int k = 0; k < 3; ++k)
+                out[3 * j + k] = uchar(qBound(0, int(sums[size_t(3 * j + k)] / area + 0.5f), 255));
+        }
+    }
+    return cell;
+}
+
+} // namespace
+
+TileEntry::TileEntry(const QString &filePath)
+    : path(filePath)
+{
+}
+
+void TileEntry::load(const QSize &cellSize, DecodeSize decodeSize, DecodeBuffer *buffer)
+{
+    const int cellWidth = cellSize.width();
+    const int cellHeight = cellSize.height();
+
+    // With ReducedSize: the size of the whole picture upright, the fraction
+    // it is decoded at, and where the decoded part lies in it.
+    QSize upright;
+    int denominator = 1;
+    QPoint decodedOrigin;
+    QImage source;
+    if (decodeSize == ReducedSize && cellWidth > 0 && cellHeight > 0) {
+        QImageReader reader(path);
+        reader.setAutoTransform(false); // turned upright below, with the part's position
+        const QSize stored = reader.size();
+        const QImageIOHandler::Transformations transformation = reader.transformation();
+        upright = uprightSize(stored, transformation);
+        if (reader.format() == "jpeg" && !stored.isEmpty()) {
+            // Decode at 1/2, 1/4 or 1/8 where the result still has twice the
+            // size that covers the cell. The decoder scales exactly by that
+            // fraction a part whose sides it divides; the few pixels beyond
+            // are left out.
+            int coverWidth = upright.width();
+            int coverHeight = upright.height();
+            scaleToCover(coverWidth, coverHeight, cellWidth, cellHeight);
+            for (int d = 8; d > 1; d /= 2) {
+                if (upright.width() / d >= 2 * coverWidth && upright.height() / d >= 2 * coverHeight) {
+                    denominator = d;
+                    break;
+                }
+            }
+            if (denominator > 1) {
+                const QRect part(0, 0, stored.width() / denominator * denominator,
+                                 stored.height() / denominator * denominator);
+                reader.setClipRect(part);
+                reader.setScaledSize(part.size() / denominator);
+                decodedOrigin = orientedRect(part, stored, transformation).topLeft();
+                source = reader.read();
+                if (!source.isNull())
+                    source = applyOrientation(source, transformation);
+                if (source.isNull())
+                    denominator = 1;
+            }
+        }
+    }
+    if (denominator == 1) {
+        QImageReader whole(path);
+        whole.setAutoTransform(true);
+        // Into the reused memory when given: the decoder writes into an
+        // image of the size and format it announces (and allocates anew if
+        // it then differs).
+        QImage target = buffer ? buffer->imageFor(whole.size(), whole.imageFormat()) : QImage();
+        if (target.isNull())
+            source = whole.read();
+        else if (whole.read(&target))
+            source = target;
+    }
+    if (source.isNull()) {
+        // A missing or unreadable tile stays in the selection as a white one.
+        source = QImage(qMax(cellWidth, 1), qMax(cellHeight, 1), QImage::Format_RGB888);
+        source.fill(Qt::white);
+        upright = QSize();
+        denominator = 1;
+    }
+    if (denominator == 1)
+        upright = source.size();
+
+    image = QImage();
+    if (decodeSize == ReducedSize && !upright.isEmpty()) {
+        if (source.format() != QImage::Format_RGB32 && source.format() != QImage::Format_ARGB32
+            && source.format() != QImage::Format_ARGB32_Premultiplied)
+            source = source.convertToFormat(source.hasAlphaChannel() ? QImage::Format_ARGB32
+                                                                     : QImage::Format_RGB32);
+        // The cell pixels as the areas they cover in the whole picture,
+        // exactly where the full-size route below crops them.
+        int width = upright.width();
+        int height = upright.height();
+        scaleToCover(width, height, cellWidth, cellHeight);
+        const QSize scaledSize = upright.scaled(width, height, Qt::KeepAspectRatioByExpanding)
+                                     .expandedTo(QSize(1, 1));
+        const double stepX = double(upright.width()) / scaledSize.width() / denominator;
+        const double stepY = double(upright.height()) / scaledSize.height() / denominator;
+        if (stepX >= 2 && stepY >= 2) {
+            const double left = (width - cellWidth) / 2 * stepX - double(decodedOrigin.x()) / denominator;
+            const double top = (height - cellHeight) / 2 * stepY - double(decodedOrigin.y()) / denominator;
+            image = averageAreas(source, left, top, stepX, stepY, cellSize);
+        }
+    }
+    if (image.isNull()) {
+        int width = source.width();
+        int height = source.height();
+        scaleToCover(width, height, cellWidth, cellHeight);
+        const QImage scaled = source.scaled(width, height, Qt::KeepAspectRatioByExpanding,
+                                            Qt::SmoothTransformation);
+        image = scaled.copy((width - cellWidth) / 2, (height - cellHeight) / 2, cellWidth, cellHeight)
+                    .convertToFormat(QImage::Format_RGB888);
+    }
+
+    if (image.isNull() || cellWidth <= 0 || cellHeight <= 0) {
+        averageColor[0] = averageColor[1] = averageColor[2] = 1;
+        return;
+    }
+    qint64 sums[3] = {0, 0, 0};
+    for (int y = 0; y < cellHeight; ++y) {
+        const uchar *line = image.constScanLine(y);
+        for (int x = 0; x < cellWidth; ++x) {
+            sums[0] += line[3 * x];
+            sums[1] += line[3 * x + 1];
+            sums[2] += line[3 * x + 2];
+        }
+    }
+    const qint64 count = qint64(cellWidth) * cellHeight;
+    for (int k = 0; k < 3; ++k)
+        averageColor[k] = uchar(qMax<qint64>(sums[k] / count, 1));
+}
+
+qint64 TileEntry::estimatedLoadCost() const
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    const qint64 bytes = file.size();
+    const QByteArray head = file.read(24);
+    // JPEG: the entropy decoding of the file's bytes dominates.
+    if (head.startsWith("\xff\xd8"))
+        return bytes;
+    // PNG: inflating every pixel dominates; the size is in the header.
+    if (head.size() == 24 && head.startsWith("\x89PNG\r\n\x1a\n")) {
+        const auto number = [&head](int at) {
+            return qint64(uchar(head[at])) << 24 | qint64(uchar(head[at + 1])) << 16
+                   | qint64(uchar(head[at + 2])) << 8 | qint64(uchar(head[at + 3]));
+        };
+        return bytes / 2 + number(16) * number(20) / 4;
+    }
+    return bytes * 2;
+}
+
+void scaleToCover(int &width, int &height, int targetWidth, int targetHeight)
+{
+    if (width == 0 || height == 0)
+        return;
+    const double factor = qMax(double(targetHeight) / height, double(targetWidth) / width);
+    width = int(width * factor + 0.5);
+    height = int(height * factor + 0.5);
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QImage>
+#include <QMap>
+#include <QSize>
+#include <QString>
+
+class DecodeBuffer;
+
+// One tile of a generation: the tile's picture brought to exactly the cell
+// size (24-bit RGB) and its average colour.
+class TileEntry
+{
+public:
+    // How much of a large picture is decoded before it is scaled to the cell.
+    enum DecodeSize {
+        FullSize,   // every pixel of the file
+        ReducedSize // at least twice the cell: JPEG decoded at 1/2, 1/4 or 1/8
+                    // of its size, other formats averaged down by whole blocks
+                    // first; the cell differs from FullSize by about a level
+    };
+
+    TileEntry() = default;
+    explicit TileEntry(const QString &filePath);
+
+    // Reads the file at `path`, honouring the orientation recorded in it,
+    // scales it to cover the cell, crops the centre to exactly the cell size
+    // and averages it. An unreadable file gives a white tile. With
+    // ReducedSize a picture decoded whole goes into `buffer` when given.
+    void load(const QSize &cellSize, DecodeSize decodeSize = FullSize, DecodeBuffer *buffer = nullptr);
+
+    // A rough measure of the work load() does for this file, to start the
+    // longest loads first when loading in parallel.
+    qint64 estimatedLoadCost() const;
+
+    // Average of each channel (red, green, blue) over the cell image, each in
+    // 1 to 255; 0 before loading.
+    uchar averageColor[3] = {0, 0, 0};
+    QImage image;   // QImage::Format_RGB888, exactly the cell size
+    QString path;
+};
+
+// The tiles loaded during one generation, by their index in the tile list.
+// Entries are never evicted while the generation runs.
+using TileCache = QMap<int, TileEntry>;
+
+// Scales (width, height) so that it covers (targetWidth, targetHeight),
+// keeping its proportions; a size with a zero side is left unchanged.
+void scaleToCover(int &width, int &height, int targetWidth, int targetHeight);

@@ -1,0 +1,117 @@
+#include "iqbackgroundframe.h"
+#include "ui_iqbackgroundframe.h"
+
+#include "imagefiledialogs.h"
+#include "iqimagereadthread.h"
+#include "iqsettings.h"
+#include "iqwaitingdialog.h"
+#include "montageproject.h"
+
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMessageBox>
+
+IQBackgroundFrame::IQBackgroundFrame(QWidget *parent)
+    : IQOpenGLImageFrame(parent)
+    , ui(new Ui::IQBackgroundFrame)
+{
+    ui->setupUi(this);
+
+    ui->topLine->setStyleSheet(QStringLiteral("background-color: black;"));
+    ui->bottomLine->setStyleSheet(QStringLiteral("background-color: black;"));
+    ui->graphicsView->setStyleSheet(QStringLiteral("QScrollArea {background-color:transparent;}"));
+    ui->graphicsView->viewport()->setStyleSheet(QStringLiteral("background-color:transparent;"));
+
+    ui->selectBKButton->setText(tr("IDS_SELECT_BACKGROUND"));
+    ui->nextButn->setText(tr("IDS_NEXT"));
+    ui->nextButn->setEnabled(false);
+    ui->nextButn->setDefault(true);
+    ui->stepLabel->setText(tr("IDS_1_STEP"));
+
+    // The form's placeholder makes room in the layout; the image view takes
+    // its place there, the placeholder stays behind as a transparent child.
+    ui->graphicsLayout->removeWidget(ui->graphicsView);
+    attachView(ui->graphicsLayout);
+    setZoomSlider(ui->zoomSlider);
+}
+
+IQBackgroundFrame::~IQBackgroundFrame()
+{
+    delete ui;
+}
+
+void IQBackgroundFrame::selectBackground()
+{
+    const QString startDir = IQSettings::instance()->lastOpenDir();
+    QStringList files;
+    if (openImageDialog(this, files, startDir, QFileDialog::ExistingFile) != QDialog::Accepted
+        || files.isEmpty())
+        return;
+
+    const QString path = files.first();
+    IQSettings::instance()->setLastOpenDir(QFileInfo(path).path());
+    readBackground(path);
+}
+
+void IQBackgroundFrame::readBackground(const QString &path)
+{
+    IQWaitingDialog dialog(this);
+    auto *task = new IQImageReadThread(path);
+    connect(task, &IQImageReadThread::readFinished, this, &IQBackgroundFrame::setBackgroundImage);
+    dialog.runTask(task);
+}
+
+void IQBackgroundFrame::setBackgroundImage(const QImage &image)
+{
+    if (image.isNull()) {
+        QMessageBox box(QMessageBox::Warning, QGuiApplication::applicationDisplayName(),
+                        tr("IDS_OPEN_FAILED"), QMessageBox::NoButton, this);
+        box.addButton(tr("IDS_OK"), QMessageBox::AcceptRole);
+        box.exec();
+        return;
+    }
+
+    IQOpenGLImageFrame::setImage(image);
+    ui->sizeLabel->setText(QString::asprintf("%d x %d ", image.width(), image.height())
+                           + tr("IDS_PIX"));
+    ui->nextButn->setEnabled(true);
+    MontageProject::instance()->setBackground(image);
+    emit imageChanged(IQOpenGLImageFrame::image());
+}
+
+void IQBackgroundFrame::showPage()
+{
+    show();
+    attachView(ui->graphicsLayout);
+    const QImage background = MontageProject::instance()->background();
+    setBackgroundImage(background);
+}
+
+void IQBackgroundFrame::hidePage()
+{
+    clearImage();
+    hide();
+}
+
+void IQBackgroundFrame::setPageHidden(bool hidden)
+{
+    if (hidden) {
+        clearImage();
+    } else {
+        attachView(ui->graphicsLayout);
+        const QImage background = MontageProject::instance()->background();
+        if (!background.isNull())
+            setBackgroundImage(background);
+    }
+    setHidden(hidden);
+}
+
+void IQBackgroundFrame::on_selectBKButton_clicked()
+{
+    selectBackground();
+}
+
+void IQBackgroundFrame::on_nextButn_clicked()
+{
+    emit next(this);
+}

@@ -1,0 +1,282 @@
+#include "iqmontageframe.h"
+#include "ui_iqmontageframe.h"
+
+#include "imagefiledialogs.h"
+#include "iqimagesavethread.h"
+#include "iqmontagethread.h"
+#include "iqsettings.h"
+#include "iqwaitingdialog.h"
+#include "montageproject.h"
+#include "savechangesprompt.h"
+
+#include <QEvent>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QListWidgetItem>
+#include <QMessageBox>
+
+namespace {
+
+const int FrameCount = 9;
+
+QString frameResource(int number)
+{
+    return QStringLiteral(":/Frame/res/frame_%1.png").arg(number);
+}
+
+void showWarning(QWidget *parent, const QString &text, const QString &okText)
+{
+    QMessageBox box(QMessageBox::Warning, QGuiApplication::applicationDisplayName(), text,
+                    QMessageBox::NoButton, parent);
+    box.addButton(okText, QMessageBox::AcceptRole);
+    box.exec();
+}
+
+} // namespace
+
+IQMontageFrame::IQMontageFrame(QWidget *parent)
+    : IQOpenGLImageFrame(parent)
+    , ui(new Ui::IQMontageFrame)
+{
+    ui->setupUi(this);
+
+    const QString blackLine = QStringLiteral("background-color: black;");
+    ui->topLine->setStyleSheet(blackLine);
+    ui->bottomLine->setStyleSheet(blackLine);
+    ui->imageLine->setStyleSheet(blackLine);
+    ui->adjustLine->setStyleSheet(blackLine);
+
+    ui->frameListWidget->setStyleSheet(QStringLiteral(
+        "QListWidget{border:1px solid dimgray; }"
+        "QListWidget::Item{padding-top:2px; padding-bottom:0px; }"
+        "QListWidget::Item:hover{background:deepskyblue; }"
+        "QListWidget::item:selected:!active{border-width:0px; background:deepskyblue; }"));
+    ui->frameListWidget->setWrapping(false);
+    for (int i = 0; i < FrameCount; ++i)
+        ui->frameListWidget->addItem(new QListWidgetItem(QIcon(frameResource(i + 1)), QString()));
+    ui->frameListWidget->setCurrentRow(0);
+
+    ui->stepLabel->setText(tr("IDS_FINAL_STEP"));
+    ui->frameLabel->setText(tr("IDS_FRAME"));
+    ui->modeDescLabel->setText(tr("IDS_STYLE"));
+    ui->tileRadioButton->setText(tr("IDS_TILE"));
+    ui->InterlaceRadioButn->setText(tr("IDS_INTERLACE"));
+    ui->columnCountDescLabel->setText(tr("IDS_COLUMN"));
+    ui->tileSizeDescLabel->setText(tr("IDS_TILE_SIZE"));
+    ui->matchColorCheckBox->setText(tr("IDS_MACTH_COLOR"));
+    ui->montageLabel->setText(tr("IDS_MONATGE_TIPS"));
+    ui->generateButton->setText(tr("IDS_CREATE"));
+    ui->backButn->setText(tr("IDS_BACK"));
+    ui->saveButton->setText(tr("IDS_SAVEAS"));
+    ui->newButn->setText(tr("IDS_STARTOVER"));
+    ui->saveButton->setDefault(true);
+
+    ui->montageLabel->setStyleSheet(QStringLiteral("color:#00A7EF;"));
+    QFont hintFont = ui->montageLabel->font();
+    hintFont.setPointSize(8);
+    ui->montageLabel->setFont(hintFont);
+
+    // The thumbnail follows the label's size, which is known only once the
+    // page has been laid out.
+    ui->imageThumbLabel->installEventFilter(this);
+
+    attachView(ui->graphicsLayout);
+    setZoomSlider(ui->zoomSlider);
+    updateUi();
+}
+
+IQMontageFrame::~IQMontageFrame()
+{
+    delete ui;
+}
+
+void IQMontageFrame::updateUi()
+{
+    ui->columnCountSlider->setValue(settings.columnCount);
+    ui->columnCountValueLabel->setText(QString::number(settings.columnCount));
+    ui->tileSizeSlider->setValue(settings.tileWidth);
+    ui->tileSizeValueLabel->setText(QString::number(settings.tileWidth));
+
+    const bool tile = settings.mode == Tile;
+    const bool interlace = settings.mode == Interlace;
+    // Radio buttons of one group cannot be unchecked together while
+    // exclusive; an unknown mode checks neither.
+    ui->tileRadioButton->setAutoExclusive(false);
+    ui->InterlaceRadioButn->setAutoExclusive(false);
+    ui->tileRadioButton->setChecked(tile);
+    ui->InterlaceRadioButn->setChecked(interlace);
+    ui->tileRadioButton->setAutoExclusive(true);
+    ui->InterlaceRadioButn->setAutoExclusive(true);
+
+    ui->matchColorCheckBox->setCheckState(settings.matchColor ? Qt::Checked : Qt::Unchecked);
+    ui->frameListWidget->setCurrentRow(0);
+}
+
+void IQMontageFrame::showPage()
+{
+    attachView(ui->graphicsLayout);
+    showView();
+}
+
+void IQMontageFrame::setBackgroundThumbnail(const QImage &image)
+{
+    backgroundThumbnailSource = image;
+    updateThumbnail();
+}
+
+void IQMontageFrame::updateThumbnail()
+{
+    if (backgroundThumbnailSource.isNull()) {
+        ui->imageThumbLabel->clear();
+        return;
+    }
+    const QPixmap thumbnail = QPixmap::fromImage(backgroundThumbnailSource)
+                                  .scaled(ui->imageThumbLabel->size(), Qt::KeepAspectRatio,
+                                          Qt::SmoothTransformation);
+    ui->imageThumbLabel->setAlignment(Qt::AlignCenter);
+    ui->imageThumbLabel->setPixmap(thumbnail);
+}
+
+bool IQMontageFrame::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ui->imageThumbLabel && event->type() == QEvent::Resize)
+        updateThumbnail();
+    return IQOpenGLImageFrame::eventFilter(watched, event);
+}
+
+void IQMontageFrame::setMontageImage(const QImage &image)
+{
+    IQOpenGLImageFrame::setImage(image);
+    ui->sizeLabel->setText(QString::asprintf("%d x %d ", image.width(), image.height())
+                           + tr("IDS_PIX"));
+    ui->saveButton->setEnabled(true);
+    modified = true;
+}
+
+void IQMontageFrame::montageGenerated(const QImage &image)
+{
+    // No mosaic could be made (too large for memory or for an image file):
+    // say so and keep the mosaic shown so far.
+    if (image.isNull()) {
+        showWarning(this, tr("IDS_MONTAGE_FAILED"), tr("IDS_OK"));
+        return;
+    }
+    setMontageImage(image);
+}
+
+bool IQMontageFrame::saveMontage()
+{
+    QString path;
+    if (saveImageDialog(this, path, IQSettings::instance()->lastSaveDir(), QString())
+        != QDialog::Accepted)
+        return false;
+
+    const QImage *shown = image();
+    bool saved = false;
+    {
+        // The receiver goes with this scope, so a result can never reach
+        // `saved` after the function has returned.
+        QObject receiver;
+        IQWaitingDialog dialog(this);
+        auto *task = new IQImageSaveThread(shown ? *shown : QImage(), path);
+        connect(task, &IQImageSaveThread::saveFinished, &receiver,
+                [this, &saved](bool ok, const QString &error) {
+                    saved = ok;
+                    if (!ok)
+                        showWarning(this, error, tr("IDS_OK"));
+                });
+        dialog.runTask(task);
+    }
+
+    IQSettings::instance()->setLastSaveDir(QFileInfo(path).path());
+    // Only a mosaic that reached its file counts as saved; after a failure
+    // New Mosaic and closing still ask.
+    if (saved)
+        modified = false;
+    return saved;
+}
+
+void IQMontageFrame::leavePage()
+{
+    setMontageImage(QImage());
+    settings.reset();
+    updateUi();
+    clearImage();
+}
+
+void IQMontageFrame::on_newButn_clicked()
+{
+    if (modified) {
+        const int answer = askToSaveChanges(this, tr("IDS_SAVE_PROMPT"), tr("IDS_SAVE"),
+                                            tr("IDS_CANCEL"), tr("IDS_DONT_SAVE"));
+        if (answer == 1)
+            return;
+        // The user asked to keep the mosaic: without a file it stays, as
+        // when the save dialog was cancelled or the writing failed.
+        if (answer == 0 && !saveMontage())
+            return;
+    }
+    leavePage();
+    emit startover(this);
+}
+
+void IQMontageFrame::on_saveButton_clicked()
+{
+    saveMontage();
+}
+
+void IQMontageFrame::on_backButn_clicked()
+{
+    leavePage();
+    emit back(this);
+}
+
+void IQMontageFrame::on_columnCountSlider_valueChanged(int value)
+{
+    settings.columnCount = value;
+    ui->columnCountValueLabel->setText(QString::number(value));
+}
+
+void IQMontageFrame::on_tileSizeSlider_valueChanged(int value)
+{
+    settings.tileWidth = value;
+    settings.tileHeight = value;
+    ui->tileSizeValueLabel->setText(QString::number(value));
+}
+
+void IQMontageFrame::on_matchColorCheckBox_stateChanged(int arg1)
+{
+    Q_UNUSED(arg1)
+    settings.matchColor = ui->matchColorCheckBox->checkState() != Qt::Unchecked;
+}
+
+void IQMontageFrame::on_generateButton_clicked()
+{
+    IQWaitingDialog dialog(this);
+    auto *task = new IQMontageThread(MontageProject::instance(), settings);
+    connect(task, &IQMontageThread::montageFinished, this, &IQMontageFrame::montageGenerated);
+    dialog.runTask(task);
+}
+
+void IQMontageFrame::on_tileRadioButton_clicked()
+{
+    settings.mode = Tile;
+}
+
+void IQMontageFrame::on_InterlaceRadioButn_clicked()
+{
+    settings.mode = Interlace;
+}
+
+void IQMontageFrame::on_frameListWidget_currentRowChanged(int currentRow)
+{
+    if (currentRow >= 1) {
+        settings.frameImage =
+            QImage(frameResource(currentRow + 1)).convertToFormat(QImage::Format_ARGB32);
+        // A mask that cannot be read leaves the mosaic without a frame.
+        settings.useFrame = settings.frameImage.isNull() ? 0 : 1;
+    } else {
+        settings.useFrame = 0;
+        settings.frameImage = QImage();
+    }
+}

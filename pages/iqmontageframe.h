@@ -1,0 +1,65 @@
+#pragma once
+
+#include "iqopenglimageframe.h"
+#include "montagesettings.h"
+
+#include <QImage>
+
+namespace Ui { class IQMontageFrame; }
+
+// Step 3 of the wizard: shows the mosaic with a thumbnail of the background
+// and the mosaic options. Options take effect when Generate is pressed; the
+// page saves the mosaic, goes back to the tiles or starts a new mosaic.
+class IQMontageFrame : public IQOpenGLImageFrame
+{
+    Q_OBJECT
+
+public:
+    explicit IQMontageFrame(QWidget *parent = nullptr);
+    ~IQMontageFrame() override;
+
+    // Shows the page with its view.
+    void showPage();
+    // Shows `image` scaled to fit the thumbnail label.
+    void setBackgroundThumbnail(const QImage &image);
+    // Shows a new mosaic with its size; it counts as unsaved.
+    void setMontageImage(const QImage &image);
+    // Asks for a file name and writes the shown mosaic there. Returns true
+    // only when the file was written; the mosaic then counts as saved.
+    bool saveMontage();
+    // Whether the shown mosaic has not been saved.
+    bool isModified() const { return modified; }
+
+    // The options the next Generate uses.
+    const MontageSettings &montageSettings() const { return settings; }
+
+signals:
+    void back(QFrame *frame);
+    void startover(QFrame *frame);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private slots:
+    void on_newButn_clicked();
+    void on_saveButton_clicked();
+    void on_backButn_clicked();
+    void on_columnCountSlider_valueChanged(int value);
+    void on_tileSizeSlider_valueChanged(int value);
+    void on_matchColorCheckBox_stateChanged(int arg1);
+    void on_generateButton_clicked();
+    void on_tileRadioButton_clicked();
+    void on_InterlaceRadioButn_clicked();
+    void on_frameListWidget_currentRowChanged(int currentRow);
+
+private:
+    void updateUi();
+    void updateThumbnail();
+    void montageGenerated(const QImage &image);
+    void leavePage();
+
+    Ui::IQMontageFrame *ui;
+    MontageSettings settings;
+    bool modified = false;
+    QImage backgroundThumbnailSource;
+};

@@ -1,0 +1,168 @@
+#include "iqtilereadingthread.h"
+
+#include "jpegpreviewdecoder.h"
+
+#include <QFile>
+#include <QImageIOHandler>
+#include <QImageReader>
+#include <QPainter>
+#include <QPixmap>
+
+namespace {
+
+const QSize canvasSize(IQTileReadingThread::CanvasSize, IQTileReadingThread::CanvasSize);
+
+// The size a picture of `size` pixels gets when scaled to fit the canvas,
+// as QImage::scaled works it out (never below one pixel a side).
+QSize fittedSize(const QSize &size)
+{
+    const QSize fitted = size.scaled(canvasSize, Qt::KeepAspectRatio);
+    return QSize(qMax(fitted.width(), 1), qMax(fitted.height(), 1));
+}
+
+// The reduction a picture of `stored` pixels can be decoded at: the largest
+// d of 8, 4 and 2 (the reductions a JPEG decoder makes in the transform
+// itself) that still leaves at least twice the `fitted` size, so the reduced
+// picture is always scaled down by half or more and looks as the whole one
+// scaled would; 1 when none does.
+int reductionFor(const QSize &stored, const QSize &fitted)
+{
+    for (int d : {8, 4, 2}) {
+        if (stored.width() / d >= 2 * fitted.width() && stored.height() / d >= 2 * fitted.height())
+            return d;
+    }
+    return 1;
+}
+
+// Turns a picture as stored into the picture as it is to be seen.
+QImage transformed(const QImage &image, QImageIOHandler::Transformations transformation)
+{
+    if (transformation == QImageIOHandler::TransformationNone)
+        return image;
+    if (transformation == QImageIOHandler::TransformationRotate270)
+        return image.transformed(QTransform().rotate(270));
+    QImage result = image.mirrored(transformation & QImageIOHandler::TransformationMirror,
+                                   transformation & QImageIOHandler::TransformationFlip);
+    if (transformation & QImageIOHandler::TransformationRotate90)
+        result = result.transformed(QTransform().rotate(90));
+    return result;
+}
+
+// The JPEG file `path` decoded at 1/denominator; null when that fails.
+QImage readReducedJpeg(const QString &path, int denominator)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QImage();
+    return JpegPreviewDecoder::decode(file.readAll(), denominator);
+}
+
+} // namespace
+
+IQTileReadingThread::IQTileReadingThread(const QString &path, int index)
+    : filePath(path)
+    , index(index)
+{
+}
+
+IQTileReadingThread::~IQTileReadingThread() = default;
+
+void IQTileReadingThread::abort()
+{
+    aborted.store(true);
+}
+
+void IQTileReadingThread::run()
+{
+    const QImage canvas = aborted.load() ? QImage() : thumbnail(filePath);
+    // Hand the result over to the GUI thread, where this object lives. This
+    // is the last use of the object on the pool thread: once the call is
+    // queued, the GUI thread may destroy the task.
+    QMetaObject::invokeMethod(this, [this, canvas] { handOver(canvas); }, Qt::QueuedConnection);
+}
+
+void IQTileReadingThread::handOver(const QImage &thumbnail)
+{
+    if (!aborted.load())
+        emit readFinished(QIcon(QPixmap::fromImage(thumbnail)), index);
+    deleteLater();
+}
+
+QImage IQTileReadingThread::thumbnail(const QString &path)
+{
+    return drawThumbnail(readFitted(path));
+}
+
+QImage IQTileReadingThread::readFitted(const QString &path)
+{
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+
+    // The size the picture gets when fitted, worked out from the size stored
+    // in the file, which is before any rotation the file records.
+    QSize fitted;
+    const QSize stored = reader.size();
+    if (stored.isValid()) {
+        const QImageIOHandler::Transformations transformation = reader.transformation();
+        const QSize upright = transformation & QImageIOHandler::TransformationRotate90
+                                  ? stored.transposed()
+                                  : stored;
+        fitted = fittedSize(upright);
+
+        // JPEG pictures are decoded at a fraction of their size.
+        const int reduction = reductionFor(stored, fitted);
+        if (reduction > 1 && reader.format() == "jpeg") {
+            const QImage reduced = readReducedJpeg(path, reduction);
+            if (!reduced.isNull()) {
+                return transformed(reduced, transformation)
+                    .scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            }
+        }
+    }
+
+    const QImage image = reader.read();
+    if (image.isNull())
+        return QImage();
+    if (!fitted.isValid())
+        fitted = fittedSize(image.size());
+    return image.scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+QImage IQTileReadingThread::drawThumbnail(const QImage &fitted)
+{
+    QImage canvas(canvasSize, QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::transparent);
+    if (fitted.isNull())
+        return canvas;
+
+    // Through 32-bit ARGB first, as the thumbnails have always been made:
+    // semi-transparent pixels then keep exactly their earlier look.
+    QImage picture = fitted.convertToFormat(QImage::Format_ARGB32)
+                         .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+
+    // Drawn as an icon paints a larger picture into a rectangle: the shown
+    // size is the picture fitted into the box (never enlarged), centred
+    // there; the picture is scaled to fit that size once more (which may
+    // take a pixel off one side) and stretched smoothly over it.
+    QSize shown = picture.size();
+    if (shown.width() > PictureBox.width() || shown.height() > PictureBox.height())
+        shown.scale(PictureBox.size(), Qt::KeepAspectRatio);
+    if (shown.isEmpty())
+        return canvas;
+    QSize scaled = picture.size();
+    if (scaled.width() > shown.width() || scaled.height() > shown.height())
+        scaled.scale(shown, Qt::KeepAspectRatio);
+    if (scaled.isEmpty())
+        return canvas;
+    if (scaled != picture.size())
+        picture = picture.scaled(scaled, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+
+    const QRect target(PictureBox.x() + PictureBox.width() / 2 - shown.width() / 2,
+                       PictureBox.y() + PictureBox.height() / 2 - shown.height() / 2,
+                       shown.width(), shown.height());
+    QPainter painter(&canvas);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(target, picture);
+    painter.end();
+    return canvas;
+}

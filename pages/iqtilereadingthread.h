@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QIcon>
+#include <QImage>
+#include <QRect>
+#include <QRunnable>
+#include <QSize>
+#include <QString>
+#include <QThread>
+
+#include <atomic>
+
+// Makes the thumbnail of one tile file for the tiles page. The page hands the
+// task to its thread pool (its QThread side is never started; it only makes
+// the task an object that can signal). The picture is read and drawn on a
+// transparent 120 x 120 canvas on the pool thread; the canvas becomes an icon
+// in the GUI thread, where readFinished is emitted.
+//
+// Lifetime: the creator switches auto-delete off and owns the task until it
+// has been handed to the pool. From then on it may destroy it only after
+// taking it back from the pool's queue (QThreadPool::tryTake) or after the
+// pool has finished (waitForDone). A task that has run destroys itself
+// (deleteLater) in the GUI thread right after readFinished has been emitted,
+// or, when it was aborted, instead of emitting it; so the receiver of
+// readFinished must drop every reference to the sender there, and whoever
+// aborts a task it could not take back from the queue must forget it.
+class IQTileReadingThread : public QThread, public QRunnable
+{
+    Q_OBJECT
+
+public:
+    // The thumbnail canvas and the box the picture is fitted into.
+    static constexpr int CanvasSize = 120;
+    static constexpr QRect PictureBox = QRect(5, 0, 110, 110);
+
+    IQTileReadingThread(const QString &path, int index);
+    ~IQTileReadingThread() override;
+
+    void run() override;
+
+    // The thumbnail of the image file `path` (QImage::Format_ARGB32_Premultiplied,
+    // CanvasSize x CanvasSize): the picture, upright as its file records,
+    // scaled to fit CanvasSize x CanvasSize and then drawn fitted and centred
+    // into PictureBox. Transparent for a file that is no readable image.
+    // Safe on any thread.
+    static QImage thumbnail(const QString &path);
+
+    // The picture of `path`, upright, scaled smoothly to fit
+    // CanvasSize x CanvasSize keeping its proportions (smaller pictures are
+    // enlarged). JPEG pictures are decoded at 1/2, 1/4 or 1/8 of their size
+    // where that still leaves twice the fitted size. Null when the file
+    // cannot be read.
+    static QImage readFitted(const QString &path);
+
+    // Draws a picture already fitted to CanvasSize x CanvasSize into
+    // PictureBox of a transparent canvas, shrunk to fit the box and centred,
+    // exactly as an icon of the picture paints itself there.
+    static QImage drawThumbnail(const QImage &fitted);
+
+public slots:
+    // Keeps a task that has not started yet from doing anything; a running
+    // task completes but emits nothing.
+    void abort();
+
+signals:
+    // The thumbnail of the file; `index` is the one given at construction.
+    void readFinished(QIcon tileIcon, int index);
+
+private:
+    void handOver(const QImage &thumbnail);
+
+    QString filePath;
+    int index;
+    std::atomic_bool aborted{false};
+};

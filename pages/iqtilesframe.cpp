@@ -1,0 +1,161 @@
+#include "iqtilesframe.h"
+#include "ui_iqtilesframe.h"
+
+#include "imagefiledialogs.h"
+#include "iqsettings.h"
+#include "iqtilereadingthread.h"
+#include "montageproject.h"
+
+#include <QFileInfo>
+#include <QListWidgetItem>
+
+IQTilesFrame::IQTilesFrame(QWidget *parent)
+    : QFrame(parent)
+    , ui(new Ui::IQTilesFrame)
+{
+    ui->setupUi(this);
+
+    ui->topLine->setStyleSheet(QStringLiteral("background-color: black;"));
+    ui->bottomLine->setStyleSheet(QStringLiteral("background-color: black;"));
+
+    ui->stepLabel->setText(tr("IDS_2_STEP"));
+    ui->backButn->setText(tr("IDS_BACK"));
+    ui->selectTileButn->setText(tr("IDS_SELECT_TILES"));
+    ui->removeTileButn->setText(tr("IDS_REMOVE_TILE"));
+    ui->nextButn->setText(tr("IDS_NEXT"));
+
+    ui->nextButn->setEnabled(false);
+    ui->removeTileButn->setEnabled(false);
+
+    ui->tileListView->setViewMode(QListView::IconMode);
+    ui->tileListView->setIconSize(QSize(IQTileReadingThread::CanvasSize,
+                                        IQTileReadingThread::CanvasSize));
+    ui->tileListView->setStyleSheet(QStringLiteral(
+        "QListWidget::Item{padding-top:0px; padding-bottom:0px; }"
+        "QListWidget::Item:hover{background:skyblue; }"
+        "QListWidget::item:selected:!active{border-width:2px; background:skyblue; }"));
+
+    connect(ui->tileListView, &QListWidget::itemSelectionChanged,
+            this, &IQTilesFrame::updateRemoveButton);
+
+    threadPool.setMaxThreadCount(5);
+}
+
+IQTilesFrame::~IQTilesFrame()
+{
+    // Thumbnails still queued are never made; running ones are waited for.
+    // After that no task runs any more, and the rows' tasks can go (a task
+    // that has run but not yet handed its thumbnail over takes its pending
+    // hand-over with it).
+    threadPool.clear();
+    threadPool.waitForDone();
+    for (int i = 0; i < ui->tileListView->count(); ++i)
+        delete taskOf(ui->tileListView->item(i));
+    delete ui;
+}
+
+void IQTilesFrame::selectTiles()
+{
+    const QString startDir = IQSettings::instance()->lastOpenTileDir();
+    QStringList files;
+    if (openImageDialog(this, files, startDir, QFileDialog::ExistingFiles) != QDialog::Accepted
+        || files.isEmpty())
+        return;
+
+    IQSettings::instance()->setLastOpenTileDir(QFileInfo(files.first()).path());
+    addTiles(files);
+}
+
+void IQTilesFrame::addTiles(const QStringList &paths)
+{
+    for (const QString &path : paths) {
+        tilePaths.append(path);
+
+        auto *row = new QListWidgetItem;
+        row->setData(Qt::SizeHintRole, QSize(120, 140));
+        row->setData(Qt::DisplayRole, QFileInfo(path).fileName());
+        ui->tileListView->insertItem(ui->tileListView->count(), row);
+
+        auto *task = new IQTileReadingThread(path, tilePaths.size() - 1);
+        task->setAutoDelete(false);
+        connect(task, &IQTileReadingThread::readFinished, this, &IQTilesFrame::setTileIcon);
+        row->setData(TileTaskRole, QVariant::fromValue(task));
+        row->setData(TilePathRole, path);
+        threadPool.start(task, 0);
+
+        ui->nextButn->setEnabled(true);
+    }
+}
+
+IQTileReadingThread *IQTilesFrame::taskOf(const QListWidgetItem *row)
+{
+    return row ? row->data(TileTaskRole).value<IQTileReadingThread *>() : nullptr;
+}
+
+QListWidgetItem *IQTilesFrame::rowOfTask(IQTileReadingThread *task, int index) const
+{
+    QListWidgetItem *row = ui->tileListView->item(index);
+    if (!task)
+        return row;
+    // The row keeps the position it was created at unless earlier rows have
+    // been removed since; then it has moved up.
+    if (taskOf(row) == task)
+        return row;
+    for (int i = qMin(index, ui->tileListView->count()) - 1; i >= 0; --i) {
+        row = ui->tileListView->item(i);
+        if (taskOf(row) == task)
+            return row;
+    }
+    return nullptr;
+}
+
+void IQTilesFrame::setTileIcon(QIcon tileIcon, int index)
+{
+    auto *task = qobject_cast<IQTileReadingThread *>(sender());
+    QListWidgetItem *row = rowOfTask(task, index);
+    if (!row)
+        return;
+    row->setData(Qt::DecorationRole, tileIcon);
+    // The task destroys itself once it has delivered.
+    if (task)
+        row->setData(TileTaskRole, QVariant());
+}
+
+void IQTilesFrame::updateRemoveButton()
+{
+    ui->removeTileButn->setEnabled(!ui->tileListView->selectedItems().isEmpty());
+}
+
+void IQTilesFrame::on_removeTileButn_clicked()
+{
+    const QList<QListWidgetItem *> rows = ui->tileListView->selectedItems();
+    for (QListWidgetItem *row : rows) {
+        if (IQTileReadingThread *task = taskOf(row)) {
+            task->abort();
+            // A task still waiting in the queue is taken back and destroyed
+            // here; one that is running or has run destroys itself once its
+            // run has been handed over, without delivering a thumbnail.
+            if (threadPool.tryTake(task))
+                delete task;
+        }
+        tilePaths.removeOne(row->data(TilePathRole).toString());
+        delete row;
+    }
+    ui->nextButn->setEnabled(!tilePaths.isEmpty());
+}
+
+void IQTilesFrame::on_backButn_clicked()
+{
+    emit back(this);
+}
+
+void IQTilesFrame::on_selectTileButn_clicked()
+{
+    selectTiles();
+}
+
+void IQTilesFrame::on_nextButn_clicked()
+{
+    MontageProject::instance()->setTilePaths(tilePaths);
+    emit next(this);
+}

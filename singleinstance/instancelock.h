@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+// Serialises, among the processes of one key, every step that touches the
+// shared block, including the creation, attachment and release of the block
+// itself.
+//
+// On Unix, Qt's shared-memory lock is a System V semaphore that belongs to
+// whichever process created it: QSharedMemory::create() resets it and takes
+// it over even when the block already exists, and its owner removes it when
+// done, while other processes may be using it. Launches at the same moment
+// then lose their lock or fail to attach. An advisory file lock has none of
+// that and is released by the system when its holder dies, even by SIGKILL.
+// Elsewhere the shared block's own lock is sound, and this does nothing.
+class InstanceLock
+{
+public:
+    InstanceLock() = default;
+    ~InstanceLock();
+    InstanceLock(const InstanceLock &) = delete;
+    InstanceLock &operator=(const InstanceLock &) = delete;
+
+    // The lock file for `key`; call once before acquire().
+    void setKey(const QString &key);
+    // Blocks until this process holds the lock. Acquiring it again while
+    // holding it does nothing.
+    void acquire();
+    void release();
+
+    // Where the lock file for `key` lives (Unix).
+    static QString lockFilePath(const QString &key);
+
+private:
+    int m_fd = -1;
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+// What the single-instance guard needs to know from the operating system.
+
+// The account name of the user this process runs as.
+QString currentUserName();
+
+// True when the system shows that the process with this id can no longer be
+// the primary instance of this program: it has ended (or is a zombie), or,
+// where the system tells, it now runs a different executable because the id
+// was reused. A process the system says nothing definite about counts as
+// running.
+bool processHasGone(qint64 processId);

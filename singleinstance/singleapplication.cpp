@@ -1,0 +1,141 @@
+#include "singleapplication.h"
+
+#include "instanceplatform.h"
+#include "singleapplicationprivate.h"
+
+#include <QDebug>
+#include <QElapsedTimer>
+#include <QSharedMemory>
+
+#include <cstdlib>
+
+// A block that stays inconsistent this long was left half-written by a
+// process that died while writing it.
+static constexpr qint64 InconsistencyLimitMs = 5000;
+
+SingleApplication::SingleApplication(int &argc, char *argv[], bool acceptSecondaries, int options,
+                                     int timeout, const QString &extraKeyText)
+    : QApplication(argc, argv)
+    , d(new SingleApplicationPrivate(this))
+{
+    d->options = options;
+    if (!extraKeyText.isEmpty())
+        d->extraKeyData.append(extraKeyText);
+
+    d->deriveServerName();
+    randomPause();
+
+    // From here on the lock of this key is held, except while pausing and
+    // while contacting the primary.
+    d->instanceLock.setKey(d->serverName);
+    d->instanceLock.acquire();
+    d->sharedBlock = new QSharedMemory(d->serverName);
+    // An existing block is attached to, not created again: on Unix, Qt's
+    // create() takes over the block's lock semaphore even when the block
+    // exists, and then replaces it, so every refused launch would remove
+    // the semaphore the primary holds.
+    if (d->sharedBlock->attach(QSharedMemory::ReadWrite)) {
+        if (!d->sharedBlock->lock()) {
+            qCritical("SingleApplication: Unable to lock memory block after attach.");
+            fatalExit();
+        }
+    } else if (d->sharedBlock->create(int(sizeof(InstanceBlock)), QSharedMemory::ReadWrite)) {
+        if (!d->sharedBlock->lock()) {
+            qCritical("SingleApplication: Unable to lock memory block after create.");
+            fatalExit();
+        }
+        d->resetBlock();
+    } else if (d->sharedBlock->error() != QSharedMemory::AlreadyExists) {
+        qCritical("SingleApplication: Unable to create block.");
+        fatalExit();
+    } else {
+        if (!d->sharedBlock->attach(QSharedMemory::ReadWrite)) {
+            qCritical("SingleApplication: Unable to attach to shared memory block.");
+            fatalExit();
+        }
+        if (!d->sharedBlock->lock()) {
+            qCritical("SingleApplication: Unable to lock memory block after attach.");
+            fatalExit();
+        }
+    }
+
+    // The lock is held at the top of every pass.
+    QElapsedTimer timer;
+    timer.start();
+    for (;;) {
+        if (d->blockIsConsistent()) {
+            InstanceBlock *record = d->block();
+
+            // A primary that was killed cannot clear its record, and on some
+            // systems the block outlives it; such a record would turn every
+            // later launch away.
+            if (record->hasPrimary && processHasGone(record->primaryProcessId)) {
+                qWarning("SingleApplication: The primary instance (process %lld) no longer runs. "
+                         "Taking its place.",
+                         static_cast<long long>(record->primaryProcessId));
+                d->resetBlock();
+            }
+
+            if (!record->hasPrimary) {
+                d->becomePrimary();
+                if (!d->unlockBlock()) {
+                    qDebug("SingleApplication: Unable to unlock memory after primary start.");
+                    qDebug().noquote() << d->sharedBlock->errorString();
+                }
+                return;
+            }
+
+            if (!acceptSecondaries) {
+                if (!d->unlockBlock()) {
+                    qDebug("SingleApplication: Unable to unlock memory at end of execution.");
+                    qDebug().noquote() << d->sharedBlock->errorString();
+                }
+                d->contactPrimary(timeout, SingleApplicationPrivate::NewInstance);
+                delete d;
+                d = nullptr;
+                ::exit(EXIT_SUCCESS);
+            }
+
+            d->becomeSecondary();
+            if (options & SingleApplicationPrivate::SecondaryNotification)
+                d->contactPrimary(timeout, SingleApplicationPrivate::SecondaryInstance);
+            if (!d->unlockBlock()) {
+                qDebug("SingleApplication: Unable to unlock memory after secondary start.");
+                qDebug().noquote() << d->sharedBlock->errorString();
+            }
+            return;
+        }
+
+        if (timer.elapsed() > InconsistencyLimitMs) {
+            qWarning("SingleApplication: Shared memory block has been in an inconsistent state from "
+                     "more than 5s. Assuming primary instance failure.");
+            d->resetBlock();
+        }
+
+        if (!d->unlockBlock()) {
+            qDebug("SingleApplication: Unable to unlock memory for random wait.");
+            qDebug().noquote() << d->sharedBlock->errorString();
+        }
+        randomPause();
+        if (!d->lockBlock()) {
+            qCritical("SingleApplication: Unable to lock memory after random wait.");
+            fatalExit();
+        }
+    }
+}
+
+SingleApplication::~SingleApplication()
+{
+    delete d;
+}
+
+void SingleApplication::fatalExit()
+{
+    if (d && d->sharedBlock) {
+        qCritical().noquote() << "SingleApplication:" << int(d->sharedBlock->error())
+                              << d->sharedBlock->errorString();
+    }
+    delete d;
+    d = nullptr;
+    ::exit(EXIT_FAILURE);
+}

@@ -1,0 +1,313 @@
+// tesselon-cli: its mosaic equals the engine's, its options, exit status and
+// messages.
+
+#include "montageproject.h"
+#include "montagesettings.h"
+#include "testconfig.h"
+
+#include <QDir>
+#include <QImageReader>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const QString cliPath() { return QStringLiteral(TESSELON_BIN_DIR "/tesselon-cli"); }
+
+struct Run
+{
+    int exitCode = -1;
+    QString standardError;
+};
+
+Run runCli(const QStringList &arguments)
+{
+    QProcess process;
+    process.setProgram(cliPath());
+    process.setArguments(arguments);
+    process.start();
+    Run run;
+    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
+        return run;
+    run.exitCode = process.exitCode();
+    run.standardError = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
+QImage gradientImage(int width, int height, int seed, bool withAlpha = false)
+{
+    QImage image(width, height, QImage::Format_ARGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x, y, qRgba((x * 7 + seed * 50) % 256, (y * 5 + seed * 90) % 256,
+                                       (x + y + seed * 30) % 256,
+                                       withAlpha && x < width / 3 ? 0 : 255));
+    return image;
+}
+
+} // namespace
+
+class TestCli : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    // Must stay the first composition of this process: it compares with a
+    // new tesselon-cli process, whose random sequence starts afresh too.
+    void firstGenerationEqualsEngine();
+    void optionsGiveTheSameMosaic_data();
+    void optionsGiveTheSameMosaic();
+    void failures_data();
+    void failures();
+    void progressOnStandardError();
+    void failedWriteLeavesNoFile();
+    void writesEachFormat_data();
+    void writesEachFormat();
+
+private:
+    QTemporaryDir dir;
+    QString background;
+    QString transparentBackground;
+    QString singleTile;
+    QString tilesDir;
+    QStringList dirTiles;
+};
+
+void TestCli::initTestCase()
+{
+    QVERIFY(dir.isValid());
+    QVERIFY2(QFileInfo::exists(cliPath()), qPrintable(cliPath()));
+    background = dir.filePath(QStringLiteral("background.png"));
+    QVERIFY(gradientImage(320, 200, 0).save(background));
+    transparentBackground = dir.filePath(QStringLiteral("transparent.png"));
+    QVERIFY(gradientImage(320, 200, 3, true).save(transparentBackground));
+    singleTile = dir.filePath(QStringLiteral("single.jpg"));
+    QVERIFY(gradientImage(50, 40, 1).save(singleTile, "jpeg"));
+    tilesDir = dir.filePath(QStringLiteral("tiles"));
+    QVERIFY(QDir().mkpath(tilesDir));
+    // Named out of order on purpose; the folder is read sorted by name. A
+    // text file in the folder is no picture and is left out.
+    const QStringList names = {QStringLiteral("c.png"), QStringLiteral("a.jpg"),
+                               QStringLiteral("d.bmp"), QStringLiteral("b.png")};
+    for (int i = 0; i < names.size(); ++i)
+        QVERIFY(gradientImage(30 + 10 * i, 30, i + 4).save(QDir(tilesDir).filePath(names[i])));
+    QFile notes(QDir(tilesDir).filePath(QStringLiteral("notes.txt")));
+    QVERIFY(notes.open(QIODevice::WriteOnly));
+    notes.write("not a picture");
+    notes.close();
+    for (const QString &name : {QStringLiteral("a.jpg"), QStringLiteral("b.png"),
+                                QStringLiteral("c.png"), QStringLiteral("d.bmp")})
+        dirTiles << QDir(tilesDir).filePath(name);
+}
+
+void TestCli::firstGenerationEqualsEngine()
+{
+    const QString output = dir.filePath(QStringLiteral("first.png"));
+    const Run run = runCli({QStringLiteral("-q"), QStringLiteral("-o"), output, background,
+                            singleTile, QStringLiteral("-t"), tilesDir});
+    QCOMPARE(run.exitCode, 0);
+
+    MontageProject *project = MontageProject::instance();
+    project->setBackground(QImage(background));
+    project->setTilePaths(QStringList{singleTile} + dirTiles);
+    QImage expected;
+    QVERIFY(project->compose(MontageSettings(), expected));
+
+    const QImage written(output);
+    QCOMPARE(written.size(), expected.size());
+    QCOMPARE(written.convertToFormat(QImage::Format_ARGB32), expected);
+}
+
+void TestCli::optionsGiveTheSameMosaic_data()
+{
+    // One tile: no random draw, so the mosaic does not depend on how many
+    // generations this process has made before.
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<int>("tileSize");
+    QTest::addColumn<int>("frame");
+    QTest::addColumn<bool>("matchColor");
+    QTest::addColumn<bool>("transparent");
+    QTest::newRow("defaults") << QStringList() << int(Tile) << 100 << 20 << 1 << true << false;
+    QTest::newRow("interlace, odd tile size")
+        << QStringList{QStringLiteral("--mode"), QStringLiteral("interlace"), QStringLiteral("-s"), QStringLiteral("15")}
+        << int(Interlace) << 100 << 15 << 1 << true << false;
+    QTest::newRow("columns, no matching")
+        << QStringList{QStringLiteral("--columns"), QStringLiteral("61"), QStringLiteral("--no-match-color")}
+        << int(Tile) << 61 << 20 << 1 << false << false;
+    QTest::newRow("circle frame")
+        << QStringList{QStringLiteral("-f"), QStringLiteral("9"), QStringLiteral("-c"), QStringLiteral("20")}
+        << int(Tile) << 20 << 20 << 9 << true << false;
+    QTest::newRow("transparent background")
+        << QStringList{QStringLiteral("-m"), QStringLiteral("tile"), QStringLiteral("--tile-size"), QStringLiteral("10")}
+        << int(Tile) << 100 << 10 << 1 << true << true;
+}
+
+void TestCli::optionsGiveTheSameMosaic()
+{
+    QFETCH(QStringList, options);
+    QFETCH(int, mode);
+    QFETCH(int, columns);
+    QFETCH(int, tileSize);
+    QFETCH(int, frame);
+    QFETCH(bool, matchColor);
+    QFETCH(bool, transparent);
+    const QString input = transparent ? transparentBackground : background;
+    const QString output = dir.filePath(QStringLiteral("options.png"));
+    const Run run = runCli(options + QStringList{QStringLiteral("-q"), QStringLiteral("-o"), output,
+                                                 input, singleTile});
+    QCOMPARE(run.exitCode, 0);
+
+    MontageSettings settings;
+    settings.mode = mode;
+    settings.columnCount = columns;
+    settings.tileWidth = settings.tileHeight = tileSize;
+    settings.matchColor = matchColor;
+    if (frame > 1) {
+        settings.useFrame = 1;
+        settings.frameImage = QImage(QStringLiteral(":/Frame/res/frame_%1.png").arg(frame))
+                                  .convertToFormat(QImage::Format_ARGB32);
+    }
+    MontageProject *project = MontageProject::instance();
+    project->setBackground(QImage(input));
+    project->setTilePaths({singleTile});
+    QImage expected;
+    QVERIFY(project->compose(settings, expected));
+    QCOMPARE(QImage(output).convertToFormat(QImage::Format_ARGB32), expected);
+}
+
+void TestCli::failures_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("message"); // a part of the one-line message
+    const QString out = QStringLiteral("out.png");
+    const QString o = QStringLiteral("-o");
+    QTest::newRow("no output") << QStringList{QStringLiteral("bg.png"), QStringLiteral("t.png")} << 1 << QStringLiteral("-o FILE");
+    QTest::newRow("unknown option") << QStringList{QStringLiteral("--colour"), o, out} << 1 << QStringLiteral("colour");
+    QTest::newRow("no background") << QStringList{o, out} << 1 << QStringLiteral("background");
+    QTest::newRow("columns too few") << QStringList{QStringLiteral("-c"), QStringLiteral("19"), o, out, QStringLiteral("b")} << 1 << QStringLiteral("'19'");
+    QTest::newRow("columns too many") << QStringList{QStringLiteral("--columns"), QStringLiteral("201"), o, out, QStringLiteral("b")} << 1 << QStringLiteral("'201'");
+    QTest::newRow("columns not a number") << QStringList{QStringLiteral("-c"), QStringLiteral("many"), o, out, QStringLiteral("b")} << 1 << QStringLiteral("'many'");
+    QTest::newRow("tile size too small") << QStringList{QStringLiteral("-s"), QStringLiteral("9"), o, out, QStringLiteral("b")} << 1 << QStringLiteral("'9'");
+    QTest::newRow("tile size too large") << QStringList{QStringLiteral("--tile-size"), QStringLiteral("141"), o, out, QStringLiteral("b")} << 1 << QStringLiteral("'141'");
+    QTest::newRow("unknown mode") << QStringList{QStringLiteral("-m"), QStringLiteral("spiral"), o, out, QStringLiteral("b")} << 1 << QStringLiteral("'spiral'");
+    QTest::newRow("frame 0") << QStringList{QStringLiteral("-f"), QStringLiteral("0"), o, out, QStringLiteral("b")} << 1 << QStringLiteral("'0'");
+    QTest::newRow("frame 10") << QStringList{QStringLiteral("--frame"), QStringLiteral("10"), o, out, QStringLiteral("b")} << 1 << QStringLiteral("'10'");
+    QTest::newRow("unknown output format") << QStringList{o, QStringLiteral("out.gif"), QStringLiteral("b")} << 1 << QStringLiteral("out.gif");
+    QTest::newRow("missing tiles folder") << QStringList{QStringLiteral("-t"), QStringLiteral("no-such-folder"), o, out, QStringLiteral("b")} << 1 << QStringLiteral("no-such-folder");
+    QTest::newRow("unreadable background") << QStringList{o, out, QStringLiteral("no-such-background.png"), QStringLiteral("t.png")} << 2 << QStringLiteral("no-such-background.png");
+    QTest::newRow("no tile") << QStringList{o, out, QStringLiteral("@background")} << 2 << QStringLiteral("no tile");
+    QTest::newRow("empty tiles folder") << QStringList{o, out, QStringLiteral("@background"), QStringLiteral("-t"), QStringLiteral("@empty")} << 2 << QStringLiteral("no tile");
+    QTest::newRow("too tall for an image file") << QStringList{o, out, QStringLiteral("@tall"), QStringLiteral("@tile")} << 3 << QStringLiteral("2000 x 200000");
+}
+
+void TestCli::failures()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, message);
+    QTemporaryDir work;
+    QDir::setCurrent(work.path());
+    const QString tall = work.filePath(QStringLiteral("tall.png"));
+    QVERIFY(gradientImage(1, 100, 0).save(tall));
+    QVERIFY(QDir(work.path()).mkdir(QStringLiteral("empty")));
+    for (QString &argument : arguments) {
+        if (argument == QLatin1String("@background"))
+            argument = background;
+        else if (argument == QLatin1String("@tall"))
+            argument = tall;
+        else if (argument == QLatin1String("@tile"))
+            argument = singleTile;
+        else if (argument == QLatin1String("@empty"))
+            argument = work.filePath(QStringLiteral("empty"));
+    }
+    const Run run = runCli(arguments);
+    QCOMPARE(run.exitCode, exitCode);
+    const QStringList lines = run.standardError.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines.first().contains(message), qPrintable(lines.first()));
+    QVERIFY(lines.first().startsWith(QLatin1String("tesselon-cli: ")));
+    QCOMPARE(QDir(work.path()).entryList(QDir::Files), QStringList{QStringLiteral("tall.png")});
+    QDir::setCurrent(dir.path());
+}
+
+void TestCli::progressOnStandardError()
+{
+    const QString output = dir.filePath(QStringLiteral("progress.png"));
+    Run run = runCli({QStringLiteral("-o"), output, background, singleTile});
+    QCOMPARE(run.exitCode, 0);
+    // Not a terminal: plain lines.
+    QVERIFY2(run.standardError.contains(QLatin1String("Composing: 50%\n")), qPrintable(run.standardError));
+    QVERIFY(run.standardError.contains(QLatin1String("Composing: 100%\n")));
+    QVERIFY(!run.standardError.contains(QLatin1Char('\r')));
+
+    run = runCli({QStringLiteral("--quiet"), QStringLiteral("-o"), output, background, singleTile});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.standardError, QString());
+}
+
+// The mosaic is written under a temporary name and renamed when complete: a
+// write that fails leaves neither a partial file nor a stray temporary one.
+void TestCli::failedWriteLeavesNoFile()
+{
+    QTemporaryDir work;
+    const QString missingFolder = work.filePath(QStringLiteral("missing/out.png"));
+    Run run = runCli({QStringLiteral("-q"), QStringLiteral("-o"), missingFolder, background, singleTile});
+    QCOMPARE(run.exitCode, 3);
+    QVERIFY2(run.standardError.contains(missingFolder), qPrintable(run.standardError));
+
+    // The target name is taken by a folder: the folder stays as it was.
+    const QString taken = work.filePath(QStringLiteral("taken.png"));
+    QVERIFY(QDir(work.path()).mkdir(QStringLiteral("taken.png")));
+    run = runCli({QStringLiteral("-q"), QStringLiteral("-o"), taken, background, singleTile});
+    QCOMPARE(run.exitCode, 3);
+    QVERIFY(QFileInfo(taken).isDir());
+    QCOMPARE(QDir(work.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+
+    // A file that was there is replaced only by a complete mosaic.
+    const QString existing = work.filePath(QStringLiteral("existing.png"));
+    QVERIFY(gradientImage(4, 4, 2).save(existing));
+    run = runCli({QStringLiteral("-q"), QStringLiteral("-c"), QStringLiteral("60"),
+                  QStringLiteral("-o"), existing, background, singleTile});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(QImage(existing).size(), QSize(1200, 760));
+    QCOMPARE(QDir(work.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("existing.png")});
+}
+
+void TestCli::writesEachFormat_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("format");
+    QTest::newRow("jpg") << QStringLiteral("m.jpg") << QByteArray("jpeg");
+    QTest::newRow("jpeg, upper case") << QStringLiteral("m.JPEG") << QByteArray("jpeg");
+    QTest::newRow("png") << QStringLiteral("m.png") << QByteArray("png");
+    QTest::newRow("bmp") << QStringLiteral("m.bmp") << QByteArray("bmp");
+}
+
+void TestCli::writesEachFormat()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, format);
+    const QString output = dir.filePath(name);
+    // A transparent background: formats without transparency show white there.
+    const Run run = runCli({QStringLiteral("-q"), QStringLiteral("-o"), output, transparentBackground, singleTile});
+    QCOMPARE(run.exitCode, 0);
+    QImageReader reader(output);
+    QCOMPARE(reader.format(), format);
+    const QImage written = reader.read();
+    QCOMPARE(written.size(), QSize(2000, 1260));
+    const QColor corner = written.pixelColor(0, 0);
+    if (format == "png") {
+        QCOMPARE(corner.alpha(), 0);
+    } else {
+        QVERIFY2(corner.red() > 245 && corner.green() > 245 && corner.blue() > 245, qPrintable(corner.name()));
+        QCOMPARE(corner.alpha(), 255);
+    }
+}
+
+QTEST_GUILESS_MAIN(TestCli)
+#include "tst_cli.moc"
