@@ -99,10 +99,8 @@ void MainWindow::updateActions()
     openTileAction->setEnabled(step == 1);
     saveAsAction->setEnabled(step == 2);
 
-    if (step == 0) {
-        backgroundFrame()->updateZoomActions();
-    } else if (step == 2) {
-        montageFrame()->updateZoomActions();
+    if (IQOpenGLImageFrame *page = currentImagePage()) {
+        page->updateZoomActions();
     } else {
         for (QAction *action : {actualSizeAction, fitAction, zoomInAction, zoomOutAction})
             action->setEnabled(false);
@@ -166,39 +164,40 @@ void MainWindow::save()
         montageFrame()->saveMontage();
 }
 
-void MainWindow::zoomFit()
+IQOpenGLImageFrame *MainWindow::currentImagePage()
 {
     if (step == 0)
-        backgroundFrame()->zoomFit();
-    else if (step == 2)
-        montageFrame()->zoomFit();
+        return backgroundFrame();
+    if (step == 2)
+        return montageFrame();
+    return nullptr;
+}
+
+void MainWindow::zoomFit()
+{
+    if (IQOpenGLImageFrame *page = currentImagePage())
+        page->zoomFit();
     updateActions();
 }
 
 void MainWindow::zoomActual()
 {
-    if (step == 0)
-        backgroundFrame()->zoomActual();
-    else if (step == 2)
-        montageFrame()->zoomActual();
+    if (IQOpenGLImageFrame *page = currentImagePage())
+        page->zoomActual();
     updateActions();
 }
 
 void MainWindow::zoomIn()
 {
-    if (step == 0)
-        backgroundFrame()->zoomIn();
-    else if (step == 2)
-        montageFrame()->zoomIn();
+    if (IQOpenGLImageFrame *page = currentImagePage())
+        page->zoomIn();
     updateActions();
 }
 
 void MainWindow::zoomOut()
 {
-    if (step == 0)
-        backgroundFrame()->zoomOut();
-    else if (step == 2)
-        montageFrame()->zoomOut();
+    if (IQOpenGLImageFrame *page = currentImagePage())
+        page->zoomOut();
     updateActions();
 }
 

@@ -6,6 +6,7 @@
 class QAction;
 class QFrame;
 class IQBackgroundFrame;
+class IQOpenGLImageFrame;
 class IQTilesFrame;
 class IQMontageFrame;
 namespace Ui { class MainWindow; }
@@ -60,7 +61,10 @@ private slots:
 private:
     void loadStyleSheet();
     void createMenus();
-    void handOverZoomActions(class IQOpenGLImageFrame *page);
+    void handOverZoomActions(IQOpenGLImageFrame *page);
+    // The page whose image the View menu acts on: the background page on
+    // step 1, the mosaic page on step 3, none on step 2.
+    IQOpenGLImageFrame *currentImagePage();
 
     QAction *actualSizeAction = nullptr;
     QAction *fitAction = nullptr;
