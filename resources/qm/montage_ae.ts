@@ -260,4 +260,43 @@
         <translation>حفظ الملف</translation>
     </message>
 </context>
+<context>
+    <name>IQImageSaveThread</name>
+    <message>
+        <source>Could not save &quot;%1&quot;: there is no image to save.</source>
+        <translation>تعذّر حفظ &quot;%1&quot;: لا توجد صورة لحفظها.</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: the file name has no extension naming an image format, such as .jpg, .png or .bmp.</source>
+        <translation>تعذّر حفظ &quot;%1&quot;: لا يحتوي اسم الملف على امتداد يحدد تنسيق الصورة، مثل .jpg أو .png أو .bmp.</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: the image format &quot;%2&quot; is not supported. Use .jpg, .png or .bmp.</source>
+        <translation>تعذّر حفظ &quot;%1&quot;: تنسيق الصورة &quot;%2&quot; غير مدعوم. استخدم .jpg أو .png أو .bmp.</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: the image is %2 x %3 pixels, larger than the JPEG format allows (%4 pixels in each direction). Save it as PNG or BMP instead.</source>
+        <translation>تعذّر حفظ &quot;%1&quot;: حجم الصورة %2 x %3 بكسل، وهو أكبر مما يسمح به تنسيق JPEG (%4 بكسل في كل اتجاه). احفظها بتنسيق PNG أو BMP بدلاً من ذلك.</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: there is not enough memory to prepare the image for the %2 format.</source>
+        <translation>تعذّر حفظ &quot;%1&quot;: لا تتوفر ذاكرة كافية لتجهيز الصورة لتنسيق %2.</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: %2</source>
+        <translation>تعذّر حفظ &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: the image could not be encoded in the %2 format.</source>
+        <translation>تعذّر حفظ &quot;%1&quot;: تعذّر ترميز الصورة بتنسيق %2.</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>RTL</translation>
+    </message>
+</context>
 </TS>

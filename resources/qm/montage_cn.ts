@@ -260,4 +260,43 @@
         <translation>保存文件</translation>
     </message>
 </context>
+<context>
+    <name>IQImageSaveThread</name>
+    <message>
+        <source>Could not save &quot;%1&quot;: there is no image to save.</source>
+        <translation>无法保存“%1”：没有可保存的图像。</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: the file name has no extension naming an image format, such as .jpg, .png or .bmp.</source>
+        <translation>无法保存“%1”：文件名没有表示图像格式的扩展名，例如 .jpg、.png 或 .bmp。</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: the image format &quot;%2&quot; is not supported. Use .jpg, .png or .bmp.</source>
+        <translation>无法保存“%1”：不支持图像格式“%2”。请使用 .jpg、.png 或 .bmp。</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: the image is %2 x %3 pixels, larger than the JPEG format allows (%4 pixels in each direction). Save it as PNG or BMP instead.</source>
+        <translation>无法保存“%1”：图像为 %2 x %3 像素，超出了 JPEG 格式允许的大小（每个方向最多 %4 像素）。请改存为 PNG 或 BMP 格式。</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: there is not enough memory to prepare the image for the %2 format.</source>
+        <translation>无法保存“%1”：内存不足，无法为 %2 格式准备图像。</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: %2</source>
+        <translation>无法保存“%1”：%2</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: the image could not be encoded in the %2 format.</source>
+        <translation>无法保存“%1”：无法将图像编码为 %2 格式。</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
 </TS>

@@ -260,4 +260,43 @@
         <translation>Gem fil</translation>
     </message>
 </context>
+<context>
+    <name>IQImageSaveThread</name>
+    <message>
+        <source>Could not save &quot;%1&quot;: there is no image to save.</source>
+        <translation>&quot;%1&quot; kunne ikke gemmes: Der er intet billede at gemme.</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: the file name has no extension naming an image format, such as .jpg, .png or .bmp.</source>
+        <translation>&quot;%1&quot; kunne ikke gemmes: Filnavnet har ingen filtype, der angiver et billedformat, som f.eks. .jpg, .png eller .bmp.</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: the image format &quot;%2&quot; is not supported. Use .jpg, .png or .bmp.</source>
+        <translation>&quot;%1&quot; kunne ikke gemmes: Billedformatet &quot;%2&quot; understøttes ikke. Brug .jpg, .png eller .bmp.</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: the image is %2 x %3 pixels, larger than the JPEG format allows (%4 pixels in each direction). Save it as PNG or BMP instead.</source>
+        <translation>&quot;%1&quot; kunne ikke gemmes: Billedet er %2 x %3 pixel, hvilket er større end JPEG-formatet tillader (%4 pixel i hver retning). Gem det i stedet som PNG eller BMP.</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: there is not enough memory to prepare the image for the %2 format.</source>
+        <translation>&quot;%1&quot; kunne ikke gemmes: Der er ikke nok hukommelse til at forberede billedet til %2-formatet.</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: %2</source>
+        <translation>&quot;%1&quot; kunne ikke gemmes: %2</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: the image could not be encoded in the %2 format.</source>
+        <translation>&quot;%1&quot; kunne ikke gemmes: Billedet kunne ikke kodes i %2-formatet.</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
 </TS>

@@ -260,4 +260,43 @@
         <translation>Datei speichern</translation>
     </message>
 </context>
+<context>
+    <name>IQImageSaveThread</name>
+    <message>
+        <source>Could not save &quot;%1&quot;: there is no image to save.</source>
+        <translation>„%1“ konnte nicht gespeichert werden: Es ist kein Bild zum Speichern vorhanden.</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: the file name has no extension naming an image format, such as .jpg, .png or .bmp.</source>
+        <translation>„%1“ konnte nicht gespeichert werden: Der Dateiname hat keine Endung, die ein Bildformat angibt, etwa .jpg, .png oder .bmp.</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: the image format &quot;%2&quot; is not supported. Use .jpg, .png or .bmp.</source>
+        <translation>„%1“ konnte nicht gespeichert werden: Das Bildformat „%2“ wird nicht unterstützt. Verwenden Sie .jpg, .png oder .bmp.</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: the image is %2 x %3 pixels, larger than the JPEG format allows (%4 pixels in each direction). Save it as PNG or BMP instead.</source>
+        <translation>„%1“ konnte nicht gespeichert werden: Das Bild ist %2 x %3 Pixel groß und damit größer, als das JPEG-Format erlaubt (%4 Pixel in jeder Richtung). Speichern Sie es stattdessen als PNG oder BMP.</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: there is not enough memory to prepare the image for the %2 format.</source>
+        <translation>„%1“ konnte nicht gespeichert werden: Es ist nicht genügend Arbeitsspeicher vorhanden, um das Bild für das Format %2 vorzubereiten.</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: %2</source>
+        <translation>„%1“ konnte nicht gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: the image could not be encoded in the %2 format.</source>
+        <translation>„%1“ konnte nicht gespeichert werden: Das Bild konnte nicht im Format %2 codiert werden.</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
 </TS>

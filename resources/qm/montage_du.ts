@@ -260,4 +260,43 @@
         <translation>Bestand opslaan</translation>
     </message>
 </context>
+<context>
+    <name>IQImageSaveThread</name>
+    <message>
+        <source>Could not save &quot;%1&quot;: there is no image to save.</source>
+        <translation>Kan &quot;%1&quot; niet opslaan: er is geen afbeelding om op te slaan.</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: the file name has no extension naming an image format, such as .jpg, .png or .bmp.</source>
+        <translation>Kan &quot;%1&quot; niet opslaan: de bestandsnaam heeft geen extensie die een afbeeldingsindeling aangeeft, zoals .jpg, .png of .bmp.</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: the image format &quot;%2&quot; is not supported. Use .jpg, .png or .bmp.</source>
+        <translation>Kan &quot;%1&quot; niet opslaan: de afbeeldingsindeling &quot;%2&quot; wordt niet ondersteund. Gebruik .jpg, .png of .bmp.</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: the image is %2 x %3 pixels, larger than the JPEG format allows (%4 pixels in each direction). Save it as PNG or BMP instead.</source>
+        <translation>Kan &quot;%1&quot; niet opslaan: de afbeelding is %2 x %3 pixels, groter dan de JPEG-indeling toestaat (%4 pixels in elke richting). Sla de afbeelding in plaats daarvan op als PNG of BMP.</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: there is not enough memory to prepare the image for the %2 format.</source>
+        <translation>Kan &quot;%1&quot; niet opslaan: er is onvoldoende geheugen om de afbeelding voor te bereiden voor de %2-indeling.</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: %2</source>
+        <translation>Kan &quot;%1&quot; niet opslaan: %2</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: the image could not be encoded in the %2 format.</source>
+        <translation>Kan &quot;%1&quot; niet opslaan: de afbeelding kan niet worden gecodeerd in de %2-indeling.</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
 </TS>

@@ -260,4 +260,43 @@
         <translation>Αποθήκευση αρχείου</translation>
     </message>
 </context>
+<context>
+    <name>IQImageSaveThread</name>
+    <message>
+        <source>Could not save &quot;%1&quot;: there is no image to save.</source>
+        <translation>Δεν ήταν δυνατή η αποθήκευση του «%1»: δεν υπάρχει εικόνα για αποθήκευση.</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: the file name has no extension naming an image format, such as .jpg, .png or .bmp.</source>
+        <translation>Δεν ήταν δυνατή η αποθήκευση του «%1»: το όνομα του αρχείου δεν έχει επέκταση που να δηλώνει μορφή εικόνας, όπως .jpg, .png ή .bmp.</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: the image format &quot;%2&quot; is not supported. Use .jpg, .png or .bmp.</source>
+        <translation>Δεν ήταν δυνατή η αποθήκευση του «%1»: η μορφή εικόνας «%2» δεν υποστηρίζεται. Χρησιμοποιήστε .jpg, .png ή .bmp.</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: the image is %2 x %3 pixels, larger than the JPEG format allows (%4 pixels in each direction). Save it as PNG or BMP instead.</source>
+        <translation>Δεν ήταν δυνατή η αποθήκευση του «%1»: η εικόνα είναι %2 x %3 εικονοστοιχεία, μεγαλύτερη από όσο επιτρέπει η μορφή JPEG (%4 εικονοστοιχεία σε κάθε διάσταση). Αποθηκεύστε την ως PNG ή BMP.</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: there is not enough memory to prepare the image for the %2 format.</source>
+        <translation>Δεν ήταν δυνατή η αποθήκευση του «%1»: δεν υπάρχει αρκετή μνήμη για την προετοιμασία της εικόνας για τη μορφή %2.</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: %2</source>
+        <translation>Δεν ήταν δυνατή η αποθήκευση του «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: the image could not be encoded in the %2 format.</source>
+        <translation>Δεν ήταν δυνατή η αποθήκευση του «%1»: δεν ήταν δυνατή η κωδικοποίηση της εικόνας στη μορφή %2.</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
 </TS>

@@ -260,4 +260,43 @@
         <translation>Salva file</translation>
     </message>
 </context>
+<context>
+    <name>IQImageSaveThread</name>
+    <message>
+        <source>Could not save &quot;%1&quot;: there is no image to save.</source>
+        <translation>Impossibile salvare &quot;%1&quot;: non c&apos;è nessuna immagine da salvare.</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: the file name has no extension naming an image format, such as .jpg, .png or .bmp.</source>
+        <translation>Impossibile salvare &quot;%1&quot;: il nome del file non ha un&apos;estensione che indichi un formato di immagine, come .jpg, .png o .bmp.</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: the image format &quot;%2&quot; is not supported. Use .jpg, .png or .bmp.</source>
+        <translation>Impossibile salvare &quot;%1&quot;: il formato di immagine &quot;%2&quot; non è supportato. Usa .jpg, .png o .bmp.</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: the image is %2 x %3 pixels, larger than the JPEG format allows (%4 pixels in each direction). Save it as PNG or BMP instead.</source>
+        <translation>Impossibile salvare &quot;%1&quot;: l&apos;immagine misura %2 x %3 pixel, più di quanto consentito dal formato JPEG (%4 pixel in ciascuna direzione). Salvala invece in formato PNG o BMP.</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: there is not enough memory to prepare the image for the %2 format.</source>
+        <translation>Impossibile salvare &quot;%1&quot;: memoria insufficiente per preparare l&apos;immagine per il formato %2.</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: %2</source>
+        <translation>Impossibile salvare &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: the image could not be encoded in the %2 format.</source>
+        <translation>Impossibile salvare &quot;%1&quot;: non è stato possibile codificare l&apos;immagine nel formato %2.</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
 </TS>

@@ -260,4 +260,43 @@
         <translation>ファイルを保存</translation>
     </message>
 </context>
+<context>
+    <name>IQImageSaveThread</name>
+    <message>
+        <source>Could not save &quot;%1&quot;: there is no image to save.</source>
+        <translation>「%1」を保存できませんでした。保存する画像がありません。</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: the file name has no extension naming an image format, such as .jpg, .png or .bmp.</source>
+        <translation>「%1」を保存できませんでした。ファイル名に画像形式を示す拡張子 (.jpg、.png、.bmp など) がありません。</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: the image format &quot;%2&quot; is not supported. Use .jpg, .png or .bmp.</source>
+        <translation>「%1」を保存できませんでした。画像形式「%2」はサポートされていません。.jpg、.png、または .bmp を使用してください。</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: the image is %2 x %3 pixels, larger than the JPEG format allows (%4 pixels in each direction). Save it as PNG or BMP instead.</source>
+        <translation>「%1」を保存できませんでした。画像のサイズ (%2 x %3 ピクセル) が JPEG 形式の上限 (各方向 %4 ピクセル) を超えています。代わりに PNG または BMP 形式で保存してください。</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: there is not enough memory to prepare the image for the %2 format.</source>
+        <translation>「%1」を保存できませんでした。画像を %2 形式用に準備するためのメモリが不足しています。</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: %2</source>
+        <translation>「%1」を保存できませんでした。%2</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: the image could not be encoded in the %2 format.</source>
+        <translation>「%1」を保存できませんでした。画像を %2 形式でエンコードできませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
 </TS>

@@ -260,4 +260,43 @@
         <translation>Lagre fil</translation>
     </message>
 </context>
+<context>
+    <name>IQImageSaveThread</name>
+    <message>
+        <source>Could not save &quot;%1&quot;: there is no image to save.</source>
+        <translation>Kunne ikke lagre «%1»: Det finnes ikke noe bilde å lagre.</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: the file name has no extension naming an image format, such as .jpg, .png or .bmp.</source>
+        <translation>Kunne ikke lagre «%1»: Filnavnet har ingen filtype som angir et bildeformat, for eksempel .jpg, .png eller .bmp.</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: the image format &quot;%2&quot; is not supported. Use .jpg, .png or .bmp.</source>
+        <translation>Kunne ikke lagre «%1»: Bildeformatet «%2» støttes ikke. Bruk .jpg, .png eller .bmp.</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: the image is %2 x %3 pixels, larger than the JPEG format allows (%4 pixels in each direction). Save it as PNG or BMP instead.</source>
+        <translation>Kunne ikke lagre «%1»: Bildet er %2 x %3 piksler, større enn JPEG-formatet tillater (%4 piksler i hver retning). Lagre det som PNG eller BMP i stedet.</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: there is not enough memory to prepare the image for the %2 format.</source>
+        <translation>Kunne ikke lagre «%1»: Det er ikke nok minne til å klargjøre bildet for %2-formatet.</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: %2</source>
+        <translation>Kunne ikke lagre «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: the image could not be encoded in the %2 format.</source>
+        <translation>Kunne ikke lagre «%1»: Bildet kunne ikke kodes i %2-formatet.</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
 </TS>

@@ -260,4 +260,43 @@
         <translation>Salvar arquivo</translation>
     </message>
 </context>
+<context>
+    <name>IQImageSaveThread</name>
+    <message>
+        <source>Could not save &quot;%1&quot;: there is no image to save.</source>
+        <translation>Não foi possível salvar &quot;%1&quot;: não há nenhuma imagem para salvar.</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: the file name has no extension naming an image format, such as .jpg, .png or .bmp.</source>
+        <translation>Não foi possível salvar &quot;%1&quot;: o nome do arquivo não tem uma extensão que indique um formato de imagem, como .jpg, .png ou .bmp.</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: the image format &quot;%2&quot; is not supported. Use .jpg, .png or .bmp.</source>
+        <translation>Não foi possível salvar &quot;%1&quot;: o formato de imagem &quot;%2&quot; não é suportado. Use .jpg, .png ou .bmp.</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: the image is %2 x %3 pixels, larger than the JPEG format allows (%4 pixels in each direction). Save it as PNG or BMP instead.</source>
+        <translation>Não foi possível salvar &quot;%1&quot;: a imagem tem %2 x %3 pixels, mais do que o formato JPEG permite (%4 pixels em cada direção). Em vez disso, salve-a como PNG ou BMP.</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: there is not enough memory to prepare the image for the %2 format.</source>
+        <translation>Não foi possível salvar &quot;%1&quot;: não há memória suficiente para preparar a imagem para o formato %2.</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: %2</source>
+        <translation>Não foi possível salvar &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: the image could not be encoded in the %2 format.</source>
+        <translation>Não foi possível salvar &quot;%1&quot;: a imagem não pôde ser codificada no formato %2.</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
 </TS>

@@ -260,4 +260,43 @@
         <translation>Сохранить файл</translation>
     </message>
 </context>
+<context>
+    <name>IQImageSaveThread</name>
+    <message>
+        <source>Could not save &quot;%1&quot;: there is no image to save.</source>
+        <translation>Не удалось сохранить «%1»: нет изображения для сохранения.</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: the file name has no extension naming an image format, such as .jpg, .png or .bmp.</source>
+        <translation>Не удалось сохранить «%1»: у имени файла нет расширения, указывающего формат изображения, например .jpg, .png или .bmp.</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: the image format &quot;%2&quot; is not supported. Use .jpg, .png or .bmp.</source>
+        <translation>Не удалось сохранить «%1»: формат изображения «%2» не поддерживается. Используйте .jpg, .png или .bmp.</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: the image is %2 x %3 pixels, larger than the JPEG format allows (%4 pixels in each direction). Save it as PNG or BMP instead.</source>
+        <translation>Не удалось сохранить «%1»: размер изображения %2 x %3 пикселей превышает допустимый для формата JPEG (не более %4 пикселей по каждой стороне). Сохраните его в формате PNG или BMP.</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: there is not enough memory to prepare the image for the %2 format.</source>
+        <translation>Не удалось сохранить «%1»: недостаточно памяти, чтобы подготовить изображение для формата %2.</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: %2</source>
+        <translation>Не удалось сохранить «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: the image could not be encoded in the %2 format.</source>
+        <translation>Не удалось сохранить «%1»: изображение невозможно закодировать в формате %2.</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
 </TS>

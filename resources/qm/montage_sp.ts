@@ -260,4 +260,43 @@
         <translation>Guardar archivo</translation>
     </message>
 </context>
+<context>
+    <name>IQImageSaveThread</name>
+    <message>
+        <source>Could not save &quot;%1&quot;: there is no image to save.</source>
+        <translation>No se pudo guardar &quot;%1&quot;: no hay ninguna imagen que guardar.</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: the file name has no extension naming an image format, such as .jpg, .png or .bmp.</source>
+        <translation>No se pudo guardar &quot;%1&quot;: el nombre del archivo no tiene una extensión que indique un formato de imagen, como .jpg, .png o .bmp.</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: the image format &quot;%2&quot; is not supported. Use .jpg, .png or .bmp.</source>
+        <translation>No se pudo guardar &quot;%1&quot;: el formato de imagen &quot;%2&quot; no es compatible. Use .jpg, .png o .bmp.</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: the image is %2 x %3 pixels, larger than the JPEG format allows (%4 pixels in each direction). Save it as PNG or BMP instead.</source>
+        <translation>No se pudo guardar &quot;%1&quot;: la imagen mide %2 x %3 píxeles, más de lo que permite el formato JPEG (%4 píxeles en cada dirección). Guárdela como PNG o BMP en su lugar.</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: there is not enough memory to prepare the image for the %2 format.</source>
+        <translation>No se pudo guardar &quot;%1&quot;: no hay memoria suficiente para preparar la imagen para el formato %2.</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: %2</source>
+        <translation>No se pudo guardar &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: the image could not be encoded in the %2 format.</source>
+        <translation>No se pudo guardar &quot;%1&quot;: no se pudo codificar la imagen en formato %2.</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
 </TS>

@@ -260,4 +260,43 @@
         <translation>Spara fil</translation>
     </message>
 </context>
+<context>
+    <name>IQImageSaveThread</name>
+    <message>
+        <source>Could not save &quot;%1&quot;: there is no image to save.</source>
+        <translation>Det gick inte att spara ”%1”: Det finns ingen bild att spara.</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: the file name has no extension naming an image format, such as .jpg, .png or .bmp.</source>
+        <translation>Det gick inte att spara ”%1”: Filnamnet saknar ett filnamnstillägg som anger ett bildformat, till exempel .jpg, .png eller .bmp.</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: the image format &quot;%2&quot; is not supported. Use .jpg, .png or .bmp.</source>
+        <translation>Det gick inte att spara ”%1”: Bildformatet ”%2” stöds inte. Använd .jpg, .png eller .bmp.</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: the image is %2 x %3 pixels, larger than the JPEG format allows (%4 pixels in each direction). Save it as PNG or BMP instead.</source>
+        <translation>Det gick inte att spara ”%1”: Bilden är %2 x %3 pixlar, större än JPEG-formatet tillåter (%4 pixlar i varje riktning). Spara den som PNG eller BMP i stället.</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: there is not enough memory to prepare the image for the %2 format.</source>
+        <translation>Det gick inte att spara ”%1”: Det finns inte tillräckligt med minne för att förbereda bilden för %2-formatet.</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: %2</source>
+        <translation>Det gick inte att spara ”%1”: %2</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: the image could not be encoded in the %2 format.</source>
+        <translation>Det gick inte att spara ”%1”: Bilden kunde inte kodas i %2-formatet.</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
+        <translation>LTR</translation>
+    </message>
+</context>
 </TS>

@@ -1,13 +1,17 @@
 #include "testconfig.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QFile>
 #include <QMap>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTranslator>
+#include <QWidget>
 #include <QXmlStreamReader>
 #include <QtTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -21,6 +25,10 @@ struct MessageKey
     bool operator<(const MessageKey &other) const
     {
         return std::tie(context, source, comment) < std::tie(other.context, other.source, other.comment);
+    }
+    bool operator==(const MessageKey &other) const
+    {
+        return std::tie(context, source, comment) == std::tie(other.context, other.source, other.comment);
     }
     QString toString() const
     {
@@ -110,6 +118,28 @@ const QString openFilters = QStringLiteral(
     "JPEG (*.jpg *.jpeg);;PNG (*.png);;Bitmap (*.bmp);;All images(*.jpg *.jpeg *.png *.bmp )");
 const QString allImagesFilter = QStringLiteral("All images(*.jpg *.jpeg *.png *.bmp )");
 
+// The toolkit's own entry that sets the layout direction: "RTL" mirrors every
+// widget layout, "LTR" keeps it. The program's code never asks for it.
+const MessageKey layoutDirectionKey{
+    QStringLiteral("QGuiApplication"), QStringLiteral("QT_LAYOUT_DIRECTION"),
+    QStringLiteral("Translate this string to the string 'LTR' in left-to-right languages or to "
+                   "'RTL' in right-to-left languages (such as Hebrew and Arabic) to get proper "
+                   "widget layout.")};
+
+// Parts of a text that a translation must carry over unchanged: the %N
+// placeholders and the names of image formats and file extensions, sorted.
+QStringList fixedParts(const QString &text)
+{
+    static const QRegularExpression pattern(
+        QStringLiteral("%\\d+|\\b(?:JPEG|PNG|BMP)\\b|\\.(?:jpe?g|png|bmp)\\b"));
+    QStringList parts;
+    auto it = pattern.globalMatch(text);
+    while (it.hasNext())
+        parts << it.next().captured();
+    std::sort(parts.begin(), parts.end());
+    return parts;
+}
+
 } // namespace
 
 class TestCatalogues : public QObject
@@ -122,6 +152,8 @@ private slots:
     void catalogue();
     void fileFilters_data() { catalogue_data(); }
     void fileFilters();
+    void layoutDirection_data();
+    void layoutDirection();
     void codeTextsMatchEnglishCatalogue();
 
 private:
@@ -176,9 +208,17 @@ void TestCatalogues::catalogue()
         // Shortcuts are parsed from their translation; they stay as written.
         if (key.source.startsWith(QLatin1String("Ctrl+")))
             QCOMPARE(translation.text, key.source);
+        // Arabic is the one right-to-left language among the sixteen.
+        if (key == layoutDirectionKey) {
+            QCOMPARE(translation.text, suffix == QLatin1String("ae") ? QStringLiteral("RTL") : QStringLiteral("LTR"));
+            continue;
+        }
         // English texts that are not keys are their own translation.
         if (suffix == QLatin1String("en") && !key.source.startsWith(QLatin1String("IDS_")))
             QCOMPARE(translation.text, key.source);
+        QVERIFY2(fixedParts(translation.text) == fixedParts(english.value(key).text),
+                 qPrintable(key.toString() % QLatin1String(": placeholders or format names differ in \"")
+                            % translation.text % QLatin1Char('"')));
         if (key.source.startsWith(QLatin1String("IDS_"))) {
             ++keyTexts;
             if (translation.text == english.value(key).text)
@@ -235,8 +275,40 @@ void TestCatalogues::fileFilters()
     QCOMPARE(filters.last(), catalogue.value(allKey).text);
 }
 
+void TestCatalogues::layoutDirection_data()
+{
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+
+    QTest::newRow("ae") << QStringLiteral("ae") << Qt::RightToLeft;
+    QTest::newRow("de") << QStringLiteral("de") << Qt::LeftToRight;
+    QTest::newRow("en") << QStringLiteral("en") << Qt::LeftToRight;
+}
+
+// Installing a catalogue sets the application's layout direction, and with it
+// that of new widgets; removing it returns to left-to-right.
+void TestCatalogues::layoutDirection()
+{
+    QFETCH(QString, suffix);
+    QFETCH(Qt::LayoutDirection, direction);
+
+    QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+    QTranslator translator;
+    QVERIFY(translator.load(QLatin1String(":/qm/montage_") % suffix));
+    QVERIFY(QCoreApplication::installTranslator(&translator));
+    // The direction is re-evaluated when the LanguageChange event arrives.
+    QTRY_COMPARE(QGuiApplication::layoutDirection(), direction);
+    {
+        QWidget widget;
+        QCOMPARE(widget.layoutDirection(), direction);
+    }
+    QVERIFY(QCoreApplication::removeTranslator(&translator));
+    QTRY_COMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+}
+
 // Every text the code asks the translator for is in the English catalogue,
-// and the catalogue holds nothing the code no longer asks for.
+// and the catalogue holds nothing the code no longer asks for but the
+// toolkit's own entries.
 void TestCatalogues::codeTextsMatchEnglishCatalogue()
 {
     QTemporaryDir dir;
@@ -258,6 +330,9 @@ void TestCatalogues::codeTextsMatchEnglishCatalogue()
     Catalogue code;
     QString language, error;
     QVERIFY2(readCatalogue(tsPath, code, language, error), qPrintable(error));
+    QVERIFY(english.contains(layoutDirectionKey));
+    QVERIFY(!code.contains(layoutDirectionKey));
+    code.insert(layoutDirectionKey, english.value(layoutDirectionKey));
 
     // The lists can be long; the failure message would cut them short.
     const QString missing = keysMissingFrom(code, english);
@@ -270,5 +345,5 @@ void TestCatalogues::codeTextsMatchEnglishCatalogue()
     QVERIFY2(unused.isEmpty(), "the English catalogue holds texts that the code no longer asks for");
 }
 
-QTEST_GUILESS_MAIN(TestCatalogues)
+QTEST_MAIN(TestCatalogues)
 #include "tst_catalogues.moc"
