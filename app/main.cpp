@@ -1,5 +1,6 @@
 #include "appidentity.h"
 #include "mainwindow.h"
+#include "singleapplication.h"
 #include "translation.h"
 
 #include <QApplication>
@@ -13,7 +14,9 @@ int main(int argc, char *argv[])
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     setApplicationIdentity();
 
-    QApplication app(argc, argv);
+    // A start while another instance of this program runs for this user ends
+    // inside this constructor, before any window exists.
+    SingleApplication app(argc, argv, false, 0x01, 1000, QString());
     setApplicationIcon();
 
     QFont font;

@@ -65,6 +65,16 @@ void TestStartup::windowAppearsCentred()
     QCOMPARE(window.size(), QSize(1171, 644));
     QCOMPARE(window.topLeft(), QPoint((desktop.width() - 1171) / 2, (desktop.height() - 644) / 2));
 
+    // A second start while this one runs ends at once, successfully, and
+    // opens no window of its own.
+    QProcess second;
+    second.setProcessEnvironment(env);
+    second.start(QStringLiteral(TESSELON_BIN_DIR "/tesselon"), QStringList());
+    QVERIFY(second.waitForFinished(10000));
+    QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(second.exitCode(), 0);
+    QCOMPARE(program.state(), QProcess::Running);
+
     program.terminate();
     QVERIFY(program.waitForFinished(10000));
 }
