@@ -10,7 +10,7 @@
 #include "iqwaitingdialog.h"
 #include "montageproject.h"
 #include "montagesettings.h"
-#include "savechangesprompt.h"
+#include "messageboxes.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -254,10 +254,7 @@ void MainWindow::onMontageFinished(QImage image)
     if (image.isNull()) {
         // Nothing could be made (the mosaic would not fit in memory or in an
         // image file): say so and stay on the tiles page.
-        QMessageBox box(QMessageBox::Warning, QGuiApplication::applicationDisplayName(),
-                        tr("IDS_MONTAGE_FAILED"), QMessageBox::NoButton, this);
-        box.addButton(tr("IDS_OK"), QMessageBox::AcceptRole);
-        box.exec();
+        showWarning(this, tr("IDS_MONTAGE_FAILED"), tr("IDS_OK"));
         return;
     }
 

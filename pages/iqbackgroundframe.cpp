@@ -5,11 +5,11 @@
 #include "iqimagereadthread.h"
 #include "iqsettings.h"
 #include "iqwaitingdialog.h"
+#include "messageboxes.h"
 #include "montageproject.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QMessageBox>
 
 IQBackgroundFrame::IQBackgroundFrame(QWidget *parent)
     : IQOpenGLImageFrame(parent)
@@ -64,10 +64,7 @@ void IQBackgroundFrame::readBackground(const QString &path)
 void IQBackgroundFrame::setBackgroundImage(const QImage &image)
 {
     if (image.isNull()) {
-        QMessageBox box(QMessageBox::Warning, QGuiApplication::applicationDisplayName(),
-                        tr("IDS_OPEN_FAILED"), QMessageBox::NoButton, this);
-        box.addButton(tr("IDS_OK"), QMessageBox::AcceptRole);
-        box.exec();
+        showWarning(this, tr("IDS_OPEN_FAILED"), tr("IDS_OK"));
         return;
     }
 

@@ -7,13 +7,12 @@
 #include "iqsettings.h"
 #include "iqwaitingdialog.h"
 #include "montageproject.h"
-#include "savechangesprompt.h"
+#include "messageboxes.h"
 
 #include <QEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QListWidgetItem>
-#include <QMessageBox>
 
 namespace {
 
@@ -22,14 +21,6 @@ const int FrameCount = 9;
 QString frameResource(int number)
 {
     return QStringLiteral(":/Frame/res/frame_%1.png").arg(number);
-}
-
-void showWarning(QWidget *parent, const QString &text, const QString &okText)
-{
-    QMessageBox box(QMessageBox::Warning, QGuiApplication::applicationDisplayName(), text,
-                    QMessageBox::NoButton, parent);
-    box.addButton(okText, QMessageBox::AcceptRole);
-    box.exec();
 }
 
 } // namespace

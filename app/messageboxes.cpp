@@ -1,4 +1,4 @@
-#include "savechangesprompt.h"
+#include "messageboxes.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -25,4 +25,12 @@ int askToSaveChanges(QWidget *parent, const QString &text, const QString &saveTe
     if (answer == dontSave)
         return 2;
     return 1;
+}
+
+void showWarning(QWidget *parent, const QString &text, const QString &okText)
+{
+    QMessageBox box(QMessageBox::Warning, QGuiApplication::applicationDisplayName(), text,
+                    QMessageBox::NoButton, parent);
+    box.addButton(okText, QMessageBox::AcceptRole);
+    box.exec();
 }
