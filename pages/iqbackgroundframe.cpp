@@ -9,7 +9,6 @@
 #include "montageproject.h"
 
 #include <QFileInfo>
-#include <QGuiApplication>
 
 IQBackgroundFrame::IQBackgroundFrame(QWidget *parent)
     : IQOpenGLImageFrame(parent)

@@ -11,7 +11,6 @@
 
 #include <QEvent>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QListWidgetItem>
 
 namespace {
