@@ -218,12 +218,12 @@ int main(int argc, char *argv[])
     }
 
     const bool quiet = parser.isSet(quietOption);
-    QImageReader reader(backgroundPath);
-    reader.setAutoTransform(true);
-    QImage background = reader.read();
-    if (background.isNull())
-        return fail(NoInput, QStringLiteral("cannot read the background '%1': %2")
-                                 .arg(backgroundPath, reader.errorString()));
+    // The background is read during the composition, while the tiles load;
+    // only its header is checked now.
+    MontageProject *project = MontageProject::instance();
+    QString readError;
+    if (!project->setBackgroundFile(backgroundPath, &readError))
+        return fail(NoInput, QStringLiteral("cannot read the background '%1': %2").arg(backgroundPath, readError));
     if (tiles.isEmpty())
         return fail(NoInput, QStringLiteral("no tile given: name tile pictures or a folder with -t DIR"));
     if (!quiet) {
@@ -233,9 +233,6 @@ int main(int argc, char *argv[])
                                          "it shows as a white tile").arg(tile));
         }
     }
-
-    MontageProject *project = MontageProject::instance();
-    project->setBackground(std::move(background).convertToFormat(QImage::Format_ARGB32));
     project->setTilePaths(tiles);
 
     QImage mosaic;
@@ -248,11 +245,20 @@ int main(int argc, char *argv[])
     }
     if (mosaic.isNull()) {
         const MontageGeometry geometry = project->geometry(settings);
-        const bool tooWide = geometry.width > 65535 || geometry.height > 65535;
-        return fail(NotMade, QStringLiteral("cannot make the mosaic of %1 x %2 pixels: %3")
-                                 .arg(geometry.width).arg(geometry.height)
-                                 .arg(tooWide ? QStringLiteral("an image file holds at most 65535 pixels a side")
-                                              : QStringLiteral("not enough memory")));
+        const QString size = QStringLiteral("%1 x %2").arg(geometry.width).arg(geometry.height);
+        switch (project->lastFailure()) {
+        case MontageProject::NoBackground:
+            return fail(NoInput, QStringLiteral("cannot read the background '%1': the picture is damaged")
+                                     .arg(backgroundPath));
+        case MontageProject::TooLargeForImageFile:
+            return fail(NotMade, QStringLiteral("cannot make the mosaic of %1 pixels: "
+                                                "an image file holds at most 65535 pixels a side").arg(size));
+        case MontageProject::TooLargeForMemory:
+            return fail(NotMade, QStringLiteral("cannot make the mosaic of %1 pixels: "
+                                                "not enough memory").arg(size));
+        default:
+            return fail(NotMade, QStringLiteral("cannot make the mosaic of %1 pixels").arg(size));
+        }
     }
 
     if (format != "png")

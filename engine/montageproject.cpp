@@ -6,6 +6,7 @@
 #include "paralleljobs.h"
 #include "tilepicker.h"
 
+#include <QImageReader>
 #include <QThread>
 
 #include <algorithm>
@@ -166,6 +167,32 @@ MontageProject *MontageProject::instance()
 void MontageProject::setBackground(const QImage &image)
 {
     m_background = image.convertToFormat(QImage::Format_ARGB32);
+    m_backgroundFile.clear();
+}
+
+bool MontageProject::setBackgroundFile(const QString &filePath, QString *error)
+{
+    QImageReader reader(filePath);
+    reader.setAutoTransform(true);
+    QSize size = reader.canRead() ? reader.size() : QSize();
+    if (size.isEmpty()) {
+        if (error)
+            *error = reader.errorString();
+        return false;
+    }
+    if (reader.transformation() & QImageIOHandler::TransformationRotate90)
+        size.transpose();
+    m_background = QImage();
+    m_backgroundFile = filePath;
+    m_backgroundFileSize = size;
+    m_backgroundFileAlpha = QImage::toPixelFormat(reader.imageFormat()).alphaUsage() == QPixelFormat::UsesAlpha
+                            || reader.imageFormat() == QImage::Format_Invalid;
+    return true;
+}
+
+QSize MontageProject::backgroundSize() const
+{
+    return m_backgroundFile.isEmpty() ? m_background.size() : m_backgroundFileSize;
 }
 
 const QImage &MontageProject::background() const
@@ -185,9 +212,9 @@ const QStringList &MontageProject::tilePaths() const
 
 MontageGeometry MontageProject::geometry(const MontageSettings &settings) const
 {
-    if (m_background.isNull())
+    if (backgroundSize().isEmpty())
         return MontageGeometry();
-    return geometryOf(planGrid(m_background.size(), settings), settings);
+    return geometryOf(planGrid(backgroundSize(), settings), settings);
 }
 
 const TileEntry &MontageProject::tileForCell(int *currentRow, const int *previousRow, int column,
@@ -217,16 +244,40 @@ int MontageProject::threadCount() const
 bool MontageProject::compose(const MontageSettings &settings, QImage &output,
                              const MontageProgress &progress, const std::atomic_bool *cancel)
 {
-    if (m_background.isNull())
+    // A background file whose pixels turn out to differ in size from its
+    // header is composed again, now read, with the same random picks.
+    const QRandomGenerator random = m_random;
+    bool retry = false;
+    const bool made = composeOnce(settings, output, progress, cancel, retry);
+    if (!retry)
+        return made;
+    m_random = random;
+    return composeOnce(settings, output, progress, cancel, retry);
+}
+
+bool MontageProject::composeOnce(const MontageSettings &settings, QImage &output,
+                                 const MontageProgress &progress, const std::atomic_bool *cancel,
+                                 bool &retry)
+{
+    retry = false;
+    m_lastFailure = NoFailure;
+    // The background file, when one is set, is read by a job below.
+    const bool backgroundPending = !m_backgroundFile.isEmpty();
+    const QSize backgroundSize = this->backgroundSize();
+    if (backgroundSize.isEmpty()) {
+        m_lastFailure = NoBackground;
         return false;
+    }
 
     const int tileWidth = settings.tileWidth;
     const int tileHeight = settings.tileHeight;
     const int tileCount = m_tilePaths.size();
-    const GridPlan plan = planGrid(m_background.size(), settings);
+    const GridPlan plan = planGrid(backgroundSize, settings);
     const MontageGeometry size = geometryOf(plan, settings);
     if (tileCount < 1 || tileWidth < 1 || tileHeight < 1 || size.width > MaxImageSide
         || size.height > MaxImageSide) {
+        m_lastFailure = tileCount < 1 ? NoTile
+            : tileWidth < 1 || tileHeight < 1 ? BadTileSize : TooLargeForImageFile;
         output = QImage();
         return false;
     }
@@ -238,14 +289,24 @@ bool MontageProject::compose(const MontageSettings &settings, QImage &output,
 
     // The transparency comes from the frame stretched over the mosaic or
     // from the background scaled to cover it. An opaque source gives an
-    // opaque mosaic and needs no scaling at all.
+    // opaque mosaic and needs no scaling at all. A background still to be
+    // read counts as transparent when its format can be, until its pixels
+    // tell.
     const bool frame = usesFrame(settings);
-    const QImage &alphaImage = frame ? settings.frameImage : m_background;
-    const bool backgroundOpaque = isOpaque(m_background);
-    const bool needsAlphaSource = frame ? !isOpaque(alphaImage) : !backgroundOpaque;
+    bool backgroundOpaque = backgroundPending ? !m_backgroundFileAlpha : isOpaque(m_background);
+    bool needsAlphaSource = frame ? !isOpaque(settings.frameImage) : !backgroundOpaque;
+    const QSize alphaImageSize = frame ? settings.frameImage.size() : backgroundSize;
     Qt::AspectRatioMode alphaAspect = Qt::KeepAspectRatioByExpanding;
     if (frame || plan.stretched)
         alphaAspect = Qt::IgnoreAspectRatio;
+    // The scaled alpha of the frame or the background, one byte per pixel.
+    const auto alphaPlaneFrom = [&](const QImage &image) {
+        QImage scaled = image.scaled(width, height, alphaAspect, Qt::SmoothTransformation);
+        if (!scaled.isNull() && scaled.depth() != 32)
+            scaled = scaled.convertToFormat(QImage::Format_ARGB32);
+        return scaled.width() >= width && scaled.height() >= height
+            ? alphaPlaneOf(scaled, width, height) : QImage();
+    };
 
     // Refuse up front what the machine cannot hold, with a working reserve:
     // the alpha source scaled to the mosaic's size, kept as a plane of one
@@ -254,12 +315,13 @@ bool MontageProject::compose(const MontageSettings &settings, QImage &output,
     const qint64 planeBytes = needsAlphaSource ? size.width * size.height : 0;
     qint64 scaledAlphaBytes = 0;
     if (needsAlphaSource) {
-        const QSize alphaSize = alphaImage.size().scaled(QSize(width, height), alphaAspect);
+        const QSize alphaSize = alphaImageSize.scaled(QSize(width, height), alphaAspect);
         scaledAlphaBytes = qint64(alphaSize.width()) * alphaSize.height() * 4;
     }
     const qint64 available = availableMemory();
     if (available >= 0
         && qMax(scaledAlphaBytes + planeBytes, planeBytes + mosaicBytes) + MemoryReserve > available) {
+        m_lastFailure = TooLargeForMemory;
         output = QImage();
         return false;
     }
@@ -291,7 +353,8 @@ bool MontageProject::compose(const MontageSettings &settings, QImage &output,
     }
 
     // Then, on all cores, longest first: each picked tile loaded once, the
-    // background reduced to one pixel per cell, and the alpha source.
+    // background (read from its file, when it has one) reduced to one pixel
+    // per cell, and the alpha of the frame or the background.
     const QSize cellSize(tileWidth, tileHeight);
     std::vector<TileEntry> entries(placesCells ? size_t(tileCount) : 0);
     std::vector<PreparationJob> jobs;
@@ -303,9 +366,12 @@ bool MontageProject::compose(const MontageSettings &settings, QImage &output,
             jobs.push_back({PreparationJob::LoadTile, i, entries[size_t(i)].estimatedLoadCost()});
         }
     }
-    const qint64 backgroundPixels = qint64(m_background.width()) * m_background.height();
-    jobs.push_back({PreparationJob::ReduceBackground, -1, backgroundPixels / 8});
-    if (needsAlphaSource)
+    qint64 backgroundCost = qint64(backgroundSize.width()) * backgroundSize.height() / 8;
+    if (backgroundPending)
+        backgroundCost += TileEntry(m_backgroundFile).estimatedLoadCost() + backgroundCost;
+    jobs.push_back({PreparationJob::ReduceBackground, -1, backgroundCost});
+    // A transparent background still to be read gets its alpha with it.
+    if (needsAlphaSource && (frame || !backgroundPending))
         jobs.push_back({PreparationJob::ScaleAlphaSource, -1, scaledAlphaBytes / 16});
     std::stable_sort(jobs.begin(), jobs.end(), [](const PreparationJob &a, const PreparationJob &b) {
         return a.cost > b.cost;
@@ -347,6 +413,19 @@ bool MontageProject::compose(const MontageSettings &settings, QImage &output,
             break;
         }
         case PreparationJob::ReduceBackground: {
+            if (backgroundPending) {
+                // Read as the background page reads a picture. Nothing else
+                // touches the background while this job runs.
+                QImageReader reader(m_backgroundFile);
+                reader.setAutoTransform(true);
+                QImage image = reader.read();
+                if (!image.isNull())
+                    image = std::move(image).convertToFormat(QImage::Format_ARGB32);
+                m_background = image;
+                if (image.size() != backgroundSize)
+                    break;
+                backgroundOpaque = isOpaque(m_background);
+            }
             // The scaler works on premultiplied pixels, which an opaque
             // picture already is: it is read in place instead of converted.
             const QImage source = backgroundOpaque
@@ -359,23 +438,40 @@ bool MontageProject::compose(const MontageSettings &settings, QImage &output,
                 reduced = source.scaled(plan.reducedSize.width(), plan.reducedSize.height(),
                                         Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
             reduced = std::move(reduced).convertToFormat(QImage::Format_RGB888);
+            if (backgroundPending && !frame && !backgroundOpaque)
+                alphaPlane = alphaPlaneFrom(m_background);
             break;
         }
-        case PreparationJob::ScaleAlphaSource: {
-            QImage scaled = alphaImage.scaled(width, height, alphaAspect, Qt::SmoothTransformation);
-            if (!scaled.isNull() && scaled.depth() != 32)
-                scaled = scaled.convertToFormat(QImage::Format_ARGB32);
-            if (scaled.width() >= width && scaled.height() >= height)
-                alphaPlane = alphaPlaneOf(scaled, width, height);
+        case PreparationJob::ScaleAlphaSource:
+            alphaPlane = alphaPlaneFrom(frame ? settings.frameImage : m_background);
             break;
-        }
         }
         preparedCost += job.cost + 1;
     }, reportProgress, cancel);
 
-    const bool cancelled = cancel && cancel->load();
-    if (cancelled || reduced.width() < columns || reduced.height() < rows
-        || (needsAlphaSource && alphaPlane.isNull())) {
+    if (backgroundPending && !m_background.isNull())
+        m_backgroundFile.clear(); // read: it is the background from now on
+    if (cancel && cancel->load()) {
+        m_lastFailure = Cancelled;
+        output = QImage();
+        return false;
+    }
+    if (backgroundPending) {
+        if (m_background.isNull()) {
+            // The file could not be decoded after all: no background.
+            m_backgroundFile.clear();
+            m_lastFailure = NoBackground;
+            return false;
+        }
+        if (m_background.size() != backgroundSize) {
+            retry = true;
+            return false;
+        }
+        if (!frame)
+            needsAlphaSource = !backgroundOpaque;
+    }
+    if (reduced.width() < columns || reduced.height() < rows || (needsAlphaSource && alphaPlane.isNull())) {
+        m_lastFailure = TooLargeForMemory;
         output = QImage();
         return false;
     }
@@ -384,6 +480,7 @@ bool MontageProject::compose(const MontageSettings &settings, QImage &output,
     const qsizetype lineBytes = qsizetype(width) * 4;
     uchar *bits = static_cast<uchar *>(std::malloc(size_t(lineBytes) * size_t(height)));
     if (!bits) {
+        m_lastFailure = TooLargeForMemory;
         output = QImage();
         return false;
     }
@@ -429,6 +526,7 @@ bool MontageProject::compose(const MontageSettings &settings, QImage &output,
     }, reportProgress, cancel);
 
     if (cancel && cancel->load()) {
+        m_lastFailure = Cancelled;
         output = QImage();
         return false;
     }

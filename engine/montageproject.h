@@ -40,6 +40,13 @@ public:
     void setBackground(const QImage &image);
     const QImage &background() const;
 
+    // Takes the background from a picture file instead: it is read during
+    // the next composition, while the tiles load, exactly as the background
+    // page reads it (upright, 32-bit ARGB), and background() returns it from
+    // then on. False, changing nothing, when the file's header cannot be
+    // read; `error` then tells why.
+    bool setBackgroundFile(const QString &filePath, QString *error = nullptr);
+
     void setTilePaths(const QStringList &paths);
     const QStringList &tilePaths() const;
 
@@ -74,13 +81,33 @@ public:
     void setThreadCount(int count);
     int threadCount() const;
 
+    // Why the last composition made no mosaic.
+    enum Failure {
+        NoFailure,
+        NoBackground,        // none set, or its file could not be decoded
+        NoTile,
+        BadTileSize,
+        TooLargeForImageFile, // a side over 65,535 pixels
+        TooLargeForMemory,
+        Cancelled
+    };
+    Failure lastFailure() const { return m_lastFailure; }
+
 private:
     MontageProject();
     Q_DISABLE_COPY(MontageProject)
 
+    bool composeOnce(const MontageSettings &settings, QImage &output, const MontageProgress &progress,
+                     const std::atomic_bool *cancel, bool &retry);
+    QSize backgroundSize() const;
+
     QImage m_background;
+    QString m_backgroundFile;   // read during the next composition
+    QSize m_backgroundFileSize; // its size upright, from its header
+    bool m_backgroundFileAlpha = false; // whether its pixels may be transparent
     QStringList m_tilePaths;
     std::vector<int> m_rowTiles[2];
     QRandomGenerator m_random;
     int m_threadCount = 0;
+    Failure m_lastFailure = NoFailure;
 };

@@ -1,10 +1,11 @@
 #include "tileentry.h"
 
 #include "decodebuffer.h"
+#include "jpegscans.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QImageReader>
-
 #include <QTransform>
 
 #include <algorithm>
@@ -196,10 +197,21 @@ void TileEntry::load(const QSize &cellSize, DecodeSize decodeSize, DecodeBuffer 
             if (denominator > 1) {
                 const QRect part(0, 0, stored.width() / denominator * denominator,
                                  stored.height() / denominator * denominator);
-                reader.setClipRect(part);
-                reader.setScaledSize(part.size() / denominator);
                 decodedOrigin = orientedRect(part, stored, transformation).topLeft();
-                source = reader.read();
+                // At 1/8 the decoder needs only the blocks' means: of a
+                // progressive file, only the scans that carry them are read.
+                QByteArray dcScans;
+                if (denominator == 8 && isProgressiveJpeg(path)) {
+                    QFile file(path);
+                    if (file.open(QIODevice::ReadOnly))
+                        dcScans = progressiveDcScans(file.readAll());
+                }
+                QBuffer scans(&dcScans);
+                QImageReader dcReader(&scans, "jpeg");
+                QImageReader &partReader = dcScans.isEmpty() ? reader : dcReader;
+                partReader.setClipRect(part);
+                partReader.setScaledSize(part.size() / denominator);
+                source = partReader.read();
                 if (!source.isNull())
                     source = applyOrientation(source, transformation);
                 if (source.isNull())

@@ -5,6 +5,8 @@
 //   benchengine floor CELL_W CELL_H FILE...
 //       decodes every file once, at the smallest size its format allows that
 //       still covers a cell, spread over all cores; prints the seconds
+//   benchengine floor-plain CELL_W CELL_H FILE...
+//       the same with Qt's reader alone (progressive JPEGs decoded whole)
 //   benchengine compose BACKGROUND COLUMNS TILE_SIZE FILE...
 //       composes one mosaic (no encoding); prints the seconds, the mosaic
 //       size, the mosaic buffer's bytes and the process's peak memory
@@ -16,9 +18,11 @@
 //       writes the picture scaled to exactly WIDTH x HEIGHT to OUT
 
 #include "decodebuffer.h"
+#include "jpegscans.h"
 #include "montageproject.h"
 #include "montagesettings.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -39,7 +43,7 @@ namespace {
 
 int usage()
 {
-    std::fprintf(stderr, "usage: benchengine background|floor|compose|write|size|resize ...\n");
+    std::fprintf(stderr, "usage: benchengine background|floor|floor-plain|compose|write|size|resize ...\n");
     return 1;
 }
 
@@ -84,31 +88,47 @@ int background(const QString &dirPath, const QString &outPath)
     return 0;
 }
 
-// Decodes one file at the smallest size that still covers the cell. Whole
-// pictures go into memory reused by the thread, as the engine does, so the
-// floor does not count fresh pages for every picture.
+// Decodes one file at the smallest size that still covers the cell, the
+// fastest way we know: a JPEG at 1/2, 1/4 or 1/8 of the largest part whose
+// sides that divides (and, with `means`, a progressive one from its DC
+// scans alone where those give the same picture), other formats whole, into
+// memory reused by the thread, as the engine does.
 class FloorDecode : public QRunnable
 {
 public:
-    FloorDecode(const QString &path, const QSize &cell) : path(path), cell(cell) {}
+    FloorDecode(const QString &path, const QSize &cell, bool means) : path(path), cell(cell), means(means) {}
     void run() override
     {
         QImageReader reader(path);
         const QSize size = reader.size();
+        QByteArray dcScans;
+        QBuffer scans(&dcScans);
+        QImageReader dcReader(&scans, "jpeg");
+        QImageReader *decoder = &reader;
+        bool reduced = false;
         if (reader.format() == "jpeg" && size.isValid()) {
-            // The JPEG decoder can scale by 1/2, 1/4 and 1/8 while decoding.
             int denominator = 8;
             while (denominator > 1
-                   && ((size.width() + denominator - 1) / denominator < cell.width()
-                       || (size.height() + denominator - 1) / denominator < cell.height()))
+                   && (size.width() / denominator < cell.width() || size.height() / denominator < cell.height()))
                 denominator /= 2;
-            reader.setScaledSize(QSize((size.width() + denominator - 1) / denominator,
-                                       (size.height() + denominator - 1) / denominator));
+            if (denominator == 8 && means && isProgressiveJpeg(path)) {
+                QFile file(path);
+                if (file.open(QIODevice::ReadOnly))
+                    dcScans = progressiveDcScans(file.readAll());
+                if (!dcScans.isEmpty())
+                    decoder = &dcReader;
+            }
+            if (denominator > 1) {
+                const QRect part(0, 0, size.width() / denominator * denominator,
+                                 size.height() / denominator * denominator);
+                decoder->setClipRect(part);
+                decoder->setScaledSize(part.size() / denominator);
+                reduced = true;
+            }
         }
         static thread_local DecodeBuffer buffer;
-        QImage image = reader.scaledSize().isValid()
-            ? QImage() : buffer.imageFor(reader.size(), reader.imageFormat());
-        const bool decoded = image.isNull() ? !(image = reader.read()).isNull() : reader.read(&image);
+        QImage image = reduced ? QImage() : buffer.imageFor(decoder->size(), decoder->imageFormat());
+        const bool decoded = image.isNull() ? !(image = decoder->read()).isNull() : decoder->read(&image);
         if (!decoded)
             std::fprintf(stderr, "cannot decode %s\n", qPrintable(path));
     }
@@ -116,9 +136,10 @@ public:
 private:
     QString path;
     QSize cell;
+    bool means;
 };
 
-int floorTime(const QSize &cell, QStringList files)
+int floorTime(const QSize &cell, QStringList files, bool means)
 {
     // The largest files first, so that the cores finish together.
     std::sort(files.begin(), files.end(), [](const QString &a, const QString &b) {
@@ -129,7 +150,7 @@ int floorTime(const QSize &cell, QStringList files)
     QElapsedTimer timer;
     timer.start();
     for (const QString &file : qAsConst(files))
-        pool.start(new FloorDecode(file, cell));
+        pool.start(new FloorDecode(file, cell, means));
     pool.waitForDone();
     std::printf("%.3f\n", timer.nsecsElapsed() / 1e9);
     return 0;
@@ -200,8 +221,8 @@ int main(int argc, char *argv[])
     const QString command = args.takeFirst();
     if (command == QLatin1String("background") && args.size() == 2)
         return background(args[0], args[1]);
-    if (command == QLatin1String("floor") && args.size() >= 3)
-        return floorTime(QSize(args[0].toInt(), args[1].toInt()), args.mid(2));
+    if ((command == QLatin1String("floor") || command == QLatin1String("floor-plain")) && args.size() >= 3)
+        return floorTime(QSize(args[0].toInt(), args[1].toInt()), args.mid(2), command == QLatin1String("floor"));
     if (command == QLatin1String("compose") && args.size() >= 4)
         return composeTime(args[0], args[1].toInt(), args[2].toInt(), args.mid(3));
     if (command == QLatin1String("write") && args.size() == 1)

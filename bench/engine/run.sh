@@ -52,11 +52,13 @@ echo "Photographs: ${#tiles[@]} in $photos; background $background; $(nproc) cor
 
 # The measurements of one round follow each other closely, and every figure
 # is the best of its rounds, so that other work on the machine affects all
-# of them alike and as little as possible.
+# of them alike and as little as possible. The rounds of the largest options
+# come after those of the default options.
 cli_times=()
 prepare_times=()
 mosaic_times=()
 floor_times=()
+plain_floor_times=()
 compose_runs=()
 floor140_times=()
 write_times=()
@@ -82,7 +84,10 @@ for round in $(seq "$repeat"); do
     end=$(now)
     mosaic_times+=("$(elapsed "$start" "$end")")
     floor_times+=("$("$bench" floor 20 20 "${tiles[@]}" 2>/dev/null)")
-
+    plain_floor_times+=("$("$bench" floor-plain 20 20 "${tiles[@]}" 2>/dev/null)")
+done
+# Apart, so that releasing gigabytes does not weigh on the small runs.
+for round in $(seq "$repeat"); do
     # 2. Largest options.
     compose_runs+=("$("$bench" compose "$background" 200 140 "${tiles[@]}" 2>/dev/null)")
     read -r _ _ _ mosaic_bytes _ <<<"${compose_runs[-1]}"
@@ -96,14 +101,16 @@ prepare_time=$(best "${prepare_times[@]}")
 mosaic_time=$(best "${mosaic_times[@]}")
 metapixel_time=$(calc "$prepare_time + $mosaic_time")
 floor_time=$(best "${floor_times[@]}")
+plain_floor_time=$(best "${plain_floor_times[@]}")
 
 printf '\nDefault options (100 columns, 20 x 20 tiles), mosaic %s x %s (metapixel %s x %s)\n' \
     "$width" "$height" "$mp_width" "$mp_height"
 printf '  tesselon-cli end to end          %7.3f s\n' "$cli_time"
 printf '  metapixel prepare + mosaic       %7.3f s  (%.3f + %.3f)\n' "$metapixel_time" "$prepare_time" "$mosaic_time"
-printf '  floor: decode every tile once    %7.3f s\n' "$floor_time"
+printf '  floor: decode every tile once    %7.3f s  (Qt reader alone: %.3f s)\n' "$floor_time" "$plain_floor_time"
 printf '  tesselon-cli / metapixel         %7s    (target at most 0.25)\n' "$(ratio "$cli_time" "$metapixel_time")"
-printf '  tesselon-cli / floor             %7s    (target at most 1.25)\n' "$(ratio "$cli_time" "$floor_time")"
+printf '  tesselon-cli / floor             %7s    (target at most 1.25; %s against the Qt reader alone)\n' \
+    "$(ratio "$cli_time" "$floor_time")" "$(ratio "$cli_time" "$plain_floor_time")"
 
 best_run=$(printf '%s\n' "${compose_runs[@]}" | sort -g | head -n 1)
 read -r compose_time big_width big_height mosaic_bytes _ <<<"$best_run"

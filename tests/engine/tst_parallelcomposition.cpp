@@ -2,12 +2,16 @@
 // and whatever the number of threads, and tiles decoded at reduced size
 // within two levels of the full-size route.
 
+#include "jpegscans.h"
 #include "montagecells.h"
 #include "montageproject.h"
 #include "tileentry.h"
 
+#include <QBuffer>
+#include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -68,6 +72,9 @@ private slots:
     void initTestCase();
     void reducedWithinTwoLevels_data();
     void reducedWithinTwoLevels();
+    void progressiveMeansOnly_data();
+    void progressiveMeansOnly();
+    void onlyProgressiveJpegIsThinned();
     void sameAsCellByCell_data();
     void sameAsCellByCell();
     void sameWhateverTheThreads();
@@ -111,6 +118,10 @@ void TestParallelComposition::reducedWithinTwoLevels_data()
     QTest::newRow("PNG, 140 pixel cell") << QSize(1500, 1000) << QByteArray("png") << none << QSize(140, 140);
     QTest::newRow("PNG, transparent parts") << QSize(800, 600) << QByteArray("png transparent") << none << QSize(20, 20);
     QTest::newRow("JPEG, grey") << QSize(1600, 1200) << QByteArray("jpeg grey") << none << QSize(20, 20);
+    QTest::newRow("progressive JPEG, 20 pixel cell") << QSize(1603, 1201) << QByteArray("jpeg progressive") << none << QSize(20, 20);
+    QTest::newRow("progressive JPEG, rotated 90") << QSize(1603, 1201) << QByteArray("jpeg progressive")
+        << int(QImageIOHandler::TransformationRotate90) << QSize(20, 20);
+    QTest::newRow("progressive JPEG, 140 pixel cell") << QSize(1603, 1201) << QByteArray("jpeg progressive") << none << QSize(140, 140);
     QTest::newRow("PNG, palette") << QSize(1500, 1000) << QByteArray("png palette") << none << QSize(20, 20);
 }
 
@@ -127,6 +138,12 @@ void TestParallelComposition::reducedWithinTwoLevels()
             for (int x = 0; x < picture.width() / 2; ++x)
                 picture.setPixel(x, y, qRgba(qRed(picture.pixel(x, y)), 0, 0, x % 256));
         format = "png";
+    }
+    // Grey, so that its DC scans alone serve at 1/8.
+    const bool progressive = format == "jpeg progressive";
+    if (progressive) {
+        picture = picture.convertToFormat(QImage::Format_Grayscale8);
+        format = "jpeg";
     } else if (format == "jpeg grey") {
         picture = picture.convertToFormat(QImage::Format_Grayscale8);
         format = "jpeg";
@@ -137,6 +154,7 @@ void TestParallelComposition::reducedWithinTwoLevels()
     const QString path = dir.filePath(QStringLiteral("picture.") + QString::fromLatin1(format));
     QImageWriter writer(path, format);
     writer.setTransformation(QImageIOHandler::Transformations(transformation));
+    writer.setProgressiveScanWrite(progressive);
     QVERIFY(writer.write(picture));
 
     TileEntry full(path);
@@ -151,6 +169,104 @@ void TestParallelComposition::reducedWithinTwoLevels()
                                                         .arg(k).arg(differences[k])));
         QVERIFY(qAbs(int(full.averageColor[k]) - int(reduced.averageColor[k])) <= 2);
     }
+}
+
+void TestParallelComposition::progressiveMeansOnly_data()
+{
+    // Colour sampling as ImageMagick names it; empty: grey, written by Qt.
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QString>("sampling");
+    QTest::addColumn<bool>("thinned");
+    QTest::newRow("grey") << QSize(803, 611) << QString() << true;
+    QTest::newRow("grey, sides divisible by 8") << QSize(640, 480) << QString() << true;
+    QTest::newRow("colour 4:4:4") << QSize(1003, 517) << QStringLiteral("1x1") << true;
+    QTest::newRow("colour 4:2:2") << QSize(1003, 517) << QStringLiteral("2x1") << true;
+    QTest::newRow("colour 4:4:0") << QSize(517, 1003) << QStringLiteral("1x2") << true;
+    QTest::newRow("colour 4:2:0") << QSize(1003, 517) << QStringLiteral("2x2") << false;
+}
+
+// A progressive JPEG decoded at 1/8 from its DC scans alone gives exactly
+// the picture the whole file gives at 1/8.
+void TestParallelComposition::progressiveMeansOnly()
+{
+    QFETCH(QSize, size);
+    QFETCH(QString, sampling);
+    QFETCH(bool, thinned);
+    const QImage picture = photoLike(size.width(), size.height(), 5u);
+    const QString path = dir.filePath(QStringLiteral("progressive.jpg"));
+    if (sampling.isEmpty()) {
+        QImageWriter writer(path, "jpeg");
+        writer.setProgressiveScanWrite(true);
+        QVERIFY(writer.write(picture.convertToFormat(QImage::Format_Grayscale8)));
+    } else {
+        // Qt's writer always samples colour 4:2:0; ImageMagick writes the others.
+        const QString source = dir.filePath(QStringLiteral("progressive-source.png"));
+        QVERIFY(picture.save(source));
+        QProcess convert;
+        convert.start(QStringLiteral("convert"), {source, QStringLiteral("-sampling-factor"), sampling,
+                                                  QStringLiteral("-interlace"), QStringLiteral("JPEG"),
+                                                  QStringLiteral("-quality"), QStringLiteral("92"), path});
+        if (!convert.waitForStarted(10000))
+            QSKIP("ImageMagick's convert is not installed");
+        QVERIFY(convert.waitForFinished(60000));
+        QCOMPARE(convert.exitCode(), 0);
+    }
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QByteArray whole = file.readAll();
+
+    QByteArray means = progressiveDcScans(whole);
+    QCOMPARE(!means.isEmpty(), thinned);
+    if (!thinned)
+        return;
+    QVERIFY(means.size() < whole.size() / 2);
+    const QRect part(0, 0, size.width() / 8 * 8, size.height() / 8 * 8);
+    const auto decode = [&part](QByteArray &data) {
+        QBuffer buffer(&data);
+        QImageReader reader(&buffer, "jpeg");
+        reader.setClipRect(part);
+        reader.setScaledSize(part.size() / 8);
+        return reader.read();
+    };
+    const QImage expected = decode(whole);
+    QVERIFY(!expected.isNull());
+    QCOMPARE(decode(means), expected);
+}
+
+// Baseline JPEG, other formats and damaged data are not thinned out.
+void TestParallelComposition::onlyProgressiveJpegIsThinned()
+{
+    const QImage picture = photoLike(300, 200, 2u);
+    QByteArray progressive;
+    QBuffer progressiveBuffer(&progressive);
+    QVERIFY(progressiveBuffer.open(QIODevice::WriteOnly));
+    QImageWriter writer(&progressiveBuffer, "jpeg");
+    writer.setProgressiveScanWrite(true);
+    QVERIFY(writer.write(picture.convertToFormat(QImage::Format_Grayscale8)));
+    QVERIFY(!progressiveDcScans(progressive).isEmpty());
+    const QString progressivePath = dir.filePath(QStringLiteral("thinned.jpg"));
+    QFile progressiveFile(progressivePath);
+    QVERIFY(progressiveFile.open(QIODevice::WriteOnly));
+    progressiveFile.write(progressive);
+    progressiveFile.close();
+    QVERIFY(isProgressiveJpeg(progressivePath));
+    for (int cut : {0, 3, 100, int(progressive.size()) / 3, int(progressive.size()) - 2})
+        QVERIFY(progressiveDcScans(progressive.left(cut)).isEmpty());
+
+    QByteArray baseline;
+    QBuffer baselineBuffer(&baseline);
+    QVERIFY(baselineBuffer.open(QIODevice::WriteOnly));
+    QVERIFY(picture.convertToFormat(QImage::Format_Grayscale8).save(&baselineBuffer, "jpeg"));
+    QVERIFY(progressiveDcScans(baseline).isEmpty());
+    const QString baselinePath = dir.filePath(QStringLiteral("baseline.jpg"));
+    QVERIFY(picture.save(baselinePath, "jpeg"));
+    QVERIFY(!isProgressiveJpeg(baselinePath));
+    QVERIFY(!isProgressiveJpeg(dir.filePath(QStringLiteral("missing.jpg"))));
+    QByteArray png;
+    QBuffer pngBuffer(&png);
+    QVERIFY(pngBuffer.open(QIODevice::WriteOnly));
+    QVERIFY(picture.save(&pngBuffer, "png"));
+    QVERIFY(progressiveDcScans(png).isEmpty());
 }
 
 void TestParallelComposition::sameAsCellByCell_data()
