@@ -17,10 +17,23 @@ private slots:
     void windowAppearsCentred();
 
 private:
-    static QRect findWindow(const QString &title);
+    static QRect findWindow(const QString &title, qint64 pid);
 };
 
-QRect TestStartup::findWindow(const QString &title)
+// The process that owns an X window, as the toolkit records it.
+static qint64 windowProcess(const QString &windowId)
+{
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"), {QStringLiteral("-id"), windowId, QStringLiteral("_NET_WM_PID")});
+    if (!xprop.waitForFinished(10000))
+        return -1;
+    // _NET_WM_PID(CARDINAL) = 1234
+    const QString out = QString::fromLocal8Bit(xprop.readAllStandardOutput());
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("= (\\d+)")).match(out);
+    return m.hasMatch() ? m.captured(1).toLongLong() : -1;
+}
+
+QRect TestStartup::findWindow(const QString &title, qint64 pid)
 {
     QProcess xwininfo;
     xwininfo.start(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")});
@@ -28,16 +41,17 @@ QRect TestStartup::findWindow(const QString &title)
         return QRect();
     const QString tree = QString::fromLocal8Bit(xwininfo.readAllStandardOutput());
     // e.g.  0x2000007 "Tesselon": ("tesselon" "Tesselon")  1171x644+374+218  +374+218
-    const QRegularExpression line(QLatin1Char('"') + QRegularExpression::escape(title)
+    const QRegularExpression line(QStringLiteral("(0x[0-9a-f]+) \"") + QRegularExpression::escape(title)
                                   + QStringLiteral("\":.*\\s(\\d+)x(\\d+)\\+(-?\\d+)\\+(-?\\d+)\\s"));
-    // The toolkit also names its 1 by 1 group-leader window after the
-    // program; the main window is the largest of them.
+    // Other tests may show windows of the same title on this display, and the
+    // toolkit names its 1 by 1 group-leader window after the program too: the
+    // main window is the largest window of the process.
     QRect largest;
     QRegularExpressionMatchIterator it = line.globalMatch(tree);
     while (it.hasNext()) {
         const QRegularExpressionMatch m = it.next();
-        const QRect r(m.captured(3).toInt(), m.captured(4).toInt(), m.captured(1).toInt(), m.captured(2).toInt());
-        if (r.width() * r.height() > largest.width() * largest.height())
+        const QRect r(m.captured(4).toInt(), m.captured(5).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+        if (r.width() * r.height() > largest.width() * largest.height() && windowProcess(m.captured(1)) == pid)
             largest = r;
     }
     return largest.width() > 1 ? largest : QRect();
@@ -58,7 +72,7 @@ void TestStartup::windowAppearsCentred()
     QVERIFY(program.waitForStarted());
 
     QRect window;
-    QTRY_VERIFY_WITH_TIMEOUT((window = findWindow(QStringLiteral("Tesselon"))).isValid(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT((window = findWindow(QStringLiteral("Tesselon"), program.processId())).isValid(), 20000);
     QCOMPARE(program.state(), QProcess::Running);
 
     const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
