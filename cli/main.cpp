@@ -2,6 +2,7 @@
 // engine, settings and random sequence as the first generation of the
 // Tesselon window, so both give the same picture for the same inputs.
 
+#include "imagefilewriter.h"
 #include "montageproject.h"
 #include "montagesettings.h"
 #include "progressreport.h"
@@ -11,10 +12,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QImageWriter>
-#include <QSaveFile>
 
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -80,28 +80,6 @@ QStringList picturesIn(const QDir &dir)
     for (const QString &name : names)
         paths << dir.filePath(name);
     return paths;
-}
-
-// A format without transparency shows the mosaic as it looks on screen:
-// see-through parts are laid over white.
-void flattenOntoWhite(QImage &image)
-{
-    if (!image.hasAlphaChannel())
-        return;
-    for (int y = 0; y < image.height(); ++y) {
-        QRgb *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            const QRgb pixel = line[x];
-            const uint alpha = uint(qAlpha(pixel));
-            if (alpha == 255)
-                continue;
-            const auto blend = [alpha](uint value) {
-                return (value * alpha + 255 * (255 - alpha) + 127) / 255;
-            };
-            line[x] = qRgb(int(blend(uint(qRed(pixel)))), int(blend(uint(qGreen(pixel)))),
-                           int(blend(uint(qBlue(pixel)))));
-        }
-    }
 }
 
 // Drops the decoder's notes about harmless oddities in picture files (such
@@ -261,21 +239,12 @@ int main(int argc, char *argv[])
         }
     }
 
-    if (format != "png")
-        flattenOntoWhite(mosaic);
     if (!quiet)
         printLine(QStringLiteral("Writing %1").arg(output));
-    // Written under a temporary name beside the target and renamed only when
-    // complete, so a failed write never leaves a partial file behind.
-    QSaveFile file(output);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(NotMade, QStringLiteral("cannot write '%1': %2").arg(output, file.errorString()));
-    QImageWriter writer(&file, format);
-    if (!writer.write(mosaic)) {
-        file.cancelWriting();
-        return fail(NotMade, QStringLiteral("cannot write '%1': %2").arg(output, writer.errorString()));
-    }
-    if (!file.commit())
-        return fail(NotMade, QStringLiteral("cannot write '%1': %2").arg(output, file.errorString()));
+    // The same writer as the program's Save As: the same pixels in the file,
+    // and never a partial file.
+    QString writeError;
+    if (!ImageFileWriter::write(std::move(mosaic), output, &writeError))
+        return fail(NotMade, writeError);
     return Written;
 }

@@ -28,8 +28,6 @@ signals:
     void saveFinished(bool saved, QString error);
 
 private:
-    bool save(QString *error) const;
-
     QImage image;
     QString filePath;
 };

@@ -261,7 +261,7 @@
     </message>
 </context>
 <context>
-    <name>IQImageSaveThread</name>
+    <name>ImageFileWriter</name>
     <message>
         <source>Could not save &quot;%1&quot;: there is no image to save.</source>
         <translation>Could not save &quot;%1&quot;: there is no image to save.</translation>

@@ -261,7 +261,7 @@
     </message>
 </context>
 <context>
-    <name>IQImageSaveThread</name>
+    <name>ImageFileWriter</name>
     <message>
         <source>Could not save &quot;%1&quot;: there is no image to save.</source>
         <translation>Impossible d&apos;enregistrer «&#xa0;%1&#xa0;»&#xa0;: il n&apos;y a aucune image à enregistrer.</translation>

@@ -261,7 +261,7 @@
     </message>
 </context>
 <context>
-    <name>IQImageSaveThread</name>
+    <name>ImageFileWriter</name>
     <message>
         <source>Could not save &quot;%1&quot;: there is no image to save.</source>
         <translation>Det gick inte att spara ”%1”: Det finns ingen bild att spara.</translation>

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QString>
+
+// Writes an image file safely, for the program's save and for tesselon-cli.
+// The format follows the file name's suffix, with the format's default
+// settings. The file is written under a temporary name in the target folder
+// and renamed over the target only once complete, so a failed write neither
+// leaves a partial file nor harms a file that was there. Formats without
+// transparency (JPEG, BMP) receive the image laid over white, as it looks on
+// screen, rather than the colours hidden under its transparent parts.
+class ImageFileWriter
+{
+    Q_DECLARE_TR_FUNCTIONS(ImageFileWriter)
+
+public:
+    // True when the file was written. Otherwise `error` receives a message
+    // for the user naming the file and the cause. The image is taken by
+    // value: a caller that hands over its only copy saves the memory of a
+    // second one while it is flattened.
+    static bool write(QImage image, const QString &filePath, QString *error);
+
+    // Lays the transparent parts of `image` over white, in place; the result
+    // is opaque 32-bit RGB. Null when there was no memory for it.
+    static void flattenOntoWhite(QImage &image);
+};
