@@ -1,53 +1,18 @@
 #include "tileentry.h"
 
 #include "decodebuffer.h"
+#include "imageorientation.h"
 #include "jpegscans.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
-#include <QTransform>
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
 namespace {
-
-// The size of `size` turned upright by the orientation the file records.
-QSize uprightSize(const QSize &size, QImageIOHandler::Transformations transformation)
-{
-    return transformation & QImageIOHandler::TransformationRotate90 ? size.transposed() : size;
-}
-
-// Turns a picture read as stored upright, as the image reader does.
-QImage applyOrientation(const QImage &image, QImageIOHandler::Transformations transformation)
-{
-    if (transformation == QImageIOHandler::TransformationNone)
-        return image;
-    if (transformation == QImageIOHandler::TransformationRotate270)
-        return image.transformed(QTransform().rotate(270));
-    QImage result = image.mirrored(transformation & QImageIOHandler::TransformationMirror,
-                                   transformation & QImageIOHandler::TransformationFlip);
-    if (transformation & QImageIOHandler::TransformationRotate90)
-        result = result.transformed(QTransform().rotate(90));
-    return result;
-}
-
-// Where the rectangle `rect` of a picture of `size` lies once the picture
-// is turned upright as applyOrientation() does.
-QRect orientedRect(QRect rect, const QSize &size, QImageIOHandler::Transformations transformation)
-{
-    if (transformation == QImageIOHandler::TransformationRotate270)
-        return QRect(rect.y(), size.width() - rect.x() - rect.width(), rect.height(), rect.width());
-    if (transformation & QImageIOHandler::TransformationMirror)
-        rect.moveLeft(size.width() - rect.x() - rect.width());
-    if (transformation & QImageIOHandler::TransformationFlip)
-        rect.moveTop(size.height() - rect.y() - rect.height());
-    if (transformation & QImageIOHandler::TransformationRotate90)
-        rect = QRect(size.height() - rect.y() - rect.height(), rect.x(), rect.height(), rect.width());
-    return rect;
-}
 
 // The source pixels that one cell pixel averages along one axis: from
 // `first`, `weights.size()` pixels, each with the part of it that lies in the span.

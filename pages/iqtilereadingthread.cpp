@@ -1,5 +1,6 @@
 #include "iqtilereadingthread.h"
 
+#include "imageorientation.h"
 #include "jpegpreviewdecoder.h"
 
 #include <QFile>
@@ -32,20 +33,6 @@ int reductionFor(const QSize &stored, const QSize &fitted)
             return d;
     }
     return 1;
-}
-
-// Turns a picture as stored into the picture as it is to be seen.
-QImage transformed(const QImage &image, QImageIOHandler::Transformations transformation)
-{
-    if (transformation == QImageIOHandler::TransformationNone)
-        return image;
-    if (transformation == QImageIOHandler::TransformationRotate270)
-        return image.transformed(QTransform().rotate(270));
-    QImage result = image.mirrored(transformation & QImageIOHandler::TransformationMirror,
-                                   transformation & QImageIOHandler::TransformationFlip);
-    if (transformation & QImageIOHandler::TransformationRotate90)
-        result = result.transformed(QTransform().rotate(90));
-    return result;
 }
 
 // The JPEG file `path` decoded at 1/denominator; null when that fails.
@@ -104,17 +91,14 @@ QImage IQTileReadingThread::readFitted(const QString &path)
     const QSize stored = reader.size();
     if (stored.isValid()) {
         const QImageIOHandler::Transformations transformation = reader.transformation();
-        const QSize upright = transformation & QImageIOHandler::TransformationRotate90
-                                  ? stored.transposed()
-                                  : stored;
-        fitted = fittedSize(upright);
+        fitted = fittedSize(uprightSize(stored, transformation));
 
         // JPEG pictures are decoded at a fraction of their size.
         const int reduction = reductionFor(stored, fitted);
         if (reduction > 1 && reader.format() == "jpeg") {
             const QImage reduced = readReducedJpeg(path, reduction);
             if (!reduced.isNull()) {
-                return transformed(reduced, transformation)
+                return applyOrientation(reduced, transformation)
                     .scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
             }
         }
