@@ -55,17 +55,12 @@ bool readNumber(const QCommandLineParser &parser, const QCommandLineOption &opti
     return true;
 }
 
-// The image writer's format for the output file's suffix, or empty.
-QByteArray formatForSuffix(const QString &fileName)
+// Whether the output file's suffix names a format the mosaic is written in.
+bool hasMosaicSuffix(const QString &fileName)
 {
     const QString suffix = QFileInfo(fileName).suffix().toLower();
-    if (suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg"))
-        return QByteArrayLiteral("jpeg");
-    if (suffix == QLatin1String("png"))
-        return QByteArrayLiteral("png");
-    if (suffix == QLatin1String("bmp"))
-        return QByteArrayLiteral("bmp");
-    return QByteArray();
+    return suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg")
+           || suffix == QLatin1String("png") || suffix == QLatin1String("bmp");
 }
 
 // Every picture file of `dir` that the image readers know, sorted by name.
@@ -177,8 +172,7 @@ int main(int argc, char *argv[])
     const QString output = parser.value(outputOption);
     if (output.isEmpty())
         return fail(BadArguments, QStringLiteral("no output file given (-o FILE)"));
-    const QByteArray format = formatForSuffix(output);
-    if (format.isEmpty())
+    if (!hasMosaicSuffix(output))
         return fail(BadArguments, QStringLiteral("cannot tell the format of '%1': "
                                                  "name it .jpg, .jpeg, .png or .bmp").arg(output));
 

@@ -12,18 +12,20 @@
 namespace {
 
 #ifdef Q_OS_LINUX
-// The number after `key` in a "key: value kB" file such as /proc/meminfo, in bytes.
-qint64 kilobyteEntry(const QString &fileName, const QByteArray &key)
+// The number after `key` on its line of a file of /proc or /sys, times
+// `unit`; -1 when missing. Files of /proc announce a size of 0, so the file
+// is read to its end rather than up to its size.
+qint64 entryValue(const QString &fileName, const QByteArray &key, qint64 unit)
 {
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    if (!file.open(QIODevice::ReadOnly))
         return -1;
-    while (!file.atEnd()) {
-        const QByteArray line = file.readLine();
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    for (const QByteArray &line : lines) {
         if (line.startsWith(key)) {
             bool ok = false;
             const qint64 value = line.mid(key.size()).simplified().split(' ').value(0).toLongLong(&ok);
-            return ok ? value * 1024 : -1;
+            return ok ? value * unit : -1;
         }
     }
     return -1;
@@ -44,21 +46,25 @@ qint64 numberInFile(const QString &fileName)
 qint64 controlGroupRoom()
 {
     QFile cgroup(QStringLiteral("/proc/self/cgroup"));
-    if (!cgroup.open(QIODevice::ReadOnly | QIODevice::Text))
+    if (!cgroup.open(QIODevice::ReadOnly))
         return -1;
     qint64 room = -1;
-    while (!cgroup.atEnd()) {
-        const QByteArray line = cgroup.readLine().trimmed();
+    const QList<QByteArray> lines = cgroup.readAll().split('\n');
+    for (const QByteArray &line : lines) {
         // Unified hierarchy: "0::/path".
         if (!line.startsWith("0::"))
             continue;
-        QString dir = QStringLiteral("/sys/fs/cgroup") + QString::fromLocal8Bit(line.mid(3));
+        QString dir = QStringLiteral("/sys/fs/cgroup") + QString::fromLocal8Bit(line.mid(3).trimmed());
         // Every level up to the root may carry a limit.
         while (dir.startsWith(QLatin1String("/sys/fs/cgroup"))) {
             const qint64 limit = numberInFile(dir + QStringLiteral("/memory.max"));
             const qint64 used = numberInFile(dir + QStringLiteral("/memory.current"));
             if (limit > 0 && used >= 0) {
-                const qint64 left = qMax<qint64>(limit - used, 0);
+                // The group's use counts the file cache; the part of it not
+                // used lately is given back on demand.
+                const qint64 reclaimable = entryValue(dir + QStringLiteral("/memory.stat"),
+                                                      QByteArrayLiteral("inactive_file "), 1);
+                const qint64 left = qMax<qint64>(limit - used + qMax<qint64>(reclaimable, 0), 0);
                 room = room < 0 ? left : qMin(room, left);
             }
             const int slash = dir.lastIndexOf(QLatin1Char('/'));
@@ -92,7 +98,7 @@ qint64 availableMemory()
         available = narrowed(available, qint64(status.ullAvailVirtual));
     }
 #elif defined(Q_OS_LINUX)
-    available = kilobyteEntry(QStringLiteral("/proc/meminfo"), QByteArrayLiteral("MemAvailable:"));
+    available = entryValue(QStringLiteral("/proc/meminfo"), QByteArrayLiteral("MemAvailable:"), 1024);
     available = narrowed(available, controlGroupRoom());
 #endif
 #ifdef Q_OS_UNIX
@@ -101,7 +107,7 @@ qint64 availableMemory()
     if (getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY) {
         qint64 used = 0;
 #ifdef Q_OS_LINUX
-        used = qMax<qint64>(kilobyteEntry(QStringLiteral("/proc/self/status"), QByteArrayLiteral("VmSize:")), 0);
+        used = qMax<qint64>(entryValue(QStringLiteral("/proc/self/status"), QByteArrayLiteral("VmSize:"), 1024), 0);
 #endif
         available = narrowed(available, qMax<qint64>(qint64(limit.rlim_cur) - used, 0));
     }

@@ -14,6 +14,12 @@ void scaleToFit(int &width, int &height, int maxWidth, int maxHeight)
     height = int(height * factor + 0.5);
 }
 
+void tintGains(const TileEntry &entry, const uchar *cellColor, bool matchColor, uint gains[3])
+{
+    for (int k = 0; k < 3; ++k)
+        gains[k] = matchColor ? uint(cellColor[k]) * 1024 / qMax<uint>(entry.averageColor[k], 1) : 1024;
+}
+
 void renderCell(QImage &cell, const TileEntry &entry, const uchar *cellColor, bool matchColor)
 {
     const int width = qMin(cell.width(), entry.image.width());
@@ -24,17 +30,15 @@ void renderCell(QImage &cell, const TileEntry &entry, const uchar *cellColor, bo
             memcpy(cell.scanLine(y), entry.image.constScanLine(y), size_t(lineBytes));
         return;
     }
-    // A gain per channel in fixed point with 10 fractional bits; clipping
-    // at 255 and rounding down.
-    int factor[3];
-    for (int k = 0; k < 3; ++k)
-        factor[k] = cellColor[k] * 1024 / qMax<int>(entry.averageColor[k], 1);
+    // Clipped at 255 and rounded down.
+    uint gains[3];
+    tintGains(entry, cellColor, matchColor, gains);
     for (int y = 0; y < height; ++y) {
         const uchar *source = entry.image.constScanLine(y);
         uchar *target = cell.scanLine(y);
         for (qsizetype i = 0; i < lineBytes; i += 3) {
             for (int k = 0; k < 3; ++k)
-                target[i + k] = uchar(qMin(255, (source[i + k] * factor[k]) >> 10));
+                target[i + k] = uchar(qMin(255u, (source[i + k] * gains[k]) >> 10));
         }
     }
 }

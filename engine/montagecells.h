@@ -10,6 +10,11 @@ class TileEntry;
 // keeping its proportions; a size with a zero side is left unchanged.
 void scaleToFit(int &width, int &height, int maxWidth, int maxHeight);
 
+// The gain of each channel (red, green, blue) that brings the tile's average
+// to `cellColor`, in fixed point with 10 fractional bits; 1024 (the tile
+// unchanged) for every channel without `matchColor`.
+void tintGains(const TileEntry &entry, const uchar *cellColor, bool matchColor, uint gains[3]);
+
 // Fills `cell` (24-bit RGB, the size of the tile's image) with the tile.
 // With `matchColor` each channel is scaled so that the tile's average
 // becomes `cellColor` (three bytes: red, green, blue), clipped at 255.

@@ -93,19 +93,16 @@ bool isOpaque(const QImage &image)
 void drawCell(uchar *bits, qsizetype lineBytes, int x, int y, int width, int height,
               const TileEntry &entry, const uchar *color, bool matchColor, const QImage *alphaPlane)
 {
-    uint factor[3] = {1024, 1024, 1024};
-    if (matchColor) {
-        for (int k = 0; k < 3; ++k)
-            factor[k] = uint(color[k] * 1024 / qMax<int>(entry.averageColor[k], 1));
-    }
+    uint gains[3];
+    tintGains(entry, color, matchColor, gains);
     for (int i = 0; i < height; ++i) {
         const uchar *source = entry.image.constScanLine(i);
         QRgb *target = reinterpret_cast<QRgb *>(bits + qsizetype(y + i) * lineBytes) + x;
         const uchar *alpha = alphaPlane ? alphaPlane->constScanLine(y + i) + x : nullptr;
         for (int j = 0; j < width; ++j, source += 3) {
-            const uint red = qMin(255u, (source[0] * factor[0]) >> 10);
-            const uint green = qMin(255u, (source[1] * factor[1]) >> 10);
-            const uint blue = qMin(255u, (source[2] * factor[2]) >> 10);
+            const uint red = qMin(255u, (source[0] * gains[0]) >> 10);
+            const uint green = qMin(255u, (source[1] * gains[1]) >> 10);
+            const uint blue = qMin(255u, (source[2] * gains[2]) >> 10);
             const uint opacity = alpha ? uint(alpha[j]) << 24 : 0xff000000u;
             target[j] = opacity | red << 16 | green << 8 | blue;
         }
@@ -310,7 +307,15 @@ bool MontageProject::composeOnce(const MontageSettings &settings, QImage &output
 
     // Refuse up front what the machine cannot hold, with a working reserve:
     // the alpha source scaled to the mosaic's size, kept as a plane of one
-    // byte per pixel, and then the mosaic beside that plane.
+    // byte per pixel, and then the mosaic beside that plane. All along they
+    // share the memory with the background read from its file, the picks,
+    // the reduced background and the loaded tiles (at most one per pick).
+    const qint64 pickCount = qint64(rows) * (columns + 1);
+    qint64 keptBytes = pickCount * qint64(sizeof(int)) + qint64(rows) * columns * 3;
+    if (backgroundPending)
+        keptBytes += qint64(backgroundSize.width()) * backgroundSize.height() * 4;
+    if (placesCells)
+        keptBytes += qMin<qint64>(tileCount, pickCount) * tileWidth * tileHeight * 3;
     const qint64 mosaicBytes = size.width * size.height * 4;
     const qint64 planeBytes = needsAlphaSource ? size.width * size.height : 0;
     qint64 scaledAlphaBytes = 0;
@@ -320,7 +325,8 @@ bool MontageProject::composeOnce(const MontageSettings &settings, QImage &output
     }
     const qint64 available = availableMemory();
     if (available >= 0
-        && qMax(scaledAlphaBytes + planeBytes, planeBytes + mosaicBytes) + MemoryReserve > available) {
+        && qMax(scaledAlphaBytes + planeBytes, planeBytes + mosaicBytes) + keptBytes + MemoryReserve
+               > available) {
         m_lastFailure = TooLargeForMemory;
         output = QImage();
         return false;

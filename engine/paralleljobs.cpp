@@ -23,15 +23,16 @@ void runParallelJobs(int count, int threadCount, const std::function<void(int, i
     if (count <= 0)
         return;
     std::atomic_int next(0);
-    const auto cancelled = [cancel] { return cancel && cancel->load(std::memory_order_relaxed); };
+    // Each worker takes the next job until none is left; the calling thread
+    // (worker 0) reports after each of its own.
     const auto takeJobs = [&](int worker) {
-        for (;;) {
-            if (cancelled())
-                return;
+        while (!(cancel && cancel->load(std::memory_order_relaxed))) {
             const int index = next.fetch_add(1);
             if (index >= count)
                 return;
             job(index, worker);
+            if (worker == 0 && afterCallerJob)
+                afterCallerJob();
         }
     };
 
@@ -40,15 +41,6 @@ void runParallelJobs(int count, int threadCount, const std::function<void(int, i
     pool.setMaxThreadCount(qMax(helpers, 1));
     for (int i = 0; i < helpers; ++i)
         pool.start(new JobTaker([&takeJobs, i] { takeJobs(i + 1); }));
-    for (;;) {
-        if (cancelled())
-            break;
-        const int index = next.fetch_add(1);
-        if (index >= count)
-            break;
-        job(index, 0);
-        if (afterCallerJob)
-            afterCallerJob();
-    }
+    takeJobs(0);
     pool.waitForDone();
 }

@@ -6,10 +6,11 @@
 // Runs job(0, worker) to job(count - 1, worker), each exactly once and
 // started in that order, on `threadCount` threads: the calling thread
 // (worker 0) and threadCount - 1 threads of a pool of their own (workers 1
-// and up), so that a job can use scratch memory of its worker. After each job the calling thread itself
-// has done it calls `afterCallerJob` (when given), so that progress can be
-// reported from the calling thread. No further job starts once `cancel`
-// is set. Returns when every started job has ended.
+// and up), so that a job can use scratch memory of its worker. After each
+// job the calling thread itself has done it calls `afterCallerJob` (when
+// given), so that progress can be reported from the calling thread. No
+// further job starts once `cancel` is set. Returns when every started job
+// has ended.
 void runParallelJobs(int count, int threadCount, const std::function<void(int, int)> &job,
                      const std::function<void()> &afterCallerJob = std::function<void()>(),
                      const std::atomic_bool *cancel = nullptr);

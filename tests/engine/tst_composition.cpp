@@ -2,6 +2,7 @@
 // both layouts, transparency from the background or a frame, and the cases
 // where no mosaic can be made.
 
+#include "availablememory.h"
 #include "montagecells.h"
 #include "montageproject.h"
 #include "tileentry.h"
@@ -34,6 +35,33 @@ QImage halvesTile(int width, int height, QRgb left, QRgb right)
             image.setPixel(x, y, x < width / 2 ? left : right);
     return image;
 }
+
+#ifdef Q_OS_LINUX
+// The number after `key` in a "key: value kB" file of /proc, in bytes; -1
+// when missing.
+qint64 procBytes(const QString &fileName, const QByteArray &key)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : file.readAll().split('\n'))
+        if (line.startsWith(key))
+            return line.mid(key.size()).simplified().split(' ').value(0).toLongLong() * 1024;
+    return -1;
+}
+
+// Limits the address space of the process to what it uses now and `room`
+// bytes more; false when the limit cannot be set.
+bool limitAddressSpace(qint64 room, struct rlimit &saved)
+{
+    const qint64 used = procBytes(QStringLiteral("/proc/self/status"), QByteArrayLiteral("VmSize:"));
+    if (used <= 0 || getrlimit(RLIMIT_AS, &saved) != 0)
+        return false;
+    struct rlimit limited = saved;
+    limited.rlim_cur = rlim_t(used + room);
+    return setrlimit(RLIMIT_AS, &limited) == 0;
+}
+#endif
 
 QRgb leftColor(int i) { return qRgb(40 * i + 10, 0, 0); }
 QRgb rightColor(int i) { return qRgb(0, 40 * i + 10, 0); }
@@ -69,6 +97,8 @@ private slots:
     void degenerateBackgrounds_data();
     void degenerateBackgrounds();
     void progressAndCancel();
+    void availableMemoryIsBounded();
+    void refusesWhatMemoryCannotHold_data();
     void refusesWhatMemoryCannotHold();
 
 private:
@@ -583,34 +613,70 @@ void TestComposition::progressAndCancel()
     QVERIFY(cancelled.isNull());
 }
 
-// A mosaic larger than the memory the process may still take is refused up
-// front with a null image, and the process lives on.
+// The memory the process may still take: no more than the system has
+// available, and no more than the room left under an address-space limit.
+void TestComposition::availableMemoryIsBounded()
+{
+#ifdef Q_OS_LINUX
+    const qint64 mebibyte = 1024 * 1024;
+    const qint64 systemAvailable = procBytes(QStringLiteral("/proc/meminfo"), QByteArrayLiteral("MemAvailable:"));
+    QVERIFY(systemAvailable > 0);
+    const qint64 available = availableMemory();
+    QVERIFY2(available > 0, qPrintable(QString::number(available)));
+    // The system's figure moves a little meanwhile.
+    QVERIFY2(available <= systemAvailable + 256 * mebibyte, qPrintable(QString::number(available)));
+
+    struct rlimit saved;
+    QVERIFY(limitAddressSpace(128 * mebibyte, saved));
+    const qint64 limited = availableMemory();
+    QCOMPARE(setrlimit(RLIMIT_AS, &saved), 0);
+    QVERIFY2(limited > 0 && limited <= 144 * mebibyte, qPrintable(QString::number(limited)));
+#else
+    QSKIP("reads the limits of Linux");
+#endif
+}
+
+void TestComposition::refusesWhatMemoryCannotHold_data()
+{
+    QTest::addColumn<bool>("backgroundFile");
+    QTest::newRow("mosaic of 28000 x 21000") << false;
+    QTest::newRow("background file of 12000 x 9000") << true;
+}
+
+// A mosaic that needs more memory than the process may still take is
+// refused up front with a null image, and the process lives on. A background
+// file still to be read counts with the size it takes once read, and stays
+// the project's background.
 void TestComposition::refusesWhatMemoryCannotHold()
 {
 #ifdef Q_OS_LINUX
-    project->setBackground(solidImage(400, 300, qRgb(30, 90, 200)));
-    project->setTilePaths(writeHalvesTiles(3, 140, 140));
+    QFETCH(bool, backgroundFile);
     MontageSettings settings;
-    settings.columnCount = 200;
-    settings.tileWidth = settings.tileHeight = 140; // 28000 x 21000: 2.2 GiB
-    QFile status(QStringLiteral("/proc/self/status"));
-    QVERIFY(status.open(QIODevice::ReadOnly));
-    qint64 used = 0;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmSize:"))
-            used = line.mid(7).simplified().split(' ').value(0).toLongLong() * 1024;
-    QVERIFY(used > 0);
+    if (backgroundFile) {
+        // One bit per pixel in the file, 412 MiB once read as 32-bit
+        // pixels, for a mosaic of 2000 x 1500 at the defaults.
+        QImage picture(12000, 9000, QImage::Format_Mono);
+        picture.fill(1);
+        QVERIFY(project->setBackgroundFile(writeImage(picture, QStringLiteral("huge.png"))));
+        project->setTilePaths(writeHalvesTiles(3, 20, 20));
+    } else {
+        project->setBackground(solidImage(400, 300, qRgb(30, 90, 200)));
+        project->setTilePaths(writeHalvesTiles(3, 140, 140));
+        settings.columnCount = 200;
+        settings.tileWidth = settings.tileHeight = 140; // 28000 x 21000: 2.2 GiB
+    }
+    const MontageGeometry geometry = project->geometry(settings);
+    QCOMPARE(geometry.width, qint64(backgroundFile ? 2000 : 28000));
     struct rlimit saved;
-    QCOMPARE(getrlimit(RLIMIT_AS, &saved), 0);
-    struct rlimit limited = saved;
-    limited.rlim_cur = rlim_t(used + 512ll * 1024 * 1024);
-    QCOMPARE(setrlimit(RLIMIT_AS, &limited), 0);
+    QVERIFY(limitAddressSpace(256ll * 1024 * 1024, saved));
     QImage output = solidImage(3, 2, qRgb(9, 9, 9));
     const bool made = project->compose(settings, output);
     QCOMPARE(setrlimit(RLIMIT_AS, &saved), 0);
     QVERIFY(!made);
     QVERIFY(output.isNull());
-    QCOMPARE(project->geometry(settings).width, qint64(28000));
+    QCOMPARE(project->lastFailure(), MontageProject::TooLargeForMemory);
+    QCOMPARE(project->geometry(settings).width, geometry.width);
+    QCOMPARE(project->geometry(settings).height, geometry.height);
 #else
     QSKIP("needs a per-process memory limit");
 #endif

@@ -12,10 +12,37 @@ class TestMontageThread : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void deliversOnceAndDeletesItself_data();
     void deliversOnceAndDeletesItself();
     void keepsItsOwnSettings();
+
+private:
+    // The project with one tile and a 400 x 300 background, or none.
+    MontageProject *prepareProject(bool withBackground = true);
+
+    QTemporaryDir dir;
+    QString tilePath;
 };
+
+void TestMontageThread::initTestCase()
+{
+    QVERIFY(dir.isValid());
+    QImage tile(20, 20, QImage::Format_RGB32);
+    tile.fill(Qt::red);
+    tilePath = dir.filePath(QStringLiteral("tile.png"));
+    QVERIFY(tile.save(tilePath));
+}
+
+MontageProject *TestMontageThread::prepareProject(bool withBackground)
+{
+    MontageProject *project = MontageProject::instance();
+    QImage background(400, 300, QImage::Format_ARGB32);
+    background.fill(qRgb(10, 100, 200));
+    project->setBackground(withBackground ? background : QImage());
+    project->setTilePaths({tilePath});
+    return project;
+}
 
 void TestMontageThread::deliversOnceAndDeletesItself_data()
 {
@@ -27,21 +54,10 @@ void TestMontageThread::deliversOnceAndDeletesItself_data()
 void TestMontageThread::deliversOnceAndDeletesItself()
 {
     QFETCH(bool, withBackground);
-    QTemporaryDir dir;
-    QImage tile(20, 20, QImage::Format_RGB32);
-    tile.fill(Qt::red);
-    const QString path = dir.filePath(QStringLiteral("tile.png"));
-    QVERIFY(tile.save(path));
-    MontageProject *project = MontageProject::instance();
-    QImage background(400, 300, QImage::Format_ARGB32);
-    background.fill(qRgb(10, 100, 200));
-    project->setBackground(withBackground ? background : QImage());
-    project->setTilePaths({path});
-
     // The run protocol: the result to a GUI-thread receiver, the task deleted
     // when its thread has finished.
     MontageSettings settings;
-    QPointer<IQMontageThread> task = new IQMontageThread(project, settings);
+    QPointer<IQMontageThread> task = new IQMontageThread(prepareProject(withBackground), settings);
     QList<QImage> received;
     QObject receiver;
     connect(task, &IQMontageThread::montageFinished, &receiver,
@@ -63,20 +79,9 @@ void TestMontageThread::deliversOnceAndDeletesItself()
 // A task keeps the record it was created with.
 void TestMontageThread::keepsItsOwnSettings()
 {
-    QTemporaryDir dir;
-    QImage tile(20, 20, QImage::Format_RGB32);
-    tile.fill(Qt::blue);
-    const QString path = dir.filePath(QStringLiteral("tile.png"));
-    QVERIFY(tile.save(path));
-    MontageProject *project = MontageProject::instance();
-    QImage background(400, 300, QImage::Format_ARGB32);
-    background.fill(qRgb(10, 100, 200));
-    project->setBackground(background);
-    project->setTilePaths({path});
-
     MontageSettings settings;
     settings.tileWidth = settings.tileHeight = 10;
-    IQMontageThread *task = new IQMontageThread(project, settings);
+    IQMontageThread *task = new IQMontageThread(prepareProject(), settings);
     settings.tileWidth = settings.tileHeight = 30;
     QImage result;
     connect(task, &IQMontageThread::montageFinished, this, [&result](const QImage &image) { result = image; });
