@@ -77,16 +77,14 @@ void IQBackgroundFrame::setBackgroundImage(const QImage &image)
 
 void IQBackgroundFrame::showPage()
 {
-    show();
-    attachView(ui->graphicsLayout);
+    showView();
     const QImage background = MontageProject::instance()->background();
     setBackgroundImage(background);
 }
 
 void IQBackgroundFrame::hidePage()
 {
-    clearImage();
-    hide();
+    hideAndClear();
 }
 
 void IQBackgroundFrame::setPageHidden(bool hidden)

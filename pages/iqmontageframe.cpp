@@ -104,7 +104,6 @@ void IQMontageFrame::updateUi()
 
 void IQMontageFrame::showPage()
 {
-    attachView(ui->graphicsLayout);
     showView();
 }
 

@@ -119,8 +119,8 @@ QImage IQTileReadingThread::drawThumbnail(const QImage &fitted)
     if (fitted.isNull())
         return canvas;
 
-    // Through 32-bit ARGB first, as the thumbnails have always been made:
-    // semi-transparent pixels then keep exactly their earlier look.
+    // To 32-bit ARGB and then premultiplied, as when an icon is made of the
+    // picture: semi-transparent pixels are rounded the same way.
     QImage picture = fitted.convertToFormat(QImage::Format_ARGB32)
                          .convertToFormat(QImage::Format_ARGB32_Premultiplied);
 

@@ -41,9 +41,8 @@ void IQOpenGLImageFrame::attachView(QLayout *layout)
     if (m_view || !layout)
         return;
     m_view = new QOpenGLImageWindow;
-    m_viewContainer = QWidget::createWindowContainer(m_view);
     m_viewLayout = layout;
-    layout->addWidget(m_viewContainer);
+    layout->addWidget(QWidget::createWindowContainer(m_view));
     connect(m_view.data(), &QOpenGLImageWindow::viewPortChanged, this,
             &IQOpenGLImageFrame::onViewPortChanged);
 }

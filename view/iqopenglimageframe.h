@@ -66,7 +66,6 @@ private:
     QAction *m_zoomInAction = nullptr;
     QAction *m_zoomOutAction = nullptr;
     QPointer<QOpenGLImageWindow> m_view;
-    QWidget *m_viewContainer = nullptr;
     QLayout *m_viewLayout = nullptr;
     QPointer<QDoubleSlider> m_zoomSlider;
     ZoomState m_zoomState = ZoomFit;

@@ -148,9 +148,7 @@ void QOpenGLImageWindow::mouseReleaseEvent(QMouseEvent *event)
 void QOpenGLImageWindow::mouseDoubleClickEvent(QMouseEvent *event)
 {
     QOpenGLWindow::mouseDoubleClickEvent(event);
-    applyViewPort(QViewerViewPort());
-    emit viewPortChanged(viewPort());
-    update();
+    resetViewPort();
 }
 
 void QOpenGLImageWindow::mouseMoveEvent(QMouseEvent *event)
@@ -228,36 +226,26 @@ void QOpenGLImageWindow::paintGL()
     glScalef(m_glZoom, m_glZoom, 1.0f);
     glTranslatef(m_glTranslationX, m_glTranslationY, 0.0f);
 
-    if (!m_image.isNull() && m_texturesCreated)
-        drawTiles();
+    drawTiles();
     glFlush();
 }
 
 void QOpenGLImageWindow::createTextures(int count)
 {
-    makeCurrent();
-    if (!m_glInitialized)
-        return;
-    if (!m_texturesCreated) {
-        glEnable(GL_TEXTURE_2D);
-        glShadeModel(GL_SMOOTH);
-    }
     const int existing = m_textureIds.size();
     if (count > existing) {
         m_textureIds.resize(count);
         glGenTextures(count - existing, m_textureIds.data() + existing);
     }
-    m_texturesCreated = true;
 }
 
 void QOpenGLImageWindow::deleteTextures()
 {
-    if (!m_texturesCreated)
+    if (m_textureIds.isEmpty())
         return;
     makeCurrent();
     glDeleteTextures(m_textureIds.size(), m_textureIds.constData());
     m_textureIds.clear();
-    m_texturesCreated = false;
 }
 
 int QOpenGLImageWindow::pieceSizeLimit() const
@@ -283,36 +271,39 @@ void QOpenGLImageWindow::uploadTiles()
         qCDebug(lcImageWindow) << "piece" << rect.x() << rect.y() << rect.width()
                                << rect.height();
     m_tiles = rects;
+    // Another view's context may be current.
+    makeCurrent();
     createTextures(m_tiles.size());
 
     // Errors left over from earlier calls must not be taken for upload errors.
     for (int i = 0; i < 16 && glGetError() != GL_NO_ERROR; ++i) {
     }
 
+    // Each piece is read straight out of the image, without a copy.
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, m_image.bytesPerLine() / 4);
     for (int i = 0; i < m_tiles.size(); ++i) {
+        const QRect &rect = m_tiles.at(i);
         glBindTexture(GL_TEXTURE_2D, m_textureIds.at(i));
-        // One piece is copied at a time and dropped once the driver has it,
-        // so a large image is not held twice in memory.
-        const QImage piece = m_image.copy(m_tiles.at(i));
-        if (!piece.isNull()) {
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, piece.width(), piece.height(), 0, GL_BGRA,
-                         GL_UNSIGNED_BYTE, piece.constBits());
-        }
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, rect.width(), rect.height(), 0, GL_BGRA,
+                     GL_UNSIGNED_BYTE, m_image.constScanLine(rect.y()) + 4 * rect.x());
 
         const GLenum error = glGetError();
         if (error != GL_NO_ERROR) {
             qCWarning(lcImageWindow) << "uploading piece" << i << "failed with GL error"
                                      << Qt::hex << error;
+            // Only the pieces uploaded so far are drawn; the textures of the
+            // others may still hold an earlier image.
+            m_tiles.resize(i);
             emit glError(error);
-            return;
+            break;
         }
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, m_magFilter);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         glTexEnvf(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
-        glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     }
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
 }
 
 void QOpenGLImageWindow::drawTiles()

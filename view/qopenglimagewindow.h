@@ -82,7 +82,8 @@ private:
 
     GLint m_magFilter = GL_LINEAR;
     QImage m_image;
-    // The pieces of the image in image pixels, row-major, top row first.
+    // The pieces of the image drawn, in image pixels, row-major, top row
+    // first; all of them unless an upload failed.
     QVector<QRect> m_tiles;
     // Texture names of this window's context, piece i in texture i. Created
     // once and reused for later images (more are added when an image needs
@@ -96,7 +97,6 @@ private:
     float m_glOpacity = 1.0f;
     float m_clearColor[3] = {0.133f, 0.133f, 0.133f};
     bool m_glInitialized = false;
-    bool m_texturesCreated = false;
     bool m_panning = false;
     bool m_zoomDragging = false;
     QPoint m_lastMousePos;

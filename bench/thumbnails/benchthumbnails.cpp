@@ -1,6 +1,6 @@
 // Times the tiles page's thumbnails for every picture of a folder against
-// the full-size decoding they were first made with, and checks that both
-// look the same. Usage: benchthumbnails FOLDER [ROUNDS]
+// thumbnails made from the picture decoded at full size, and checks that
+// both look the same. Usage: benchthumbnails FOLDER [ROUNDS]
 
 #include "iqtilereadingthread.h"
 
@@ -19,9 +19,9 @@
 
 namespace {
 
-// The thumbnail as first designed: the whole picture decoded, scaled to fit
-// 120 x 120 and painted as an icon into the 110 x 110 box of a pixmap
-// canvas, which becomes the row's icon.
+// The full-size thumbnail: the whole picture decoded, scaled to fit 120 x 120
+// and painted as an icon into the 110 x 110 box of a pixmap canvas, which
+// becomes the row's icon.
 QIcon fullSizeThumbnail(const QString &path, bool upright)
 {
     QImageReader reader(path);

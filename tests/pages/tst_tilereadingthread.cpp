@@ -14,9 +14,9 @@
 
 namespace {
 
-// The thumbnail as the task was first designed: the whole file decoded,
-// scaled to fit 120 x 120, and painted as an icon on a pixmap canvas; with
-// the orientation the file records applied.
+// The reference thumbnail: the whole file decoded with the orientation it
+// records applied, scaled to fit 120 x 120, and painted as an icon on a
+// pixmap canvas.
 QImage referenceThumbnail(const QString &path)
 {
     QImageReader reader(path);
@@ -120,7 +120,7 @@ void TestTileReadingThread::placement()
 
 // Decoding at a reduced size (JPEG) must not change what the user sees: the
 // same geometry and, colour for colour, at most a level on average. Other
-// formats give the very same thumbnail as before.
+// formats give the very same thumbnail as the reference.
 void TestTileReadingThread::matchesFullSizeDecoding_data()
 {
     QTest::addColumn<QString>("name");
@@ -143,7 +143,7 @@ void TestTileReadingThread::matchesFullSizeDecoding_data()
     QTest::newRow("very wide JPEG")
         << "h.jpg" << TestImages::jpeg(TestImages::photo(QSize(4000, 60), 9)) << 1.0;
 
-    // Other formats are decoded whole, as before: the very same thumbnail.
+    // Other formats are decoded whole: the very same thumbnail.
     QTest::newRow("PNG") << "i.png" << png(TestImages::photo(QSize(900, 700), 2)) << 0.0;
     QImage seeThrough = TestImages::photo(QSize(700, 500), 8).convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < seeThrough.height(); ++y) {
@@ -241,7 +241,6 @@ void TestTileReadingThread::deliversOnceAndGoes()
     const QImage icon = spy.at(0).at(0).value<QIcon>().pixmap(120, 120).toImage();
     QCOMPARE(QColor(icon.pixel(60, 55)), QColor(Qt::green));
     QTRY_VERIFY(watch.isNull());
-    QTest::qWait(50);
     QCOMPARE(spy.count(), 1);
 }
 

@@ -165,6 +165,9 @@ void TestTilesFrame::removingWhileThumbnailsAreQueued()
     QCOMPARE(list()->count(), expected.size());
 
     QTRY_VERIFY_WITH_TIMEOUT(allRowsHaveThumbnails(), 30000);
+    // Give a thumbnail of a removed row the time to land on a wrong row.
+    QTest::qWait(200);
+    QCOMPARE(list()->count(), expected.size());
     for (int row = 0; row < list()->count(); ++row) {
         const QString path = list()->item(row)->data(IQTilesFrame::TilePathRole).toString();
         QCOMPARE(path, expected.at(row));
@@ -172,9 +175,6 @@ void TestTilesFrame::removingWhileThumbnailsAreQueued()
         QCOMPARE(iconOf(list()->item(row)).pixel(60, 55),
                  QColor::fromHsv((i * 11) % 360, 255, 255).rgb());
     }
-    // Nothing more arrives for the removed rows.
-    QTest::qWait(200);
-    QCOMPARE(list()->count(), expected.size());
 }
 
 void TestTilesFrame::removingEverything()

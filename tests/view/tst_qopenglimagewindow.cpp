@@ -13,6 +13,10 @@
 #include <map>
 #include <memory>
 
+#ifdef Q_OS_LINUX
+#include <sys/resource.h>
+#endif
+
 namespace {
 
 const QColor Grey(34, 34, 34); // 0.133 of 255, the view's background
@@ -153,6 +157,17 @@ QSet<GLuint> liveTextureNames()
     return names;
 }
 
+#ifdef Q_OS_LINUX
+// The address space the process uses now, in bytes.
+qint64 addressSpaceInUse()
+{
+    QFile file(QStringLiteral("/proc/self/statm"));
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    return file.readAll().split(' ').first().toLongLong() * 4096;
+}
+#endif
+
 } // namespace
 
 class TestQOpenGLImageWindow : public QObject
@@ -172,6 +187,7 @@ private slots:
     void imageGivenBeforeShowIsDrawn();
     void nullImageClears();
     void textureNamesAreReused();
+    void failedUploadShowsNoEarlierImage();
     void twoViewsDrawSideBySide();
     void viewPortReports_data();
     void viewPortReports();
@@ -508,6 +524,68 @@ void TestQOpenGLImageWindow::textureNamesAreReused()
     window->setImage(QImage());
     window->makeCurrent();
     QCOMPARE(liveTextureNames() - before, QSet<GLuint>());
+}
+
+// When the driver runs out of memory part way through an image, the pieces
+// it could not take are left out rather than drawn from the textures of the
+// image shown before.
+void TestQOpenGLImageWindow::failedUploadShowsNoEarlierImage()
+{
+#ifndef Q_OS_LINUX
+    QSKIP("The driver's memory is limited through the process's address space.");
+#else
+    auto window = showWindow(QSize(400, 100));
+    QVERIFY(window);
+    // Only a renderer that keeps textures in the process's own memory runs
+    // out of it when the address space is capped.
+    window->makeCurrent();
+    const QByteArray renderer(reinterpret_cast<const char *>(
+        window->context()->functions()->glGetString(GL_RENDERER)));
+    if (!renderer.contains("llvmpipe") && !renderer.contains("softpipe"))
+        QSKIP("Needs Mesa's software renderer, whose textures live in process memory.");
+    QImage red(400, 100, QImage::Format_ARGB32);
+    red.fill(Qt::red);
+    window->setImage(red);
+    QVERIFY(sameColor(renderFrame(*window).pixel(350, 75), Qt::red));
+
+    // Eight pieces of 1024 x 512 (2 MiB each) with room for about three.
+    QImage blue(4096, 1024, QImage::Format_ARGB32);
+    blue.fill(Qt::blue);
+    QSignalSpy errors(window.get(), &QOpenGLImageWindow::glError);
+    rlimit unlimited;
+    QCOMPARE(getrlimit(RLIMIT_AS, &unlimited), 0);
+    const qint64 inUse = addressSpaceInUse();
+    QVERIFY(inUse > 0);
+    rlimit tight = unlimited;
+    tight.rlim_cur = rlim_t(inUse + 6 * 1024 * 1024);
+    QCOMPARE(setrlimit(RLIMIT_AS, &tight), 0);
+    window->setImage(blue);
+    QCOMPARE(setrlimit(RLIMIT_AS, &unlimited), 0);
+    QCOMPARE(errors.count(), 1);
+    QCOMPARE(errors.at(0).at(0).value<GLenum>(), GLenum(GL_OUT_OF_MEMORY));
+
+    // Each piece covers 100 x 50 window pixels: blue where it was uploaded,
+    // grey where it was not, and red nowhere.
+    QImage frame = renderFrame(*window);
+    QVERIFY(!frame.isNull());
+    int uploaded = 0;
+    for (int row = 0; row < 2; ++row) {
+        for (int column = 0; column < 4; ++column) {
+            const QRgb seen = frame.pixel(column * 100 + 50, row * 50 + 25);
+            QVERIFY2(sameColor(seen, Qt::blue) || sameColor(seen, Grey),
+                     qPrintable(QStringLiteral("piece %1,%2: %3").arg(column).arg(row)
+                                    .arg(describe(seen))));
+            uploaded += sameColor(seen, Qt::blue) ? 1 : 0;
+        }
+    }
+    QVERIFY(uploaded < 8);
+
+    // With memory to spare the same image is drawn whole.
+    window->setImage(blue);
+    QCOMPARE(errors.count(), 1);
+    frame = renderFrame(*window);
+    QVERIFY(sameColor(frame.pixel(350, 75), Qt::blue));
+#endif
 }
 
 void TestQOpenGLImageWindow::twoViewsDrawSideBySide()
