@@ -18,7 +18,6 @@
 #include <QFile>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPushButton>
 
 MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent)

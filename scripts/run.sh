@@ -4,4 +4,4 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 bash scripts/build.sh -DCMAKE_BUILD_TYPE=Release
-exec ./build/bin/tesselon "$@"
+exec "./${TESSELON_BUILD_DIR:-build}/bin/tesselon" "$@"

@@ -27,7 +27,7 @@ QString currentUserName()
     return qEnvironmentVariable("USERNAME");
 }
 
-bool processHasGone(qint64 processId)
+bool processHasGone(qint64 processId, bool)
 {
     if (processId <= 0 || processId > qint64(std::numeric_limits<DWORD>::max()))
         return true;
@@ -99,7 +99,7 @@ static bool isZombie(const QByteArray &procDir)
 }
 #  endif
 
-bool processHasGone(qint64 processId)
+bool processHasGone(qint64 processId, bool sameExecutable)
 {
     if (processId <= 0 || processId > qint64(std::numeric_limits<pid_t>::max()))
         return true;
@@ -111,6 +111,8 @@ bool processHasGone(qint64 processId)
     const QByteArray procDir = "/proc/" + QByteArray::number(processId);
     if (isZombie(procDir))
         return true;
+    if (!sameExecutable)
+        return false;
     const QByteArray theirs = executableOf(procDir + "/exe");
     const QByteArray ours = executableOf("/proc/self/exe");
     if (!theirs.isEmpty() && !ours.isEmpty() && theirs != ours)

@@ -59,6 +59,10 @@ SingleApplication::SingleApplication(int &argc, char *argv[], bool acceptSeconda
         }
     }
 
+    // Unless the key leaves the executable's path out, a live primary runs
+    // this very file.
+    const bool sameExecutable = !(options & SingleApplicationPrivate::ExcludeExecutablePath);
+
     // The lock is held at the top of every pass.
     QElapsedTimer timer;
     timer.start();
@@ -69,7 +73,7 @@ SingleApplication::SingleApplication(int &argc, char *argv[], bool acceptSeconda
             // A primary that was killed cannot clear its record, and on some
             // systems the block outlives it; such a record would turn every
             // later launch away.
-            if (record->hasPrimary && processHasGone(record->primaryProcessId)) {
+            if (record->hasPrimary && processHasGone(record->primaryProcessId, sameExecutable)) {
                 qWarning("SingleApplication: The primary instance (process %lld) no longer runs. "
                          "Taking its place.",
                          static_cast<long long>(record->primaryProcessId));

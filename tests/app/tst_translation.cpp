@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QSet>
 #include <QtTest>
 
 class TestTranslation : public QObject
@@ -61,14 +62,14 @@ void TestTranslation::suffixForLocale()
 
 void TestTranslation::everyCatalogueIsEmbedded()
 {
-    const QStringList suffixes = {
-        QStringLiteral("ae"), QStringLiteral("cn"), QStringLiteral("da"), QStringLiteral("de"),
-        QStringLiteral("du"), QStringLiteral("en"), QStringLiteral("fr"), QStringLiteral("gr"),
-        QStringLiteral("it"), QStringLiteral("jp"), QStringLiteral("no"), QStringLiteral("pr"),
-        QStringLiteral("ru"), QStringLiteral("sp"), QStringLiteral("sw"), QStringLiteral("tk"),
-    };
-    for (const QString &suffix : suffixes) {
-        const QString path = QStringLiteral(":/qm/montage_") + suffix + QStringLiteral(".qm");
+    // Whatever the system language, the catalogue it leads to is embedded;
+    // sixteen of them are reached in all.
+    QSet<QString> names;
+    for (int language = QLocale::AnyLanguage; language <= QLocale::LastLanguage; ++language)
+        names.insert(catalogueName(QLocale::Language(language)));
+    QCOMPARE(names.size(), 16);
+    for (const QString &name : qAsConst(names)) {
+        const QString path = name + QStringLiteral(".qm");
         QVERIFY2(QFile::exists(path), qPrintable(path));
     }
 }

@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -24,19 +25,40 @@ const QString allImagesFilter = QStringLiteral("All images(*.jpg *.jpeg *.png *.
 
 // Acts on the modal dialogs that the code under test opens. Each when()
 // runs its action on the modal widget of type T as soon as that is up (the
-// code under test then sits in its exec). A watch gives up after about five
-// seconds, closing whatever modal dialog is up so that the test cannot hang,
-// and says so in `problem`. Pending watches end with the object.
+// code under test then sits in its exec). A watch gives up after about
+// fifteen seconds if no such widget comes up, or if the widget is still up
+// that long after the action, and says so in `problem`; from then on it
+// rejects every modal dialog that shows, however late, so that the test
+// cannot hang. Pending watches end with the object.
 class ModalWatch : public QObject
 {
 public:
+    ModalWatch()
+    {
+        sweeper.setInterval(50);
+        QObject::connect(&sweeper, &QTimer::timeout, this, [] {
+            // The dialog in front first: it may sit in an exec nested in the
+            // one behind it.
+            if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+                dialog->reject();
+        });
+    }
+
     template <typename T>
-    void when(const std::function<void(T *)> &action, int attempts = 250)
+    void when(const std::function<void(T *)> &action, int attempts = 750)
     {
         QTimer::singleShot(20, this, [this, action, attempts]() {
             if (T *widget = qobject_cast<T *>(QApplication::activeModalWidget())) {
                 if (widget->isVisible()) {
+                    // Typing needs the keyboard focus: a file dialog whose
+                    // name box has none rewrites the box from its selection.
+                    if (!QTest::qWaitForWindowActive(widget, 5000)) {
+                        giveUp(QStringLiteral("%1 never became the active window")
+                                   .arg(QLatin1String(T::staticMetaObject.className())));
+                        return;
+                    }
                     action(widget);
+                    expectClosed(widget);
                     return;
                 }
             }
@@ -44,13 +66,36 @@ public:
                 when<T>(action, attempts - 1);
                 return;
             }
-            problem = QStringLiteral("no %1 came up").arg(QLatin1String(T::staticMetaObject.className()));
-            if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
-                dialog->reject();
+            giveUp(QStringLiteral("no %1 came up").arg(QLatin1String(T::staticMetaObject.className())));
         });
     }
 
     QString problem;
+
+private:
+    void expectClosed(const QPointer<QWidget> &widget, int attempts = 750)
+    {
+        QTimer::singleShot(20, this, [this, widget, attempts]() {
+            if (!widget || !widget->isVisible())
+                return;
+            if (attempts > 0) {
+                expectClosed(widget, attempts - 1);
+                return;
+            }
+            const QWidget *front = QApplication::activeModalWidget();
+            giveUp(QStringLiteral("%1 stayed open after the action, %2 in front")
+                       .arg(QLatin1String(widget->metaObject()->className()),
+                            QLatin1String(front ? front->metaObject()->className() : "nothing")));
+        });
+    }
+
+    void giveUp(const QString &why)
+    {
+        problem = why;
+        sweeper.start();
+    }
+
+    QTimer sweeper;
 };
 
 QComboBox *fileTypeCombo(QFileDialog *dialog)
@@ -88,6 +133,10 @@ void typeFileName(QFileDialog *dialog, const QString &name)
     edit->setFocus();
     edit->clear();
     QTest::keyClicks(edit, name);
+    // The name may have brought up the completion list (once the dialog has
+    // read the folder); a click elsewhere would only close it.
+    if (QWidget *popup = QApplication::activePopupWidget())
+        popup->hide();
 }
 
 bool touch(const QString &fileName)
@@ -184,9 +233,9 @@ void TestImageFileDialogs::openDialogReturnsFilesInOrder()
     });
 
     QStringList files;
-    QCOMPARE(openImageDialog(nullptr, files, dir.path(), QFileDialog::ExistingFiles),
-             int(QDialog::Accepted));
+    const int result = openImageDialog(nullptr, files, dir.path(), QFileDialog::ExistingFiles);
     QVERIFY2(watch.problem.isEmpty(), qPrintable(watch.problem));
+    QCOMPARE(result, int(QDialog::Accepted));
     QCOMPARE(files.size(), 2);
     QCOMPARE(normalised(files.at(0)), normalised(dir.filePath(QStringLiteral("b.jpg"))));
     QCOMPARE(normalised(files.at(1)), normalised(dir.filePath(QStringLiteral("a.png"))));
@@ -280,8 +329,9 @@ void TestImageFileDialogs::saveSuffixFollowsFileType()
 
     const QString startFilter = filter == pngFilter ? bmpFilter : pngFilter;
     QString file;
-    QCOMPARE(saveImageDialog(nullptr, file, dir.path(), startFilter), int(QDialog::Accepted));
+    const int result = saveImageDialog(nullptr, file, dir.path(), startFilter);
     QVERIFY2(watch.problem.isEmpty(), qPrintable(watch.problem));
+    QCOMPARE(result, int(QDialog::Accepted));
     QCOMPARE(chosenFilter, filter);
     QCOMPARE(normalised(file), normalised(dir.filePath(expected)));
 }

@@ -7,6 +7,7 @@
 // The primary runs until stdin reads "quit" or reaches its end.
 //
 // Options: --key <extra key text>, --app-version <version>,
+//          --options <the guard's option bits> (default 0x01, as the program),
 //          --start-at <ms since the epoch> (wait until then, so that several
 //          helpers start at the same moment).
 
@@ -29,6 +30,7 @@ static void report(const QByteArray &line)
 int main(int argc, char *argv[])
 {
     QString extraKey;
+    int options = 0x01;
     qint64 startAt = 0;
     for (int i = 1; i + 1 < argc; i += 2) {
         const QByteArray option(argv[i]);
@@ -37,6 +39,8 @@ int main(int argc, char *argv[])
             extraKey = value;
         else if (option == "--app-version")
             QCoreApplication::setApplicationVersion(value);
+        else if (option == "--options")
+            options = value.toInt(nullptr, 0);
         else if (option == "--start-at")
             startAt = value.toLongLong();
     }
@@ -44,7 +48,7 @@ int main(int argc, char *argv[])
     if (delay > 0)
         QThread::msleep(static_cast<unsigned long>(delay));
 
-    SingleApplication app(argc, argv, false, 0x01, 1000, extraKey);
+    SingleApplication app(argc, argv, false, options, 1000, extraKey);
 
     QObject::connect(&app, &SingleApplication::instanceStarted, [] { report("STARTED"); });
     QObject::connect(&app, &SingleApplication::receivedMessage,

@@ -46,19 +46,21 @@ static QString accountName()
     return entry ? QString::fromLocal8Bit(entry->pw_name) : QString();
 }
 
-// The key a helper at `program` derives with option 0x01: SHA-256 over the
-// fixed prefix, the application name (argv[0]'s file name), the empty
-// organisation name and domain, the extra key text, the version, the
-// executable path in lower case and the user, as Base64 with "/" -> "_".
+// The key a helper at `program` derives with option 0x01 (and 0x10 when
+// `withPath` is false): SHA-256 over the fixed prefix, the application name
+// (argv[0]'s file name), the empty organisation name and domain, the extra
+// key text, the version, the executable path in lower case and the user, as
+// Base64 with "/" -> "_".
 static QString expectedServerName(const QString &program, const QString &extraKey,
-                                  const QString &version = QString())
+                                  const QString &version = QString(), bool withPath = true)
 {
     QCryptographicHash hash(QCryptographicHash::Sha256);
     hash.addData("SingleApplication");
     hash.addData(QFileInfo(program).fileName().toUtf8());
     hash.addData(extraKey.toUtf8());
     hash.addData(version.toUtf8());
-    hash.addData(QFileInfo(program).canonicalFilePath().toLower().toUtf8());
+    if (withPath)
+        hash.addData(QFileInfo(program).canonicalFilePath().toLower().toUtf8());
     hash.addData(accountName().toUtf8());
     return QString::fromLatin1(hash.result().toBase64()).replace(QLatin1Char('/'), QLatin1Char('_'));
 }
@@ -183,6 +185,7 @@ private slots:
     void secondLaunchIsRefused();
     void differentKeyRunsItsOwnPrimary_data();
     void differentKeyRunsItsOwnPrimary();
+    void copyElsewhereIsRefusedWithoutPathInKey();
     void relaunchAfterPrimaryEnds_data();
     void relaunchAfterPrimaryEnds();
     void inconsistentBlockIsReset();
@@ -369,6 +372,27 @@ void TestSingleInstance::differentKeyRunsItsOwnPrimary()
     QTRY_VERIFY_WITH_TIMEOUT(other->hasFinished() && first->hasFinished(), 10000);
     QCOMPARE(first->startedCount(), 0);
     QCOMPARE(other->startedCount(), 0);
+}
+
+void TestSingleInstance::copyElsewhereIsRefusedWithoutPathInKey()
+{
+    // With option 0x10 a copy of the program in another folder has the same
+    // key, so it is the same program: refused while the first one runs.
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString program = QStringLiteral(SINGLEINSTANCE_HELPER);
+    const QString copy = folder.filePath(QFileInfo(program).fileName());
+    QVERIFY(QFile::copy(program, copy));
+    m_usedKeys << expectedServerName(program, m_extraKey, QString(), false);
+
+    const QStringList withoutPath{QStringLiteral("--options"), QStringLiteral("0x11")};
+    Helper *first = launch(withoutPath);
+    QTRY_VERIFY_WITH_TIMEOUT(first->isPrimary(), 10000);
+
+    expectRefused(launch(withoutPath, copy));
+    QVERIFY(!QTest::currentTestFailed());
+    QTRY_COMPARE_WITH_TIMEOUT(first->startedCount(), 1, 10000);
+    QVERIFY(!first->hasFinished());
 }
 
 // How the previous primary went away.
@@ -646,8 +670,8 @@ void TestSingleInstance::userNameComesFromTheAccount()
 
     // Ids that name no single process (0 and -1 mean process groups to
     // kill()) never count as a running primary.
-    QVERIFY(processHasGone(0));
-    QVERIFY(processHasGone(-1));
+    QVERIFY(processHasGone(0, true));
+    QVERIFY(processHasGone(-1, true));
 }
 
 QTEST_GUILESS_MAIN(TestSingleInstance)
