@@ -6,12 +6,13 @@
 #include "iqmontagethread.h"
 #include "iqsettings.h"
 #include "iqwaitingdialog.h"
-#include "montageproject.h"
 #include "messageboxes.h"
+#include "montageproject.h"
 
 #include <QEvent>
 #include <QFileInfo>
 #include <QListWidgetItem>
+#include <QPainter>
 
 namespace {
 
@@ -20,6 +21,18 @@ const int FrameCount = 9;
 QString frameResource(int number)
 {
     return QStringLiteral(":/Frame/res/frame_%1.png").arg(number);
+}
+
+// The list shows each mask's shape in the style sheet's text colour: the
+// masks themselves are black, which would vanish on the dark list.
+QIcon frameIcon(int number)
+{
+    QImage shape = QImage(frameResource(number)).convertToFormat(QImage::Format_ARGB32);
+    QPainter painter(&shape);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.fillRect(shape.rect(), QColor(0xDC, 0xDC, 0xDC));
+    painter.end();
+    return QIcon(QPixmap::fromImage(shape));
 }
 
 } // namespace
@@ -43,7 +56,7 @@ IQMontageFrame::IQMontageFrame(QWidget *parent)
         "QListWidget::item:selected:!active{border-width:0px; background:deepskyblue; }"));
     ui->frameListWidget->setWrapping(false);
     for (int i = 0; i < FrameCount; ++i)
-        ui->frameListWidget->addItem(new QListWidgetItem(QIcon(frameResource(i + 1)), QString()));
+        ui->frameListWidget->addItem(new QListWidgetItem(frameIcon(i + 1), QString()));
     ui->frameListWidget->setCurrentRow(0);
 
     ui->stepLabel->setText(tr("IDS_FINAL_STEP"));
