@@ -316,7 +316,7 @@ void TestCatalogues::codeTextsMatchEnglishCatalogue()
     const QString tsPath = dir.filePath(QStringLiteral("code.ts"));
 
     QStringList arguments{QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("none")};
-    for (const char *folder : {"app", "pages", "view", "engine"})
+    for (const char *folder : {"app", "shell", "pages", "view", "engine"})
         arguments << QStringLiteral(TESSELON_SOURCE_DIR "/") % QLatin1String(folder);
     arguments << QStringLiteral("-ts") << tsPath;
 
