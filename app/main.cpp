@@ -8,8 +8,49 @@
 #include <QFont>
 #include <QStyleFactory>
 
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+// Answers --help and --version on standard output. Runs before the
+// application object exists, so it needs no display and never reaches a
+// running instance. Returns true when it answered and the program ends.
+bool answerInformationOption(int argc, char *argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        const char *argument = argv[i];
+        if (std::strcmp(argument, "--") == 0)
+            return false;
+        if (std::strcmp(argument, "-h") == 0 || std::strcmp(argument, "--help") == 0) {
+            std::printf("Usage: tesselon [options] [PICTURE]\n"
+                        "Tesselon makes a photo mosaic: one picture, the background, drawn as a\n"
+                        "grid of tile pictures, in a window that leads through three steps.\n"
+                        "\n"
+                        "Options:\n"
+                        "  -h, --help     Displays this help.\n"
+                        "  -v, --version  Displays version information.\n"
+                        "\n"
+                        "Arguments:\n"
+                        "  PICTURE        Opens PICTURE as the background; a Tesselon that\n"
+                        "                 already runs takes it over.\n");
+            return true;
+        }
+        if (std::strcmp(argument, "-v") == 0 || std::strcmp(argument, "--version") == 0) {
+            std::printf("Tesselon %s\n", TESSELON_VERSION);
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
+    if (answerInformationOption(argc, argv))
+        return 0;
+
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     setApplicationIdentity();
