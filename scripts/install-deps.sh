@@ -11,6 +11,7 @@ packages=(
     qt5-image-formats-plugins libjpeg-dev
     xvfb xauth x11-utils imagemagick
     fonts-dejavu-core fonts-liberation
+    help2man man-db groff-base appstream desktop-file-utils bash-completion
 )
 
 missing=()
