@@ -64,6 +64,8 @@ private slots:
     void validatorsAccept_data();
     void validatorsAccept();
     void opensEveryReadablePicture();
+    void programAnswersWithoutDisplay_data();
+    void programAnswersWithoutDisplay();
     void manShowsPage_data();
     void manShowsPage();
     void completes_data();
@@ -218,6 +220,33 @@ void TestInstall::opensEveryReadablePicture()
     const Run version = run(installed(QStringLiteral(TESSELON_INSTALL_BINDIR "/tesselon-cli")),
                             {QStringLiteral("--version")});
     QCOMPARE(version.output.trimmed(), QLatin1String("tesselon-cli ") + newestRelease);
+}
+
+void TestInstall::programAnswersWithoutDisplay_data()
+{
+    QTest::addColumn<QString>("argument");
+    QTest::addColumn<QString>("firstLine");
+    QTest::newRow("--help") << QStringLiteral("--help") << QStringLiteral("Usage: tesselon [options] [PICTURE]");
+    QTest::newRow("-h") << QStringLiteral("-h") << QStringLiteral("Usage: tesselon [options] [PICTURE]");
+    QTest::newRow("--version") << QStringLiteral("--version") << QStringLiteral("Tesselon " TESSELON_VERSION);
+    QTest::newRow("-v") << QStringLiteral("-v") << QStringLiteral("Tesselon " TESSELON_VERSION);
+}
+
+// The window program answers --help and --version before it makes its
+// application object: without any display (where that object would abort)
+// and without waiting for a window.
+void TestInstall::programAnswersWithoutDisplay()
+{
+    QFETCH(QString, argument);
+    QFETCH(QString, firstLine);
+    QProcessEnvironment environment = installedEnvironment();
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    const Run answer = run(installed(QStringLiteral(TESSELON_INSTALL_BINDIR "/tesselon")), {argument}, environment);
+    QVERIFY(answer.finished);
+    QCOMPARE(answer.exitCode, 0);
+    QCOMPARE(answer.output.section(QLatin1Char('\n'), 0, 0), firstLine);
 }
 
 void TestInstall::manShowsPage_data()
