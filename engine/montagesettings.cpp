@@ -11,3 +11,11 @@ void MontageSettings::reset()
     columnCount = 100;
     matchColor = true;
 }
+
+bool MontageSettings::operator==(const MontageSettings &other) const
+{
+    return mode == other.mode && useFrame == other.useFrame
+        && (useFrame == 0 || frameImage == other.frameImage) && tileWidth == other.tileWidth
+        && tileHeight == other.tileHeight && columnCount == other.columnCount
+        && matchColor == other.matchColor;
+}

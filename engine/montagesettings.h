@@ -19,6 +19,12 @@ public:
     // useFrame back at 0 a mask left behind has no effect.
     void reset();
 
+    // Two records are equal when they make the same mosaic: every option
+    // alike, the frame mask compared (by its pixels) only where it is used.
+    // A new option must be added here too.
+    bool operator==(const MontageSettings &other) const;
+    bool operator!=(const MontageSettings &other) const { return !(*this == other); }
+
     int mode = Tile;        // a MontageMode; any other value places no cells
     int useFrame = 0;       // 1: transparency from frameImage, else from the background
     QImage frameImage;      // frame mask (32-bit ARGB); only its alpha is used

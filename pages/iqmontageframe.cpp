@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QListWidgetItem>
 #include <QPainter>
+#include <QStyle>
 
 namespace {
 
@@ -55,12 +56,23 @@ IQMontageFrame::IQMontageFrame(QWidget *parent)
         "QListWidget::Item:hover{background:deepskyblue; }"
         "QListWidget::item:selected:!active{border-width:0px; background:deepskyblue; }"));
     ui->frameListWidget->setWrapping(false);
-    for (int i = 0; i < FrameCount; ++i)
-        ui->frameListWidget->addItem(new QListWidgetItem(frameIcon(i + 1), QString()));
+    // The frames show only their shapes: each has a name for its tooltip
+    // and for screen readers.
+    const QString frameNames[FrameCount] = {
+        tr("IDS_FRAME_NONE"),      tr("IDS_FRAME_STAMP"),   tr("IDS_FRAME_TORN"),
+        tr("IDS_FRAME_BRUSHED"),   tr("IDS_FRAME_SOFT"),    tr("IDS_FRAME_SCALLOPED"),
+        tr("IDS_FRAME_SQUARES"),   tr("IDS_FRAME_CLOUD"),   tr("IDS_FRAME_CIRCLE")};
+    for (int i = 0; i < FrameCount; ++i) {
+        auto *item = new QListWidgetItem(frameIcon(i + 1), QString());
+        item->setToolTip(frameNames[i]);
+        item->setData(Qt::AccessibleTextRole, frameNames[i]);
+        ui->frameListWidget->addItem(item);
+    }
     ui->frameListWidget->setCurrentRow(0);
 
     ui->stepLabel->setText(tr("IDS_FINAL_STEP"));
     ui->frameLabel->setText(tr("IDS_FRAME"));
+    ui->frameListWidget->setAccessibleName(ui->frameLabel->text());
     ui->modeDescLabel->setText(tr("IDS_STYLE"));
     ui->tileRadioButton->setText(tr("IDS_TILE"));
     ui->InterlaceRadioButn->setText(tr("IDS_INTERLACE"));
@@ -74,7 +86,13 @@ IQMontageFrame::IQMontageFrame(QWidget *parent)
     ui->newButn->setText(tr("IDS_STARTOVER"));
     ui->saveButton->setDefault(true);
 
-    ui->montageLabel->setStyleSheet(QStringLiteral("color:#00A7EF;"));
+    // While the options differ from those of the shown mosaic, the hint
+    // says so in bold amber, so a mosaic out of date is not taken for the
+    // result of the options shown.
+    ui->montageLabel->setProperty("outOfDate", false);
+    ui->montageLabel->setStyleSheet(QStringLiteral(
+        "QLabel{color:#00A7EF;}"
+        "QLabel[outOfDate=\"true\"]{color:#FFB020; font-weight:bold;}"));
     QFont hintFont = ui->montageLabel->font();
     hintFont.setPointSize(8);
     ui->montageLabel->setFont(hintFont);
@@ -153,6 +171,30 @@ void IQMontageFrame::setMontageImage(const QImage &image)
                            + tr("IDS_PIX"));
     ui->saveButton->setEnabled(true);
     modified = true;
+    // Made with the options shown now: the main window's first generation
+    // uses the defaults, which the page shows whenever it is entered, and
+    // the waiting dialog keeps the options from changing during Generate.
+    shownSettings = settings;
+    updateOutOfDateHint();
+}
+
+bool IQMontageFrame::isOutOfDate() const
+{
+    const QImage *shown = image();
+    return shown && !shown->isNull() && settings != shownSettings;
+}
+
+void IQMontageFrame::updateOutOfDateHint()
+{
+    const bool outOfDate = isOutOfDate();
+    if (ui->montageLabel->property("outOfDate").toBool() == outOfDate)
+        return;
+    ui->montageLabel->setProperty("outOfDate", outOfDate);
+    ui->montageLabel->setText(outOfDate ? tr("IDS_MONTAGE_OUTDATED") : tr("IDS_MONATGE_TIPS"));
+    // The style sheet's rule for the property applies only once the label
+    // is polished anew.
+    ui->montageLabel->style()->unpolish(ui->montageLabel);
+    ui->montageLabel->style()->polish(ui->montageLabel);
 }
 
 void IQMontageFrame::montageGenerated(const QImage &image)
@@ -237,6 +279,7 @@ void IQMontageFrame::on_columnCountSlider_valueChanged(int value)
 {
     settings.columnCount = value;
     ui->columnCountValueLabel->setText(QString::number(value));
+    updateOutOfDateHint();
 }
 
 void IQMontageFrame::on_tileSizeSlider_valueChanged(int value)
@@ -244,12 +287,14 @@ void IQMontageFrame::on_tileSizeSlider_valueChanged(int value)
     settings.tileWidth = value;
     settings.tileHeight = value;
     ui->tileSizeValueLabel->setText(QString::number(value));
+    updateOutOfDateHint();
 }
 
 void IQMontageFrame::on_matchColorCheckBox_stateChanged(int arg1)
 {
     Q_UNUSED(arg1)
     settings.matchColor = ui->matchColorCheckBox->checkState() != Qt::Unchecked;
+    updateOutOfDateHint();
 }
 
 void IQMontageFrame::on_generateButton_clicked()
@@ -260,14 +305,20 @@ void IQMontageFrame::on_generateButton_clicked()
     dialog.runTask(task);
 }
 
-void IQMontageFrame::on_tileRadioButton_clicked()
+// The mode follows the checked state however it changes (mouse, keyboard,
+// accessibility, code), so the options always equal what the panel shows.
+void IQMontageFrame::on_tileRadioButton_toggled(bool checked)
 {
-    settings.mode = Tile;
+    if (checked)
+        settings.mode = Tile;
+    updateOutOfDateHint();
 }
 
-void IQMontageFrame::on_InterlaceRadioButn_clicked()
+void IQMontageFrame::on_InterlaceRadioButn_toggled(bool checked)
 {
-    settings.mode = Interlace;
+    if (checked)
+        settings.mode = Interlace;
+    updateOutOfDateHint();
 }
 
 void IQMontageFrame::on_frameListWidget_currentRowChanged(int currentRow)
@@ -281,4 +332,5 @@ void IQMontageFrame::on_frameListWidget_currentRowChanged(int currentRow)
         settings.useFrame = 0;
         settings.frameImage = QImage();
     }
+    updateOutOfDateHint();
 }

@@ -32,6 +32,9 @@ public:
 
     // The options the next Generate uses.
     const MontageSettings &montageSettings() const { return settings; }
+    // Whether the options differ from those of the shown mosaic, so that
+    // it no longer shows them (the hint above Generate says so).
+    bool isOutOfDate() const;
 
 signals:
     void back(QFrame *frame);
@@ -48,8 +51,8 @@ private slots:
     void on_tileSizeSlider_valueChanged(int value);
     void on_matchColorCheckBox_stateChanged(int arg1);
     void on_generateButton_clicked();
-    void on_tileRadioButton_clicked();
-    void on_InterlaceRadioButn_clicked();
+    void on_tileRadioButton_toggled(bool checked);
+    void on_InterlaceRadioButn_toggled(bool checked);
     void on_frameListWidget_currentRowChanged(int currentRow);
 
 private:
@@ -57,9 +60,12 @@ private:
     void updateThumbnail();
     void montageGenerated(const QImage &image);
     void leavePage();
+    void updateOutOfDateHint();
 
     Ui::IQMontageFrame *ui;
     MontageSettings settings;
+    // The options the shown mosaic was made with.
+    MontageSettings shownSettings;
     bool modified = false;
     QImage backgroundThumbnailSource;
 };

@@ -6,6 +6,7 @@
 #include "iqtilereadingthread.h"
 #include "montageproject.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QListWidgetItem>
 
@@ -30,10 +31,13 @@ IQTilesFrame::IQTilesFrame(QWidget *parent)
     ui->tileListView->setViewMode(QListView::IconMode);
     ui->tileListView->setIconSize(QSize(IQTileReadingThread::CanvasSize,
                                         IQTileReadingThread::CanvasSize));
+    // On the light blue of a hovered or selected row the name is drawn dark:
+    // the style's light text would hardly show on it.
     ui->tileListView->setStyleSheet(QStringLiteral(
         "QListWidget::Item{padding-top:0px; padding-bottom:0px; }"
-        "QListWidget::Item:hover{background:skyblue; }"
-        "QListWidget::item:selected:!active{border-width:2px; background:skyblue; }"));
+        "QListWidget::Item:hover{background:skyblue; color:#111111; }"
+        "QListWidget::item:selected:!active{border-width:2px; background:skyblue; "
+        "color:#111111; }"));
 
     connect(ui->tileListView, &QListWidget::itemSelectionChanged,
             this, &IQTilesFrame::updateRemoveButton);
@@ -74,6 +78,9 @@ void IQTilesFrame::addTiles(const QStringList &paths)
         auto *row = new QListWidgetItem;
         row->setData(Qt::SizeHintRole, QSize(120, 140));
         row->setData(Qt::DisplayRole, QFileInfo(path).fileName());
+        // A long name is cut short under its thumbnail; the tooltip shows it
+        // whole, with its folder.
+        row->setData(Qt::ToolTipRole, QDir::toNativeSeparators(path));
         ui->tileListView->insertItem(ui->tileListView->count(), row);
 
         auto *task = new IQTileReadingThread(path, tilePaths.size() - 1);

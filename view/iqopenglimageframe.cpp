@@ -30,6 +30,7 @@ void IQOpenGLImageFrame::setZoomActions(QAction *actualSizeAction, QAction *fitA
 void IQOpenGLImageFrame::setZoomSlider(QDoubleSlider *slider)
 {
     m_zoomSlider = slider;
+    setCurrentZoom(m_currentZoom);
     if (slider) {
         connect(slider, QOverload<double>::of(&QDoubleSlider::valueChanged), this,
                 &IQOpenGLImageFrame::onZoomSliderChanged);
@@ -112,7 +113,7 @@ void IQOpenGLImageFrame::zoomOut()
 void IQOpenGLImageFrame::applyZoomStep(const ImageFit::ZoomChoice &choice)
 {
     m_zoomState = ZoomState(choice.state);
-    m_currentZoom = choice.zoom;
+    setCurrentZoom(choice.zoom);
     if (m_zoomSlider)
         m_zoomSlider->setValue(choice.zoom, true);
     m_view->zoomAroundCenter(float(choice.zoom));
@@ -123,7 +124,7 @@ void IQOpenGLImageFrame::zoomFit()
 {
     if (!m_view)
         return;
-    m_currentZoom = 1.0;
+    setCurrentZoom(1.0);
     m_zoomState = ZoomFit;
     if (m_zoomSlider)
         m_zoomSlider->setValue(1.0, true);
@@ -156,6 +157,20 @@ double IQOpenGLImageFrame::currentZoom() const
     return m_currentZoom;
 }
 
+void IQOpenGLImageFrame::setCurrentZoom(double zoom)
+{
+    m_currentZoom = zoom;
+    if (!m_zoomSlider)
+        return;
+    // The slider's steps follow the zoom as the menu's do: a click on the
+    // track moves by one Zoom In or Zoom Out (a fifth of the zoom), a wheel
+    // notch over it (three single steps) by about one wheel notch over the
+    // view (an eighth).
+    const double zoomForSteps = qMax(1.0, zoom);
+    m_zoomSlider->setPageStepValue(0.2 * zoomForSteps);
+    m_zoomSlider->setSingleStepValue(0.04 * zoomForSteps);
+}
+
 bool IQOpenGLImageFrame::hasImage() const
 {
     return m_view && !m_view->image().isNull();
@@ -172,7 +187,7 @@ void IQOpenGLImageFrame::onViewPortChanged(QViewerViewPort viewPort)
         m_zoomSlider->setValue(double(viewPort.zoom), true);
     }
     m_zoomState = ZoomState(ImageFit::reportedZoomState(double(viewPort.zoom), maxZoom));
-    m_currentZoom = double(viewPort.zoom);
+    setCurrentZoom(double(viewPort.zoom));
     updateZoomActions();
 }
 
@@ -183,6 +198,6 @@ void IQOpenGLImageFrame::onZoomSliderChanged(double value)
     const ImageFit::ZoomChoice choice = ImageFit::sliderZoom(value, double(m_view->maxZoom()));
     m_zoomState = ZoomState(choice.state);
     m_view->zoomAroundCenter(float(choice.zoom));
-    m_currentZoom = choice.zoom;
+    setCurrentZoom(choice.zoom);
     updateZoomActions();
 }

@@ -60,6 +60,7 @@ private:
     void onZoomSliderChanged(double value);
     bool hasImage() const;
     void applyZoomStep(const ImageFit::ZoomChoice &choice);
+    void setCurrentZoom(double zoom);
 
     QAction *m_actualSizeAction = nullptr;
     QAction *m_fitAction = nullptr;

@@ -57,6 +57,26 @@ double QDoubleSlider::value() const
     return QSlider::value() / scaleFactor;
 }
 
+void QDoubleSlider::setSingleStepValue(double step)
+{
+    QSlider::setSingleStep(qMax(1, toPosition(step)));
+}
+
+void QDoubleSlider::setPageStepValue(double step)
+{
+    QSlider::setPageStep(qMax(1, toPosition(step)));
+}
+
+double QDoubleSlider::singleStepValue() const
+{
+    return QSlider::singleStep() / scaleFactor;
+}
+
+double QDoubleSlider::pageStepValue() const
+{
+    return QSlider::pageStep() / scaleFactor;
+}
+
 void QDoubleSlider::setValue(int value)
 {
     emit valueChanged(value / scaleFactor);

@@ -19,6 +19,14 @@ public:
     double maximum() const;
     double value() const;
 
+    // The steps of the wheel (three single steps a notch) and of a click on
+    // the track (one page step), in units of the value; each at least one
+    // position.
+    void setSingleStepValue(double step);
+    void setPageStepValue(double step);
+    double singleStepValue() const;
+    double pageStepValue() const;
+
 signals:
     void valueChanged(double Value);
     void rangeChanged(double Min, double Max);

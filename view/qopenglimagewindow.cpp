@@ -7,7 +7,10 @@
 #include <QSurfaceFormat>
 #include <QWheelEvent>
 
-Q_LOGGING_CATEGORY(lcImageWindow, "tesselon.view.imagewindow")
+// Debug lines (the context, how each image is cut into pieces) are for
+// developers: off unless asked for, for example with
+// QT_LOGGING_RULES="tesselon.view.imagewindow.debug=true".
+Q_LOGGING_CATEGORY(lcImageWindow, "tesselon.view.imagewindow", QtInfoMsg)
 
 QOpenGLImageWindow::QOpenGLImageWindow()
     : QOpenGLWindow(QOpenGLWindow::NoPartialUpdate, nullptr)
@@ -187,10 +190,17 @@ void QOpenGLImageWindow::initializeGL()
     m_glInitialized = true;
 
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &m_maxTextureSize);
+    // glGenerateMipmap comes with framebuffer objects (OpenGL 3.0, or their
+    // extensions on older drivers). Without it images are drawn as before,
+    // sharp but shimmering when zoomed out.
+    m_mipmaps = hasOpenGLFeature(QOpenGLFunctions::Framebuffers);
+    if (!m_mipmaps)
+        qCWarning(lcImageWindow) << "The OpenGL context cannot build mipmaps;"
+                                    " zoomed-out images are not smoothed.";
     const QSurfaceFormat format = context()->format();
     qCDebug(lcImageWindow) << "OpenGL" << format.majorVersion() << format.minorVersion()
                            << "profile" << format.profile() << "maximum texture size"
-                           << m_maxTextureSize;
+                           << m_maxTextureSize << "mipmaps" << m_mipmaps;
     if (format.profile() == QSurfaceFormat::CoreProfile)
         qCWarning(lcImageWindow) << "The OpenGL context has a core profile;"
                                     " images cannot be drawn with it.";
@@ -279,15 +289,29 @@ void QOpenGLImageWindow::uploadTiles()
     for (int i = 0; i < 16 && glGetError() != GL_NO_ERROR; ++i) {
     }
 
+    // Zoomed out, one window pixel covers many image pixels, and sampling
+    // the full-size texture would pick a few of them and shimmer (moire).
+    // So each piece gets its mipmaps, pre-filtered halvings between which
+    // minification blends; magnification keeps sampling the full-size level
+    // and stays sharp. The levels add a third to the texture memory.
+    const GLint minFilter = m_mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR;
+
     // Each piece is read straight out of the image, without a copy.
     glPixelStorei(GL_UNPACK_ROW_LENGTH, m_image.bytesPerLine() / 4);
     for (int i = 0; i < m_tiles.size(); ++i) {
         const QRect &rect = m_tiles.at(i);
         glBindTexture(GL_TEXTURE_2D, m_textureIds.at(i));
+        // The filters go first: a driver that sees a mipmap filter before the
+        // upload can make room for every level at once instead of moving the
+        // texture when the levels are built.
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, m_magFilter);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilter);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, rect.width(), rect.height(), 0, GL_BGRA,
                      GL_UNSIGNED_BYTE, m_image.constScanLine(rect.y()) + 4 * rect.x());
 
-        const GLenum error = glGetError();
+        GLenum error = glGetError();
         if (error != GL_NO_ERROR) {
             qCWarning(lcImageWindow) << "uploading piece" << i << "failed with GL error"
                                      << Qt::hex << error;
@@ -297,11 +321,22 @@ void QOpenGLImageWindow::uploadTiles()
             emit glError(error);
             break;
         }
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, m_magFilter);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         glTexEnvf(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
+
+        if (m_mipmaps) {
+            glGenerateMipmap(GL_TEXTURE_2D);
+            error = glGetError();
+            if (error != GL_NO_ERROR) {
+                qCWarning(lcImageWindow) << "building the mipmaps of piece" << i
+                                         << "failed with GL error" << Qt::hex << error;
+                // The piece itself is there and is drawn from its full-size
+                // level; memory has run out, so no further piece is tried.
+                glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+                m_tiles.resize(i + 1);
+                emit glError(error);
+                break;
+            }
+        }
     }
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
 }

@@ -101,5 +101,7 @@ private:
     bool m_zoomDragging = false;
     QPoint m_lastMousePos;
     GLint m_maxTextureSize = 0;
+    // The context builds mipmaps, so zoomed-out images are pre-filtered.
+    bool m_mipmaps = false;
     int m_tileSizeLimit = 0;
 };

@@ -169,6 +169,46 @@
         <translation>الإطارات:</translation>
     </message>
     <message>
+        <source>IDS_FRAME_NONE</source>
+        <translation>بدون إطار</translation>
+    </message>
+    <message>
+        <source>IDS_FRAME_STAMP</source>
+        <translation>طابع بريدي</translation>
+    </message>
+    <message>
+        <source>IDS_FRAME_TORN</source>
+        <translation>ورق ممزق</translation>
+    </message>
+    <message>
+        <source>IDS_FRAME_BRUSHED</source>
+        <translation>ضربات فرشاة</translation>
+    </message>
+    <message>
+        <source>IDS_FRAME_SOFT</source>
+        <translation>حواف ناعمة</translation>
+    </message>
+    <message>
+        <source>IDS_FRAME_SCALLOPED</source>
+        <translation>حافة متموجة</translation>
+    </message>
+    <message>
+        <source>IDS_FRAME_SQUARES</source>
+        <translation>مربعات</translation>
+    </message>
+    <message>
+        <source>IDS_FRAME_CLOUD</source>
+        <translation>سحابة</translation>
+    </message>
+    <message>
+        <source>IDS_FRAME_CIRCLE</source>
+        <translation>دائرة</translation>
+    </message>
+    <message>
+        <source>IDS_MONTAGE_OUTDATED</source>
+        <translation>تم تغيير الإعدادات. انقر هنا لتطبيقها.</translation>
+    </message>
+    <message>
         <source>IDS_STYLE</source>
         <translation>الوضع:</translation>
     </message>

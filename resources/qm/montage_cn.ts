@@ -169,6 +169,46 @@
         <translation>边框：</translation>
     </message>
     <message>
+        <source>IDS_FRAME_NONE</source>
+        <translation>无边框</translation>
+    </message>
+    <message>
+        <source>IDS_FRAME_STAMP</source>
+        <translation>邮票</translation>
+    </message>
+    <message>
+        <source>IDS_FRAME_TORN</source>
+        <translation>撕纸</translation>
+    </message>
+    <message>
+        <source>IDS_FRAME_BRUSHED</source>
+        <translation>笔刷</translation>
+    </message>
+    <message>
+        <source>IDS_FRAME_SOFT</source>
+        <translation>柔和边缘</translation>
+    </message>
+    <message>
+        <source>IDS_FRAME_SCALLOPED</source>
+        <translation>波浪花边</translation>
+    </message>
+    <message>
+        <source>IDS_FRAME_SQUARES</source>
+        <translation>方块</translation>
+    </message>
+    <message>
+        <source>IDS_FRAME_CLOUD</source>
+        <translation>云朵</translation>
+    </message>
+    <message>
+        <source>IDS_FRAME_CIRCLE</source>
+        <translation>圆形</translation>
+    </message>
+    <message>
+        <source>IDS_MONTAGE_OUTDATED</source>
+        <translation>设置已更改。单击此处应用。</translation>
+    </message>
+    <message>
         <source>IDS_STYLE</source>
         <translation>模式：</translation>
     </message>

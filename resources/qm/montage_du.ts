@@ -169,6 +169,46 @@
         <translation>Kaders:</translation>
     </message>
     <message>
+        <source>IDS_FRAME_NONE</source>
+        <translation>Geen kader</translation>
+    </message>
+    <message>
+        <source>IDS_FRAME_STAMP</source>
+        <translation>Postzegel</translation>
+    </message>
+    <message>
+        <source>IDS_FRAME_TORN</source>
+        <translation>Gescheurd papier</translation>
+    </message>
+    <message>
+        <source>IDS_FRAME_BRUSHED</source>
+        <translation>Penseelstreken</translation>
+    </message>
+    <message>
+        <source>IDS_FRAME_SOFT</source>
+        <translation>Zachte randen</translation>
+    </message>
+    <message>
+        <source>IDS_FRAME_SCALLOPED</source>
+        <translation>Geschulpte rand</translation>
+    </message>
+    <message>
+        <source>IDS_FRAME_SQUARES</source>
+        <translation>Vierkantjes</translation>
+    </message>
+    <message>
+        <source>IDS_FRAME_CLOUD</source>
+        <translation>Wolk</translation>
+    </message>
+    <message>
+        <source>IDS_FRAME_CIRCLE</source>
+        <translation>Cirkel</translation>
+    </message>
+    <message>
+        <source>IDS_MONTAGE_OUTDATED</source>
+        <translation>Instellingen gewijzigd. Klik hier om ze toe te passen.</translation>
+    </message>
+    <message>
         <source>IDS_STYLE</source>
         <translation>Modus:</translation>
     </message>

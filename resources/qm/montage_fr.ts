@@ -169,6 +169,46 @@
         <translation>Cadres :</translation>
     </message>
     <message>
+        <source>IDS_FRAME_NONE</source>
+        <translation>Sans cadre</translation>
+    </message>
+    <message>
+        <source>IDS_FRAME_STAMP</source>
+        <translation>Timbre-poste</translation>
+    </message>
+    <message>
+        <source>IDS_FRAME_TORN</source>
+        <translation>Papier déchiré</translation>
+    </message>
+    <message>
+        <source>IDS_FRAME_BRUSHED</source>
+        <translation>Coups de pinceau</translation>
+    </message>
+    <message>
+        <source>IDS_FRAME_SOFT</source>
+        <translation>Bords adoucis</translation>
+    </message>
+    <message>
+        <source>IDS_FRAME_SCALLOPED</source>
+        <translation>Bord festonné</translation>
+    </message>
+    <message>
+        <source>IDS_FRAME_SQUARES</source>
+        <translation>Carrés</translation>
+    </message>
+    <message>
+        <source>IDS_FRAME_CLOUD</source>
+        <translation>Nuage</translation>
+    </message>
+    <message>
+        <source>IDS_FRAME_CIRCLE</source>
+        <translation>Cercle</translation>
+    </message>
+    <message>
+        <source>IDS_MONTAGE_OUTDATED</source>
+        <translation>Paramètres modifiés. Cliquez ici pour les appliquer.</translation>
+    </message>
+    <message>
         <source>IDS_STYLE</source>
         <translation>Mode :</translation>
     </message>

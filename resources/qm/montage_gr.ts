@@ -169,6 +169,46 @@
         <translation>Πλαίσια:</translation>
     </message>
     <message>
+        <source>IDS_FRAME_NONE</source>
+        <translation>Χωρίς πλαίσιο</translation>
+    </message>
+    <message>
+        <source>IDS_FRAME_STAMP</source>
+        <translation>Γραμματόσημο</translation>
+    </message>
+    <message>
+        <source>IDS_FRAME_TORN</source>
+        <translation>Σκισμένο χαρτί</translation>
+    </message>
+    <message>
+        <source>IDS_FRAME_BRUSHED</source>
+        <translation>Πινελιές</translation>
+    </message>
+    <message>
+        <source>IDS_FRAME_SOFT</source>
+        <translation>Απαλές άκρες</translation>
+    </message>
+    <message>
+        <source>IDS_FRAME_SCALLOPED</source>
+        <translation>Κυματιστή άκρη</translation>
+    </message>
+    <message>
+        <source>IDS_FRAME_SQUARES</source>
+        <translation>Τετράγωνα</translation>
+    </message>
+    <message>
+        <source>IDS_FRAME_CLOUD</source>
+        <translation>Σύννεφο</translation>
+    </message>
+    <message>
+        <source>IDS_FRAME_CIRCLE</source>
+        <translation>Κύκλος</translation>
+    </message>
+    <message>
+        <source>IDS_MONTAGE_OUTDATED</source>
+        <translation>Οι ρυθμίσεις άλλαξαν. Κάντε κλικ εδώ για να εφαρμοστούν.</translation>
+    </message>
+    <message>
         <source>IDS_STYLE</source>
         <translation>Λειτουργία:</translation>
     </message>

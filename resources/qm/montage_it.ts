@@ -169,6 +169,46 @@
         <translation>Cornici:</translation>
     </message>
     <message>
+        <source>IDS_FRAME_NONE</source>
+        <translation>Nessuna cornice</translation>
+    </message>
+    <message>
+        <source>IDS_FRAME_STAMP</source>
+        <translation>Francobollo</translation>
+    </message>
+    <message>
+        <source>IDS_FRAME_TORN</source>
+        <translation>Carta strappata</translation>
+    </message>
+    <message>
+        <source>IDS_FRAME_BRUSHED</source>
+        <translation>Pennellate</translation>
+    </message>
+    <message>
+        <source>IDS_FRAME_SOFT</source>
+        <translation>Bordi sfumati</translation>
+    </message>
+    <message>
+        <source>IDS_FRAME_SCALLOPED</source>
+        <translation>Bordo smerlato</translation>
+    </message>
+    <message>
+        <source>IDS_FRAME_SQUARES</source>
+        <translation>Quadrati</translation>
+    </message>
+    <message>
+        <source>IDS_FRAME_CLOUD</source>
+        <translation>Nuvola</translation>
+    </message>
+    <message>
+        <source>IDS_FRAME_CIRCLE</source>
+        <translation>Cerchio</translation>
+    </message>
+    <message>
+        <source>IDS_MONTAGE_OUTDATED</source>
+        <translation>Impostazioni modificate. Fai clic qui per applicarle.</translation>
+    </message>
+    <message>
         <source>IDS_STYLE</source>
         <translation>Modalità:</translation>
     </message>

@@ -169,6 +169,46 @@
         <translation>フレーム:</translation>
     </message>
     <message>
+        <source>IDS_FRAME_NONE</source>
+        <translation>フレームなし</translation>
+    </message>
+    <message>
+        <source>IDS_FRAME_STAMP</source>
+        <translation>切手</translation>
+    </message>
+    <message>
+        <source>IDS_FRAME_TORN</source>
+        <translation>破れた紙</translation>
+    </message>
+    <message>
+        <source>IDS_FRAME_BRUSHED</source>
+        <translation>筆のタッチ</translation>
+    </message>
+    <message>
+        <source>IDS_FRAME_SOFT</source>
+        <translation>ぼかし</translation>
+    </message>
+    <message>
+        <source>IDS_FRAME_SCALLOPED</source>
+        <translation>波形の縁</translation>
+    </message>
+    <message>
+        <source>IDS_FRAME_SQUARES</source>
+        <translation>四角形</translation>
+    </message>
+    <message>
+        <source>IDS_FRAME_CLOUD</source>
+        <translation>雲</translation>
+    </message>
+    <message>
+        <source>IDS_FRAME_CIRCLE</source>
+        <translation>円</translation>
+    </message>
+    <message>
+        <source>IDS_MONTAGE_OUTDATED</source>
+        <translation>設定が変更されました。ここをクリックして適用します。</translation>
+    </message>
+    <message>
         <source>IDS_STYLE</source>
         <translation>モード:</translation>
     </message>

@@ -169,6 +169,46 @@
         <translation>Rammer:</translation>
     </message>
     <message>
+        <source>IDS_FRAME_NONE</source>
+        <translation>Ingen ramme</translation>
+    </message>
+    <message>
+        <source>IDS_FRAME_STAMP</source>
+        <translation>Frimerke</translation>
+    </message>
+    <message>
+        <source>IDS_FRAME_TORN</source>
+        <translation>Revet papir</translation>
+    </message>
+    <message>
+        <source>IDS_FRAME_BRUSHED</source>
+        <translation>Penselstrøk</translation>
+    </message>
+    <message>
+        <source>IDS_FRAME_SOFT</source>
+        <translation>Myke kanter</translation>
+    </message>
+    <message>
+        <source>IDS_FRAME_SCALLOPED</source>
+        <translation>Bølgekant</translation>
+    </message>
+    <message>
+        <source>IDS_FRAME_SQUARES</source>
+        <translation>Firkanter</translation>
+    </message>
+    <message>
+        <source>IDS_FRAME_CLOUD</source>
+        <translation>Sky</translation>
+    </message>
+    <message>
+        <source>IDS_FRAME_CIRCLE</source>
+        <translation>Sirkel</translation>
+    </message>
+    <message>
+        <source>IDS_MONTAGE_OUTDATED</source>
+        <translation>Innstillingene er endret. Klikk her for å bruke dem.</translation>
+    </message>
+    <message>
         <source>IDS_STYLE</source>
         <translation>Modus:</translation>
     </message>

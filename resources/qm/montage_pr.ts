@@ -169,6 +169,46 @@
         <translation>Molduras:</translation>
     </message>
     <message>
+        <source>IDS_FRAME_NONE</source>
+        <translation>Sem moldura</translation>
+    </message>
+    <message>
+        <source>IDS_FRAME_STAMP</source>
+        <translation>Selo postal</translation>
+    </message>
+    <message>
+        <source>IDS_FRAME_TORN</source>
+        <translation>Papel rasgado</translation>
+    </message>
+    <message>
+        <source>IDS_FRAME_BRUSHED</source>
+        <translation>Pinceladas</translation>
+    </message>
+    <message>
+        <source>IDS_FRAME_SOFT</source>
+        <translation>Bordas suaves</translation>
+    </message>
+    <message>
+        <source>IDS_FRAME_SCALLOPED</source>
+        <translation>Borda ondulada</translation>
+    </message>
+    <message>
+        <source>IDS_FRAME_SQUARES</source>
+        <translation>Quadrados</translation>
+    </message>
+    <message>
+        <source>IDS_FRAME_CLOUD</source>
+        <translation>Nuvem</translation>
+    </message>
+    <message>
+        <source>IDS_FRAME_CIRCLE</source>
+        <translation>Círculo</translation>
+    </message>
+    <message>
+        <source>IDS_MONTAGE_OUTDATED</source>
+        <translation>Configurações alteradas. Clique aqui para aplicá-las.</translation>
+    </message>
+    <message>
         <source>IDS_STYLE</source>
         <translation>Modo:</translation>
     </message>

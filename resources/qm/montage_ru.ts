@@ -169,6 +169,46 @@
         <translation>Рамки:</translation>
     </message>
     <message>
+        <source>IDS_FRAME_NONE</source>
+        <translation>Без рамки</translation>
+    </message>
+    <message>
+        <source>IDS_FRAME_STAMP</source>
+        <translation>Почтовая марка</translation>
+    </message>
+    <message>
+        <source>IDS_FRAME_TORN</source>
+        <translation>Рваная бумага</translation>
+    </message>
+    <message>
+        <source>IDS_FRAME_BRUSHED</source>
+        <translation>Мазки кистью</translation>
+    </message>
+    <message>
+        <source>IDS_FRAME_SOFT</source>
+        <translation>Мягкие края</translation>
+    </message>
+    <message>
+        <source>IDS_FRAME_SCALLOPED</source>
+        <translation>Фестоны</translation>
+    </message>
+    <message>
+        <source>IDS_FRAME_SQUARES</source>
+        <translation>Квадраты</translation>
+    </message>
+    <message>
+        <source>IDS_FRAME_CLOUD</source>
+        <translation>Облако</translation>
+    </message>
+    <message>
+        <source>IDS_FRAME_CIRCLE</source>
+        <translation>Круг</translation>
+    </message>
+    <message>
+        <source>IDS_MONTAGE_OUTDATED</source>
+        <translation>Настройки изменены. Нажмите здесь, чтобы применить их.</translation>
+    </message>
+    <message>
         <source>IDS_STYLE</source>
         <translation>Режим:</translation>
     </message>

@@ -169,6 +169,46 @@
         <translation>Marcos:</translation>
     </message>
     <message>
+        <source>IDS_FRAME_NONE</source>
+        <translation>Sin marco</translation>
+    </message>
+    <message>
+        <source>IDS_FRAME_STAMP</source>
+        <translation>Sello postal</translation>
+    </message>
+    <message>
+        <source>IDS_FRAME_TORN</source>
+        <translation>Papel rasgado</translation>
+    </message>
+    <message>
+        <source>IDS_FRAME_BRUSHED</source>
+        <translation>Pinceladas</translation>
+    </message>
+    <message>
+        <source>IDS_FRAME_SOFT</source>
+        <translation>Bordes suaves</translation>
+    </message>
+    <message>
+        <source>IDS_FRAME_SCALLOPED</source>
+        <translation>Borde festoneado</translation>
+    </message>
+    <message>
+        <source>IDS_FRAME_SQUARES</source>
+        <translation>Cuadrados</translation>
+    </message>
+    <message>
+        <source>IDS_FRAME_CLOUD</source>
+        <translation>Nube</translation>
+    </message>
+    <message>
+        <source>IDS_FRAME_CIRCLE</source>
+        <translation>Círculo</translation>
+    </message>
+    <message>
+        <source>IDS_MONTAGE_OUTDATED</source>
+        <translation>Configuración modificada. Haga clic aquí para aplicarla.</translation>
+    </message>
+    <message>
         <source>IDS_STYLE</source>
         <translation>Modo:</translation>
     </message>

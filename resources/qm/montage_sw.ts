@@ -169,6 +169,46 @@
         <translation>Ramar:</translation>
     </message>
     <message>
+        <source>IDS_FRAME_NONE</source>
+        <translation>Ingen ram</translation>
+    </message>
+    <message>
+        <source>IDS_FRAME_STAMP</source>
+        <translation>Frimärke</translation>
+    </message>
+    <message>
+        <source>IDS_FRAME_TORN</source>
+        <translation>Rivet papper</translation>
+    </message>
+    <message>
+        <source>IDS_FRAME_BRUSHED</source>
+        <translation>Penseldrag</translation>
+    </message>
+    <message>
+        <source>IDS_FRAME_SOFT</source>
+        <translation>Mjuka kanter</translation>
+    </message>
+    <message>
+        <source>IDS_FRAME_SCALLOPED</source>
+        <translation>Vågkant</translation>
+    </message>
+    <message>
+        <source>IDS_FRAME_SQUARES</source>
+        <translation>Rutor</translation>
+    </message>
+    <message>
+        <source>IDS_FRAME_CLOUD</source>
+        <translation>Moln</translation>
+    </message>
+    <message>
+        <source>IDS_FRAME_CIRCLE</source>
+        <translation>Cirkel</translation>
+    </message>
+    <message>
+        <source>IDS_MONTAGE_OUTDATED</source>
+        <translation>Inställningarna har ändrats. Klicka här för att tillämpa dem.</translation>
+    </message>
+    <message>
         <source>IDS_STYLE</source>
         <translation>Läge:</translation>
     </message>

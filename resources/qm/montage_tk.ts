@@ -169,6 +169,46 @@
         <translation>Çerçeveler:</translation>
     </message>
     <message>
+        <source>IDS_FRAME_NONE</source>
+        <translation>Çerçeve yok</translation>
+    </message>
+    <message>
+        <source>IDS_FRAME_STAMP</source>
+        <translation>Posta pulu</translation>
+    </message>
+    <message>
+        <source>IDS_FRAME_TORN</source>
+        <translation>Yırtık kâğıt</translation>
+    </message>
+    <message>
+        <source>IDS_FRAME_BRUSHED</source>
+        <translation>Fırça darbeleri</translation>
+    </message>
+    <message>
+        <source>IDS_FRAME_SOFT</source>
+        <translation>Yumuşak kenarlar</translation>
+    </message>
+    <message>
+        <source>IDS_FRAME_SCALLOPED</source>
+        <translation>Dalgalı kenar</translation>
+    </message>
+    <message>
+        <source>IDS_FRAME_SQUARES</source>
+        <translation>Kareler</translation>
+    </message>
+    <message>
+        <source>IDS_FRAME_CLOUD</source>
+        <translation>Bulut</translation>
+    </message>
+    <message>
+        <source>IDS_FRAME_CIRCLE</source>
+        <translation>Daire</translation>
+    </message>
+    <message>
+        <source>IDS_MONTAGE_OUTDATED</source>
+        <translation>Ayarlar değişti. Uygulamak için buraya tıklayın.</translation>
+    </message>
+    <message>
         <source>IDS_STYLE</source>
         <translation>Mod:</translation>
     </message>

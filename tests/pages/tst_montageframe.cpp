@@ -14,6 +14,10 @@
 #include <QSlider>
 #include <QTest>
 
+#include <QAccessible>
+#include <QPainter>
+#include <QSet>
+
 #include <memory>
 
 class TestMontageFrame : public QObject
@@ -39,6 +43,13 @@ private slots:
     void newMosaicAfterSavingAsksNothing();
     void backNeverAsksAndResets();
     void backgroundThumbnail();
+    void modeFollowsTheCheckedButton_data();
+    void modeFollowsTheCheckedButton();
+    void settingsEquality_data();
+    void settingsEquality();
+    void outOfDateHint_data();
+    void outOfDateHint();
+    void framesHaveNames();
 
 private:
     template<typename T>
@@ -52,6 +63,7 @@ private:
     QImage generated();
 
     std::unique_ptr<GuiTestEnvironment> environment;
+    QStringList tiles;
     QString folder;
     QImage background;
     std::unique_ptr<IQMontageFrame> page;
@@ -66,7 +78,6 @@ void TestMontageFrame::initTestCase()
     // A 4:3 background and a few tiles.
     background = TestImages::photo(QSize(400, 300), 21).convertToFormat(QImage::Format_ARGB32);
     MontageProject::instance()->setBackground(background);
-    QStringList tiles;
     for (int i = 0; i < 4; ++i) {
         const QString path = folder + QStringLiteral("/tile%1.png").arg(i);
         QVERIFY(TestImages::save(TestImages::photo(QSize(80, 60), 30 + i), path));
@@ -412,6 +423,238 @@ void TestMontageFrame::backgroundThumbnail()
     // 4:3 in the 120 pixels high label, whatever its width.
     QCOMPARE(label->pixmap(Qt::ReturnByValue).width(), 160);
     QCOMPARE(label->height(), 120);
+}
+
+void TestMontageFrame::modeFollowsTheCheckedButton_data()
+{
+    QTest::addColumn<QString>("clicked");
+    QTest::addColumn<QString>("thenChecked");
+    QTest::addColumn<bool>("throughAccessibility");
+    QTest::addColumn<int>("mode");
+
+    // A screen reader or keyboard tool toggles the button; it is never
+    // clicked.
+    QTest::newRow("Interlace clicked, Tile toggled by a screen reader")
+        << "InterlaceRadioButn" << "tileRadioButton" << true << int(Tile);
+    QTest::newRow("Tile clicked, Interlace toggled by a screen reader")
+        << "tileRadioButton" << "InterlaceRadioButn" << true << int(Interlace);
+    QTest::newRow("Interlace clicked, Tile checked by the program")
+        << "InterlaceRadioButn" << "tileRadioButton" << false << int(Tile);
+    QTest::newRow("Tile clicked, Interlace checked by the program")
+        << "tileRadioButton" << "InterlaceRadioButn" << false << int(Interlace);
+}
+
+// The mode generated is the mode checked, however the button got checked.
+void TestMontageFrame::modeFollowsTheCheckedButton()
+{
+    QFETCH(QString, clicked);
+    QFETCH(QString, thenChecked);
+    QFETCH(bool, throughAccessibility);
+    QFETCH(int, mode);
+
+    // Every tile red on the left and blue on the right: a straight grid has
+    // blue 7 pixels into each 10-pixel row of cells, a row shifted by half a
+    // cell red there.
+    const QString split = folder + QStringLiteral("/split.png");
+    QImage tile(40, 40, QImage::Format_RGB32);
+    tile.fill(Qt::blue);
+    QPainter(&tile).fillRect(0, 0, 20, 40, Qt::red);
+    QVERIFY(TestImages::save(tile, split));
+    MontageProject::instance()->setTilePaths({split});
+    struct RestoreTiles
+    {
+        QStringList paths;
+        ~RestoreTiles() { MontageProject::instance()->setTilePaths(paths); }
+    } restore{tiles};
+
+    setOptions(60, 10);
+    child<QCheckBox>("matchColorCheckBox")->setChecked(false);
+    auto *first = page->findChild<QRadioButton *>(clicked);
+    auto *second = page->findChild<QRadioButton *>(thenChecked);
+    QVERIFY(first && second);
+    QTest::mouseClick(first, Qt::LeftButton);
+    QVERIFY(first->isChecked());
+
+    if (throughAccessibility) {
+        QAccessibleInterface *button = QAccessible::queryAccessibleInterface(second);
+        QVERIFY(button);
+        QAccessibleActionInterface *actions = button->actionInterface();
+        QVERIFY(actions);
+        QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+        actions->doAction(QAccessibleActionInterface::toggleAction());
+    } else {
+        second->setChecked(true);
+    }
+    QVERIFY(second->isChecked());
+    QVERIFY(!first->isChecked());
+    QCOMPARE(page->montageSettings().mode, mode);
+
+    const QImage mosaic = generated();
+    QCOMPARE(mosaic.size(), QSize(600, 450));
+    for (const int row : {0, 1, 2, 3, 17}) {
+        const bool shifted = mode == Interlace && row % 2 == 1;
+        const QColor seen = mosaic.pixelColor(7, row * 10 + 5);
+        const bool red = seen.red() > 200 && seen.blue() < 60;
+        const bool blue = seen.blue() > 200 && seen.red() < 60;
+        QVERIFY2(shifted ? red : blue,
+                 qPrintable(QStringLiteral("row %1: %2").arg(row).arg(seen.name())));
+    }
+}
+
+void TestMontageFrame::settingsEquality_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("equal");
+
+    QTest::newRow("nothing") << "" << true;
+    QTest::newRow("mode") << "mode" << false;
+    QTest::newRow("frame") << "frame" << false;
+    QTest::newRow("tile width") << "tileWidth" << false;
+    QTest::newRow("tile height") << "tileHeight" << false;
+    QTest::newRow("columns") << "columnCount" << false;
+    QTest::newRow("match colour") << "matchColor" << false;
+    QTest::newRow("other frame") << "otherFrame" << false;
+    // The same mask read twice is the same frame.
+    QTest::newRow("same frame read again") << "sameFrameAgain" << true;
+    // Without a frame a mask left behind by reset makes no difference.
+    QTest::newRow("unused mask") << "unusedMask" << true;
+}
+
+void TestMontageFrame::settingsEquality()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, equal);
+
+    const auto mask = [](int number) {
+        return QImage(QStringLiteral(":/Frame/res/frame_%1.png").arg(number))
+            .convertToFormat(QImage::Format_ARGB32);
+    };
+    MontageSettings a;
+    MontageSettings b;
+    if (change.contains(QLatin1String("Frame"))) {
+        a.useFrame = b.useFrame = 1;
+        a.frameImage = mask(2);
+        b.frameImage = change == QLatin1String("otherFrame") ? mask(3) : mask(2);
+    }
+    if (change == QLatin1String("mode"))
+        b.mode = Interlace;
+    else if (change == QLatin1String("frame"))
+        b.useFrame = 1, b.frameImage = mask(9);
+    else if (change == QLatin1String("tileWidth"))
+        b.tileWidth = 21;
+    else if (change == QLatin1String("tileHeight"))
+        b.tileHeight = 21;
+    else if (change == QLatin1String("columnCount"))
+        b.columnCount = 99;
+    else if (change == QLatin1String("matchColor"))
+        b.matchColor = false;
+    else if (change == QLatin1String("unusedMask"))
+        b.frameImage = mask(5);
+    QCOMPARE(a == b, equal);
+    QCOMPARE(b == a, equal);
+    QCOMPARE(a != b, !equal);
+}
+
+void TestMontageFrame::outOfDateHint_data()
+{
+    QTest::addColumn<QString>("option");
+
+    QTest::newRow("column count") << "columns";
+    QTest::newRow("tile size") << "tileSize";
+    QTest::newRow("mode") << "mode";
+    QTest::newRow("match colour") << "matchColor";
+    QTest::newRow("frame") << "frame";
+}
+
+// While the options differ from those of the mosaic shown, the hint above
+// Generate says so and stands out; Generate or undoing the change ends it.
+void TestMontageFrame::outOfDateHint()
+{
+    QFETCH(QString, option);
+
+    auto *hint = child<QLabel>("montageLabel");
+    const auto standsOut = [hint] {
+        return hint->property("outOfDate").toBool()
+            && hint->text() == QLatin1String("IDS_MONTAGE_OUTDATED") && hint->font().bold()
+            && hint->palette().color(QPalette::WindowText) != QColor(0x00, 0xA7, 0xEF);
+    };
+    const auto plain = [hint] {
+        return !hint->property("outOfDate").toBool()
+            && hint->text() == QLatin1String("IDS_MONATGE_TIPS") && !hint->font().bold()
+            && hint->palette().color(QPalette::WindowText) == QColor(0x00, 0xA7, 0xEF);
+    };
+    // No mosaic yet: nothing is out of date.
+    QVERIFY(plain());
+    setOptions(60, 10);
+    QVERIFY(plain());
+    QVERIFY(!page->isOutOfDate());
+
+    QVERIFY(!generated().isNull());
+    QVERIFY(plain());
+
+    const auto apply = [&](bool change) {
+        if (option == QLatin1String("columns"))
+            child<QSlider>("columnCountSlider")->setValue(change ? 80 : 60);
+        else if (option == QLatin1String("tileSize"))
+            child<QSlider>("tileSizeSlider")->setValue(change ? 12 : 10);
+        else if (option == QLatin1String("mode"))
+            QTest::mouseClick(child<QRadioButton>(change ? "InterlaceRadioButn" : "tileRadioButton"),
+                              Qt::LeftButton);
+        else if (option == QLatin1String("matchColor"))
+            child<QCheckBox>("matchColorCheckBox")->setChecked(!change);
+        else if (option == QLatin1String("frame"))
+            child<QListWidget>("frameListWidget")->setCurrentRow(change ? 6 : 0);
+    };
+    apply(true);
+    QVERIFY(page->isOutOfDate());
+    QVERIFY(standsOut());
+    apply(false);
+    QVERIFY(!page->isOutOfDate());
+    QVERIFY(plain());
+
+    apply(true);
+    QVERIFY(standsOut());
+    QVERIFY(!generated().isNull());
+    QVERIFY(!page->isOutOfDate());
+    QVERIFY(plain());
+
+    // Leaving the page: no mosaic, nothing out of date.
+    apply(false);
+    QVERIFY(standsOut());
+    QTest::mouseClick(child<QPushButton>("backButn"), Qt::LeftButton);
+    QVERIFY(plain());
+}
+
+// Each frame has a name of its own, as tooltip and for screen readers.
+void TestMontageFrame::framesHaveNames()
+{
+    auto *frames = child<QListWidget>("frameListWidget");
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(frames);
+    QVERIFY(list);
+    QSet<QString> names;
+    const QStringList expected = {
+        QStringLiteral("IDS_FRAME_NONE"),      QStringLiteral("IDS_FRAME_STAMP"),
+        QStringLiteral("IDS_FRAME_TORN"),      QStringLiteral("IDS_FRAME_BRUSHED"),
+        QStringLiteral("IDS_FRAME_SOFT"),      QStringLiteral("IDS_FRAME_SCALLOPED"),
+        QStringLiteral("IDS_FRAME_SQUARES"),   QStringLiteral("IDS_FRAME_CLOUD"),
+        QStringLiteral("IDS_FRAME_CIRCLE")};
+    QCOMPARE(frames->count(), expected.size());
+    for (int i = 0; i < frames->count(); ++i) {
+        QCOMPARE(frames->item(i)->toolTip(), expected.at(i));
+        names.insert(frames->item(i)->toolTip());
+    }
+    QCOMPARE(names.size(), expected.size());
+
+    // What a screen reader reads for each item of the list.
+    QStringList read;
+    for (int i = 0; i < list->childCount(); ++i) {
+        QAccessibleInterface *item = list->child(i);
+        if (item && item->role() == QAccessible::ListItem)
+            read << item->text(QAccessible::Name);
+    }
+    QCOMPARE(read, expected);
+    // The list itself is named by its label.
+    QCOMPARE(list->text(QAccessible::Name), QStringLiteral("IDS_FRAME"));
 }
 
 QTEST_MAIN(TestMontageFrame)

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
+#include <QSlider>
 #include <QStyleFactory>
 #include <QTest>
 #include <QTranslator>
@@ -51,6 +52,9 @@ void TestPageTexts::nothingClipped_data()
         QTest::addRow("%s background", language) << QString::fromLatin1(language) << 0;
         QTest::addRow("%s tiles", language) << QString::fromLatin1(language) << 1;
         QTest::addRow("%s mosaic", language) << QString::fromLatin1(language) << 2;
+        // The hint above Generate when the options no longer match the
+        // mosaic shown: a text of its own, in bold.
+        QTest::addRow("%s mosaic, options changed", language) << QString::fromLatin1(language) << 3;
     }
 }
 
@@ -74,6 +78,15 @@ void TestPageTexts::nothingClipped()
     frame->resize(1171, 600);
     frame->show();
     QVERIFY(QTest::qWaitForWindowExposed(frame.get()));
+    if (page == 3) {
+        auto *montage = static_cast<IQMontageFrame *>(frame.get());
+        QImage mosaic(200, 150, QImage::Format_ARGB32);
+        mosaic.fill(Qt::darkCyan);
+        montage->setMontageImage(mosaic);
+        frame->findChild<QSlider *>(QStringLiteral("columnCountSlider"))->setValue(150);
+        QVERIFY(montage->isOutOfDate());
+        QCoreApplication::processEvents();
+    }
 
     QStringList clipped;
     const QList<QWidget *> widgets = frame->findChildren<QWidget *>();

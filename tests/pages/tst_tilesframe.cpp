@@ -11,7 +11,36 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPainter>
+#include <QStyle>
+
+#include <cmath>
 #include <memory>
+
+namespace {
+
+// Relative luminance and contrast ratio as the web's accessibility
+// guidelines define them.
+double luminance(QRgb c)
+{
+    const auto channel = [](int v) {
+        const double x = v / 255.0;
+        return x <= 0.03928 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
+}
+
+double contrast(QRgb a, QRgb b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+}
+
+} // namespace
 
 class TestTilesFrame : public QObject
 {
@@ -32,6 +61,9 @@ private slots:
     void selectTilesThroughTheDialog();
     void cancellingTheDialogChangesNothing();
     void destroyedWithThumbnailsPending();
+    void longNamesHaveTooltips();
+    void hoveredNamesAreReadable_data();
+    void hoveredNamesAreReadable();
 
 private:
     QString colourFile(int i);
@@ -280,6 +312,94 @@ void TestTilesFrame::destroyedWithThumbnailsPending()
     page.reset();
     QTest::qWait(200);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// A name too long for its row is cut short; the tooltip shows it whole.
+void TestTilesFrame::longNamesHaveTooltips()
+{
+    const QString path = folder
+        + QStringLiteral("/a holiday picture with a name far too long to fit under its thumbnail.png");
+    QVERIFY(TestImages::save(TestImages::solid(QSize(40, 30), Qt::green), path));
+    page->addTiles({path, colourFile(2)});
+    QCOMPARE(list()->item(0)->toolTip(), QDir::toNativeSeparators(path));
+    QCOMPARE(list()->item(1)->toolTip(), QDir::toNativeSeparators(colourFile(2)));
+    QCOMPARE(list()->item(0)->text(), QFileInfo(path).fileName());
+    QTRY_VERIFY_WITH_TIMEOUT(allRowsHaveThumbnails(), 20000);
+}
+
+void TestTilesFrame::hoveredNamesAreReadable_data()
+{
+    QTest::addColumn<bool>("hovered");
+    QTest::addColumn<bool>("selected");
+
+    QTest::newRow("hovered") << true << false;
+    QTest::newRow("selected, list not active") << false << true;
+    QTest::newRow("plain") << false << false;
+}
+
+// In the program's dark style, the name of a row stands out from the row's
+// background whether the row is hovered, selected or neither.
+void TestTilesFrame::hoveredNamesAreReadable()
+{
+    QFETCH(bool, hovered);
+    QFETCH(bool, selected);
+
+    QFile styleFile(QStringLiteral(":/qss/psblack.css"));
+    QVERIFY(styleFile.open(QIODevice::ReadOnly));
+    qApp->setStyleSheet(QString::fromUtf8(styleFile.readAll()));
+    struct ResetStyle
+    {
+        ~ResetStyle() { qApp->setStyleSheet(QString()); }
+    } resetStyle;
+
+    page->addTiles({colourFile(3)});
+    QTRY_VERIFY_WITH_TIMEOUT(allRowsHaveThumbnails(), 20000);
+    QListWidgetItem *row = list()->item(0);
+    row->setSelected(selected);
+
+    // The row drawn by the list's own delegate and style, as the view draws
+    // it under the pointer.
+    const QModelIndex index = list()->model()->index(0, 0);
+    const QRect rect = list()->visualItemRect(row);
+    QStyleOptionViewItem option;
+    option.initFrom(list()->viewport());
+    option.widget = list();
+    option.rect = QRect(QPoint(0, 0), rect.size());
+    option.decorationSize = list()->iconSize();
+    option.decorationPosition = QStyleOptionViewItem::Top;
+    option.displayAlignment = Qt::AlignHCenter | Qt::AlignBottom;
+    option.features |= QStyleOptionViewItem::WrapText;
+    option.showDecorationSelected = true;
+    option.state &= ~(QStyle::State_Active | QStyle::State_HasFocus);
+    option.state |= QStyle::State_Enabled;
+    if (hovered)
+        option.state |= QStyle::State_MouseOver;
+    if (selected)
+        option.state |= QStyle::State_Selected;
+    QImage drawn(rect.size(), QImage::Format_RGB32);
+    drawn.fill(list()->viewport()->palette().color(QPalette::Base));
+    {
+        QPainter painter(&drawn);
+        list()->itemDelegate()->paint(&painter, option, index);
+    }
+
+    // The name lies below the 120-pixel thumbnail: the background is its
+    // most common colour, the text the colour farthest from it.
+    QMap<QRgb, int> counts;
+    for (int y = 122; y < drawn.height() - 1; ++y)
+        for (int x = 2; x < drawn.width() - 2; ++x)
+            ++counts[drawn.pixel(x, y)];
+    QVERIFY(!counts.isEmpty());
+    QRgb background = counts.firstKey();
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        if (it.value() > counts.value(background))
+            background = it.key();
+    }
+    double best = 1.0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        best = qMax(best, contrast(it.key(), background));
+    QVERIFY2(best >= 4.5, qPrintable(QStringLiteral("contrast %1 on %2")
+                                         .arg(best).arg(QColor(background).name())));
 }
 
 QTEST_MAIN(TestTilesFrame)

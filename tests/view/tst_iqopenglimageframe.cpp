@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
+#include <cmath>
 #include <memory>
 
 Q_DECLARE_METATYPE(IQOpenGLImageFrame::ZoomState)
@@ -118,6 +119,7 @@ private slots:
     void sliderLeftEnd_data();
     void sliderLeftEnd();
     void sliderDragZooms();
+    void sliderStepsAreFelt();
     void wheelZoomIsFollowed();
     void dragZoomIsNotReported();
     void zoomFitResets();
@@ -360,6 +362,49 @@ void TestIQOpenGLImageFrame::sliderDragZooms()
     QCOMPARE(f.view->glZoom(), 8.0f);
     QCOMPARE(f.frame->zoomState(), IQOpenGLImageFrame::ZoomMaximum);
     QCOMPARE(f.enabledActions(), QStringLiteral("actual fit out"));
+}
+
+// A click on the slider's track moves the zoom by about one Zoom In or Zoom
+// Out, and each wheel notch over it by about a wheel notch over the view.
+void TestIQOpenGLImageFrame::sliderStepsAreFelt()
+{
+    Fixture f;
+    QVERIFY(f.setUp());
+    f.slider.resize(300, 24);
+    f.slider.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.slider));
+    f.frame->setImage(filledImage(1600, 800)); // maxZoom 16
+    QCOMPARE(f.slider.value(), 1.0);
+
+    // The handle sits at the left end; click near the right end of the track.
+    const QPoint right(f.slider.width() - 10, f.slider.height() / 2);
+    QTest::mouseClick(&f.slider, Qt::LeftButton, Qt::NoModifier, right);
+    QVERIFY2(qAbs(f.frame->currentZoom() - 1.2) < 0.01,
+             qPrintable(QString::number(f.frame->currentZoom())));
+    QCOMPARE(f.view->glZoom(), float(f.frame->currentZoom()));
+    QTest::mouseClick(&f.slider, Qt::LeftButton, Qt::NoModifier, right);
+    QVERIFY2(qAbs(f.frame->currentZoom() - 1.44) < 0.01,
+             qPrintable(QString::number(f.frame->currentZoom())));
+
+    // Five notches up over the slider: about 1.12 to the fifth times more.
+    for (int i = 0; i < 5; ++i) {
+        QWheelEvent wheel(QPointF(150, 12), QPointF(f.slider.mapToGlobal(QPoint(150, 12))),
+                          QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(&f.slider, &wheel);
+    }
+    const double expected = 1.44 * std::pow(1.12, 5);
+    QVERIFY2(qAbs(f.frame->currentZoom() - expected) < 0.05 * expected,
+             qPrintable(QString::number(f.frame->currentZoom())));
+    QCOMPARE(f.view->glZoom(), float(f.frame->currentZoom()));
+
+    // Back down with a click left of the handle: a fifth less.
+    const double before = f.frame->currentZoom();
+    QTest::mouseClick(&f.slider, Qt::LeftButton, Qt::NoModifier,
+                      QPoint(5, f.slider.height() / 2));
+    QVERIFY2(qAbs(f.frame->currentZoom() - 0.8 * before) < 0.01,
+             qPrintable(QString::number(f.frame->currentZoom())));
+    QCOMPARE(f.frame->zoomState(), IQOpenGLImageFrame::ZoomBetween);
 }
 
 void TestIQOpenGLImageFrame::wheelZoomIsFollowed()

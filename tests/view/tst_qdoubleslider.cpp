@@ -17,6 +17,7 @@ private slots:
     void integerSetValueOnlyRelays();
     void userMoveEmitsQuantisedOnly();
     void bounds();
+    void stepsInValues();
 };
 
 void TestQDoubleSlider::construction()
@@ -149,6 +150,22 @@ void TestQDoubleSlider::bounds()
     QCOMPARE(spy.at(2).at(1).toDouble(), 7.6543);
     QCOMPARE(slider.minimum(), 1.5);
     QCOMPARE(slider.maximum(), 7.6543);
+}
+
+void TestQDoubleSlider::stepsInValues()
+{
+    QDoubleSlider slider;
+    slider.setPageStepValue(0.2);
+    slider.setSingleStepValue(0.04);
+    QCOMPARE(slider.pageStep(), 2000);
+    QCOMPARE(slider.singleStep(), 400);
+    QCOMPARE(slider.pageStepValue(), 0.2);
+    QCOMPARE(slider.singleStepValue(), 0.04);
+    // Never less than one position.
+    slider.setPageStepValue(0.0);
+    slider.setSingleStepValue(-1.0);
+    QCOMPARE(slider.pageStep(), 1);
+    QCOMPARE(slider.singleStep(), 1);
 }
 
 QTEST_MAIN(TestQDoubleSlider)

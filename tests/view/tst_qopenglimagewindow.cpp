@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
+#include <QProcess>
 #include <QWidget>
 #include <QtTest>
 
@@ -168,6 +169,20 @@ qint64 addressSpaceInUse()
 }
 #endif
 
+// Black and white pixels finer than a zoomed-out view can show: a checker
+// board of 1-pixel squares, or vertical stripes `period` pixels wide.
+QImage finePattern(int width, int height, int period)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const bool white = period == 0 ? ((x + y) & 1) != 0 : (x / period) % 2 != 0;
+            image.setPixel(x, y, white ? qRgb(255, 255, 255) : qRgb(0, 0, 0));
+        }
+    }
+    return image;
+}
+
 } // namespace
 
 class TestQOpenGLImageWindow : public QObject
@@ -199,6 +214,11 @@ private slots:
     void zoomAroundCenterKeepsTheCentre();
     void resizeKeepsZoomAndTranslation();
     void propertyWritesClampAndStaySilent();
+    void zoomedOutIsSmooth_data();
+    void zoomedOutIsSmooth();
+    void actualSizeStaysSharp();
+    void debugLinesOnlyWhenAsked_data();
+    void debugLinesOnlyWhenAsked();
 
 private:
     std::unique_ptr<CapturingImageWindow> showWindow(QSize size);
@@ -907,6 +927,122 @@ void TestQOpenGLImageWindow::propertyWritesClampAndStaySilent()
     QCOMPARE(window->property("glTranslationX").toFloat(), 12.5f);
     QVERIFY(window->setProperty("glOpacity", 0.5f));
     QCOMPARE(window->glOpacity(), 0.5f);
+}
+
+void TestQOpenGLImageWindow::zoomedOutIsSmooth_data()
+{
+    QTest::addColumn<QSize>("imageSize");
+    QTest::addColumn<int>("period");
+    QTest::addColumn<int>("tileSizeLimit");
+
+    // Shown about seven times smaller than it is, at no whole ratio, so
+    // samples of the full-size texture would fall on black, white and
+    // anything between.
+    QTest::newRow("checker board") << QSize(2048, 1024) << 0 << 0;
+    QTest::newRow("1-pixel stripes") << QSize(2048, 1024) << 1 << 0;
+    QTest::newRow("2-pixel stripes") << QSize(2048, 1024) << 2 << 0;
+    // Many pieces of odd sizes: each needs its own levels.
+    QTest::newRow("checker board in many odd pieces") << QSize(1501, 999) << 0 << 217;
+}
+
+void TestQOpenGLImageWindow::zoomedOutIsSmooth()
+{
+    QFETCH(QSize, imageSize);
+    QFETCH(int, period);
+    QFETCH(int, tileSizeLimit);
+
+    auto window = showWindow(QSize(300, 150));
+    QVERIFY(window);
+    window->setTileSizeLimit(tileSizeLimit);
+    QSignalSpy errors(window.get(), &QOpenGLImageWindow::glError);
+    window->setImage(finePattern(imageSize.width(), imageSize.height(), period));
+    QCOMPARE(errors.count(), 0);
+
+    // At the fit and one step further in, as a photograph scaled down:
+    // every pixel of the drawn rectangle close to the mean grey.
+    for (const float zoom : {1.0f, 1.3f}) {
+        window->zoomAroundCenter(zoom);
+        const QImage frame = renderFrame(*window);
+        QVERIFY(!frame.isNull());
+        const ImageFit::Fit fit = ImageFit::fitImage(300, 150, imageSize.width(),
+                                                     imageSize.height());
+        // The centre part of the fitted rectangle, which stays on screen at
+        // both zooms, in frame coordinates.
+        const QRect drawn(QPoint(fit.left, 150 - fit.top), QPoint(fit.right - 1, 150 - fit.bottom - 1));
+        const QRect inside = drawn.adjusted(drawn.width() / 4, drawn.height() / 4,
+                                            -drawn.width() / 4, -drawn.height() / 4);
+        int darkest = 255;
+        int lightest = 0;
+        for (int y = inside.top(); y <= inside.bottom(); ++y) {
+            for (int x = inside.left(); x <= inside.right(); ++x) {
+                const int g = qGreen(frame.pixel(x, y));
+                darkest = qMin(darkest, g);
+                lightest = qMax(lightest, g);
+            }
+        }
+        QVERIFY2(darkest >= 100 && lightest <= 155,
+                 qPrintable(QStringLiteral("zoom %1: grey from %2 to %3")
+                                .arg(double(zoom)).arg(darkest).arg(lightest)));
+    }
+}
+
+void TestQOpenGLImageWindow::actualSizeStaysSharp()
+{
+    // A checker board twice the window's size: at the actual size (half the
+    // largest zoom) the centre shows one image pixel per window pixel, each
+    // pure black or white.
+    auto window = showWindow(QSize(200, 100));
+    QVERIFY(window);
+    const QImage image = finePattern(400, 200, 0);
+    window->setImage(image);
+    QCOMPARE(window->maxZoom(), 4.0f);
+    window->zoomAroundCenter(2.0f);
+    const QImage frame = renderFrame(*window);
+    QVERIFY(!frame.isNull());
+    // Window pixel x shows image column x + 100, row y image row y + 50.
+    QPoint where;
+    const int difference = largestDifference(frame, image.copy(100, 50, 200, 100), &where);
+    QVERIFY2(difference <= 2, qPrintable(QStringLiteral("at %1,%2: %3")
+                                             .arg(where.x()).arg(where.y())
+                                             .arg(describe(frame.pixel(where)))));
+}
+
+void TestQOpenGLImageWindow::debugLinesOnlyWhenAsked_data()
+{
+    QTest::addColumn<QString>("rules");
+    QTest::addColumn<bool>("expected");
+
+    QTest::newRow("not asked") << QString() << false;
+    QTest::newRow("asked") << QStringLiteral("tesselon.view.imagewindow.debug=true") << true;
+    QTest::newRow("other category asked") << QStringLiteral("tesselon.engine.debug=true") << false;
+}
+
+void TestQOpenGLImageWindow::debugLinesOnlyWhenAsked()
+{
+    QFETCH(QString, rules);
+    QFETCH(bool, expected);
+
+    // This test program runs one of its own drawing tests in a new process,
+    // whose messages it prints; the view's debug lines say how an image is
+    // cut into pieces.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("QT_LOGGING_RULES"));
+    environment.remove(QStringLiteral("QT_LOGGING_CONF"));
+    if (!rules.isEmpty())
+        environment.insert(QStringLiteral("QT_LOGGING_RULES"), rules);
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(QCoreApplication::applicationFilePath(),
+                  {QStringLiteral("drawsFittedAndUpright:wider window")});
+    QVERIFY(process.waitForFinished(60000));
+    const QString output = QString::fromLocal8Bit(process.readAllStandardOutput()
+                                                  + process.readAllStandardError());
+    QVERIFY2(process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0,
+             qPrintable(output));
+    QVERIFY2(output.contains(QLatin1String("PASS   : TestQOpenGLImageWindow::drawsFittedAndUpright")),
+             qPrintable(output));
+    QCOMPARE(output.contains(QLatin1String("pieces of")), expected);
+    QCOMPARE(output.contains(QLatin1String("QDEBUG")), expected);
 }
 
 QTEST_MAIN(TestQOpenGLImageWindow)
