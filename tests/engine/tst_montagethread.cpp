@@ -65,7 +65,8 @@ void TestMontageThread::deliversOnceAndDeletesItself()
     connect(task, &QThread::finished, task, &QObject::deleteLater);
     QSignalSpy finished(task, &QThread::finished);
     task->start(QThread::InheritPriority);
-    QVERIFY(finished.wait(60000));
+    // The task may finish before a wait could start, so poll the count.
+    QTRY_VERIFY_WITH_TIMEOUT(finished.count() == 1, 60000);
     QTRY_VERIFY_WITH_TIMEOUT(task.isNull(), 10000);
     QCOMPARE(received.size(), 1);
     if (withBackground) {
@@ -88,7 +89,8 @@ void TestMontageThread::keepsItsOwnSettings()
     connect(task, &QThread::finished, task, &QObject::deleteLater);
     QSignalSpy finished(task, &QThread::finished);
     task->start(QThread::InheritPriority);
-    QVERIFY(finished.wait(60000));
+    // The task may finish before a wait could start, so poll the count.
+    QTRY_VERIFY_WITH_TIMEOUT(finished.count() == 1, 60000);
     QTRY_COMPARE_WITH_TIMEOUT(result.size(), QSize(1000, 750), 10000);
 }
 

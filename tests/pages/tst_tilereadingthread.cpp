@@ -213,7 +213,7 @@ void TestTileReadingThread::notAnImage()
     task->setAutoDelete(false);
     QSignalSpy spy(task, &IQTileReadingThread::readFinished);
     pool.start(task);
-    QVERIFY(spy.wait(10000));
+    QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 10000); // it may arrive before a wait could start
     QCOMPARE(spy.count(), 1);
     QCOMPARE(spy.at(0).at(1).toInt(), 3);
     const QImage icon = spy.at(0).at(0).value<QIcon>().pixmap(120, 120).toImage();
@@ -235,9 +235,9 @@ void TestTileReadingThread::deliversOnceAndGoes()
             [&deliveredIn] { deliveredIn = QThread::currentThreadId(); });
     QSignalSpy spy(task, &IQTileReadingThread::readFinished);
     pool.start(task);
-    QVERIFY(spy.wait(10000));
+    QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 1, 10000); // it may arrive before a wait could start
     QCOMPARE(spy.at(0).at(1).toInt(), 7);
-    QCOMPARE(deliveredIn, QThread::currentThreadId());
+    QTRY_COMPARE(deliveredIn, QThread::currentThreadId());
     const QImage icon = spy.at(0).at(0).value<QIcon>().pixmap(120, 120).toImage();
     QCOMPARE(QColor(icon.pixel(60, 55)), QColor(Qt::green));
     QTRY_VERIFY(watch.isNull());
