@@ -11,6 +11,7 @@ packages=(
     qt5-image-formats-plugins libjpeg-dev
     xvfb xauth x11-utils imagemagick
     fonts-dejavu-core fonts-liberation
+    qttranslations5-l10n
 )
 
 missing=()
