@@ -16,6 +16,7 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QFile>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 
@@ -90,6 +91,31 @@ void MainWindow::createMenus()
     helpMenu->addAction(tr("IDS_MENU_CCS"), this, &MainWindow::ccs);
     helpMenu->addSeparator();
     helpMenu->addAction(tr("IDS_ABOUT"), this, &MainWindow::about);
+
+    if (layoutDirection() == Qt::RightToLeft)
+        keepShortcutsLeftToRight(menuBar()->actions());
+}
+
+void MainWindow::keepShortcutsLeftToRight(const QList<QAction *> &menuActions)
+{
+    // A menu shows an action's shortcut after a tab. In a right-to-left menu
+    // the signs at the end of "Ctrl++" or "Ctrl+-" take the direction of the
+    // surrounding text and appear in front: "++Ctrl". Left-to-right marks at
+    // both ends keep the whole shortcut in reading order. The menu shows the
+    // text after an explicit tab instead of adding the shortcut itself.
+    const QChar mark(0x200E);
+    for (QAction *menuAction : menuActions) {
+        const QMenu *menu = menuAction->menu();
+        if (!menu)
+            continue;
+        const QList<QAction *> actions = menu->actions();
+        for (QAction *action : actions) {
+            if (action->shortcut().isEmpty() || action->text().contains(QLatin1Char('\t')))
+                continue;
+            action->setText(action->text() + QLatin1Char('\t') + mark
+                            + action->shortcut().toString(QKeySequence::NativeText) + mark);
+        }
+    }
 }
 
 void MainWindow::updateActions()

@@ -61,6 +61,7 @@ private slots:
 private:
     void loadStyleSheet();
     void createMenus();
+    static void keepShortcutsLeftToRight(const QList<QAction *> &menuActions);
     void handOverZoomActions(IQOpenGLImageFrame *page);
     // The page whose image the View menu acts on: the background page on
     // step 1, the mosaic page on step 3, none on step 2.
