@@ -229,14 +229,6 @@ void IQMontageFrame::on_saveButton_clicked()
 
 void IQMontageFrame::on_backButn_clicked()
 {
-    // Going back drops the mosaic just as New Mosaic does, so it asks the
-    // same question first.
-    if (modified) {
-        const int answer = askToSaveChanges(this, tr("IDS_SAVE_PROMPT"), tr("IDS_SAVE"),
-                                            tr("IDS_CANCEL"), tr("IDS_DONT_SAVE"));
-        if (answer == 1 || (answer == 0 && !saveMontage()))
-            return;
-    }
     leavePage();
     emit back(this);
 }

@@ -128,7 +128,7 @@ IQSettings::IQSettings(const QString &fileName)
         if (malformed || hasContent(contents)) {
             damaged = true;
             kept = trustedEntries(contents);
-            qWarning("%s could not be read completely; %d remembered folder(s) kept. It is moved "
+            qWarning("%s could not be read completely; %d readable entries kept. It is moved "
                      "to %s.bad when the next folder is stored.",
                      qPrintable(QDir::toNativeSeparators(fileName)), int(kept.size()),
                      qPrintable(QDir::toNativeSeparators(fileName)));
