@@ -2,6 +2,7 @@
 #include "mainwindow.h"
 #include "singleapplication.h"
 #include "translation.h"
+#include "windowplacement.h"
 
 #include <QApplication>
 #include <QDesktopWidget>
@@ -72,7 +73,7 @@ int main(int argc, char *argv[])
 
     MainWindow window;
     window.show();
-    window.move(centredPosition(QApplication::desktop()->geometry(), window.geometry()));
+    placeOnScreen(&window);
 
     return app.exec();
 }

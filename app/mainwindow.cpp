@@ -12,10 +12,12 @@
 #include "montagesettings.h"
 #include "messageboxes.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QFile>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 
@@ -90,6 +92,31 @@ void MainWindow::createMenus()
     helpMenu->addAction(tr("IDS_MENU_CCS"), this, &MainWindow::ccs);
     helpMenu->addSeparator();
     helpMenu->addAction(tr("IDS_ABOUT"), this, &MainWindow::about);
+
+    if (layoutDirection() == Qt::RightToLeft)
+        keepShortcutsLeftToRight(menuBar()->actions());
+}
+
+void MainWindow::keepShortcutsLeftToRight(const QList<QAction *> &menuActions)
+{
+    // A menu shows an action's shortcut after a tab. In a right-to-left menu
+    // the signs at the end of "Ctrl++" or "Ctrl+-" take the direction of the
+    // surrounding text and appear in front: "++Ctrl". Left-to-right marks at
+    // both ends keep the whole shortcut in reading order. The menu shows the
+    // text after an explicit tab instead of adding the shortcut itself.
+    const QChar mark(0x200E);
+    for (QAction *menuAction : menuActions) {
+        const QMenu *menu = menuAction->menu();
+        if (!menu)
+            continue;
+        const QList<QAction *> actions = menu->actions();
+        for (QAction *action : actions) {
+            if (action->shortcut().isEmpty() || action->text().contains(QLatin1Char('\t')))
+                continue;
+            action->setText(action->text() + QLatin1Char('\t') + mark
+                            + action->shortcut().toString(QKeySequence::NativeText) + mark);
+        }
+    }
 }
 
 void MainWindow::updateActions()
@@ -142,8 +169,30 @@ IQMontageFrame *MainWindow::montageFrame()
         connect(montagePage, &IQMontageFrame::startover, this, &MainWindow::onNext);
         connect(montagePage, &IQMontageFrame::back, this, &MainWindow::onBack);
         handOverZoomActions(montagePage);
+        // Back drops the mosaic, so like New Mosaic and closing it first asks
+        // whether to save an unsaved one. The page's Back button is routed
+        // through the window for that; the page goes back only once the
+        // question allows it.
+        if (auto *backButton = montagePage->findChild<QAbstractButton *>(QStringLiteral("backButn"))) {
+            disconnect(backButton, nullptr, montagePage, nullptr);
+            connect(backButton, &QAbstractButton::clicked, this, &MainWindow::confirmBack);
+        }
     }
     return montagePage;
+}
+
+void MainWindow::confirmBack()
+{
+    if (montagePage->isModified()) {
+        const int answer = askToSaveChanges(this, tr("IDS_SAVE_PROMPT"), tr("IDS_SAVE"), tr("IDS_CANCEL"),
+                                            tr("IDS_DONT_SAVE"));
+        // Cancel, or a save that did not reach a file, keeps the mosaic.
+        if (answer == 1 || (answer == 0 && !montagePage->saveMontage()))
+            return;
+    }
+    // The page's own handling of its button: reset, then the back request.
+    if (!QMetaObject::invokeMethod(montagePage, "on_backButn_clicked"))
+        qWarning("The mosaic page cannot go back");
 }
 
 void MainWindow::openBackground()

@@ -56,11 +56,14 @@ private slots:
 
     void onNext(QFrame *frame);
     void onBack(QFrame *frame);
+    // The mosaic page's Back button: asks to save an unsaved mosaic first.
+    void confirmBack();
     void onMontageFinished(QImage image);
 
 private:
     void loadStyleSheet();
     void createMenus();
+    static void keepShortcutsLeftToRight(const QList<QAction *> &menuActions);
     void handOverZoomActions(IQOpenGLImageFrame *page);
     // The page whose image the View menu acts on: the background page on
     // step 1, the mosaic page on step 3, none on step 2.

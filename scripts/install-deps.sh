@@ -12,6 +12,7 @@ packages=(
     xvfb xauth x11-utils imagemagick
     fonts-dejavu-core fonts-liberation
     help2man man-db groff-base appstream desktop-file-utils bash-completion
+    qttranslations5-l10n
 )
 
 missing=()

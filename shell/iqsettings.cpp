@@ -1,10 +1,14 @@
 #include "iqsettings.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringList>
+#include <QTemporaryFile>
 #include <QVariant>
+#include <QtDebug>
 
 namespace {
 
@@ -22,6 +26,81 @@ QString defaultFileName()
     return dir + QLatin1Char('/') + QLatin1String("IQSettings.ini");
 }
 
+// A key as QSettings reports it: without a leading slash.
+QString normalisedKey(const QString &key)
+{
+    return key.startsWith(QLatin1Char('/')) ? key.mid(1) : key;
+}
+
+QByteArray readAll(const QString &fileName)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool isSectionHeader(const QByteArray &line)
+{
+    return line.startsWith('[');
+}
+
+bool isWellFormedHeader(const QByteArray &line)
+{
+    return isSectionHeader(line) && line.contains(']');
+}
+
+bool hasMalformedHeader(const QByteArray &contents)
+{
+    const QList<QByteArray> lines = contents.split('\n');
+    for (const QByteArray &line : lines) {
+        const QByteArray trimmed = line.trimmed();
+        if (isSectionHeader(trimmed) && !isWellFormedHeader(trimmed))
+            return true;
+    }
+    return false;
+}
+
+// Whether a line holds something besides blanks, a comment or a well-formed
+// section header: an entry, or something the reader cannot make sense of.
+bool hasContent(const QByteArray &contents)
+{
+    const QList<QByteArray> lines = contents.split('\n');
+    for (const QByteArray &raw : lines) {
+        const QByteArray line = raw.trimmed();
+        if (!line.isEmpty() && !line.startsWith(';') && !line.startsWith('#') && !isWellFormedHeader(line))
+            return true;
+    }
+    return false;
+}
+
+// The entries of a damaged file that stand in well-formed sections. The INI
+// reader takes a header without its closing bracket as a section all the
+// same; which section its entries were meant for is a guess, so they are
+// left out, up to the next well-formed header.
+QMap<QString, QVariant> trustedEntries(const QByteArray &contents)
+{
+    QByteArray cleaned;
+    bool keep = true;
+    const QList<QByteArray> lines = contents.split('\n');
+    for (const QByteArray &line : lines) {
+        const QByteArray trimmed = line.trimmed();
+        if (isSectionHeader(trimmed))
+            keep = isWellFormedHeader(trimmed);
+        if (keep)
+            cleaned += line + '\n';
+    }
+
+    QMap<QString, QVariant> entries;
+    QTemporaryFile copy;
+    if (!copy.open() || copy.write(cleaned) != cleaned.size())
+        return entries;
+    copy.close();
+    const QSettings reader(copy.fileName(), QSettings::IniFormat);
+    const QStringList keys = reader.allKeys();
+    for (const QString &key : keys)
+        entries.insert(key, reader.value(key));
+    return entries;
+}
+
 } // namespace
 
 IQSettings *IQSettings::instance()
@@ -31,15 +110,30 @@ IQSettings *IQSettings::instance()
 }
 
 IQSettings::IQSettings(const QString &fileName)
-    : settings(new QSettings(fileName, QSettings::IniFormat))
+    : fileName(fileName)
+    , settings(new QSettings(fileName, QSettings::IniFormat))
 {
     // Each sync writes a temporary file and renames it over the old one, so
     // a crash in the middle of a write never leaves a half-written file.
     settings->setAtomicSyncRequired(true);
-    // A file that cannot be parsed counts as empty: whatever the parser made
-    // of it is dropped, and the next write replaces it with a clean file.
-    if (settings->status() == QSettings::FormatError)
-        settings->clear();
+
+    // Nothing is changed on the QSettings object here: any change would make
+    // it rewrite the file at the next sync, even if no folder is ever stored.
+    // QSettings reports a format error only when it parses the file itself,
+    // not when another object in the process has read it before, so the
+    // headers are checked here too.
+    const QByteArray contents = readAll(fileName);
+    const bool malformed = settings->status() == QSettings::FormatError || hasMalformedHeader(contents);
+    if (malformed || settings->allKeys().isEmpty()) {
+        if (malformed || hasContent(contents)) {
+            damaged = true;
+            kept = trustedEntries(contents);
+            qWarning("%s could not be read completely; %d readable entries kept. It is moved "
+                     "to %s.bad when the next folder is stored.",
+                     qPrintable(QDir::toNativeSeparators(fileName)), int(kept.size()),
+                     qPrintable(QDir::toNativeSeparators(fileName)));
+        }
+    }
 }
 
 IQSettings::~IQSettings()
@@ -85,7 +179,8 @@ QString IQSettings::fallbackDir()
 
 QString IQSettings::folder(const QString &key) const
 {
-    const QString dir = settings->value(key, QVariant()).toString();
+    const QString dir = damaged ? kept.value(normalisedKey(key)).toString()
+                                : settings->value(key, QVariant()).toString();
     if (!dir.isEmpty() && QDir(dir).exists())
         return dir;
     // The stale value stays in the file until the next write.
@@ -94,6 +189,36 @@ QString IQSettings::folder(const QString &key) const
 
 void IQSettings::setFolder(const QString &key, const QString &dir)
 {
+    if (damaged) {
+        kept.insert(normalisedKey(key), dir);
+        if (!replaceDamagedFile())
+            return;
+    }
     settings->setValue(key, dir);
     settings->sync();
+}
+
+bool IQSettings::replaceDamagedFile()
+{
+    // The damaged file keeps whatever the reader could not make sense of, so
+    // it is moved aside rather than overwritten; an earlier copy there is
+    // never replaced.
+    const QString aside = fileName + QLatin1String(".bad");
+    if (QFileInfo::exists(fileName)
+        && (QFileInfo::exists(aside) || !QFile::rename(fileName, aside))) {
+        qWarning("%s could not be moved to %s; folders are remembered for this run only.",
+                 qPrintable(QDir::toNativeSeparators(fileName)),
+                 qPrintable(QDir::toNativeSeparators(aside)));
+        return false;
+    }
+
+    // A fresh file, holding the entries that could be read.
+    delete settings;
+    settings = new QSettings(fileName, QSettings::IniFormat);
+    settings->setAtomicSyncRequired(true);
+    for (auto it = kept.constBegin(); it != kept.constEnd(); ++it)
+        settings->setValue(it.key(), it.value());
+    kept.clear();
+    damaged = false;
+    return true;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QMap>
 #include <QString>
+#include <QVariant>
 
 class QSettings;
 
@@ -10,6 +12,14 @@ class QSettings;
 // application-data folder. Every change is written to disk at once; a folder
 // that was never remembered, or that no longer exists, reads as the user's
 // Pictures folder. Used from the GUI thread only.
+//
+// The file is written only when a folder is stored. A damaged file (one the
+// INI reader reports as malformed, or one with content but no readable entry
+// at all) is never rewritten in place: the keys that stand in well-formed
+// sections are kept in memory, and the first store moves the damaged file
+// aside to "IQSettings.ini.bad" before it writes a clean file holding those
+// keys and the new folder. If the file cannot be moved aside, the folders
+// stored in this run are kept in memory only and the file stays as it is.
 class IQSettings
 {
 public:
@@ -39,6 +49,12 @@ private:
 
     QString folder(const QString &key) const;
     void setFolder(const QString &key, const QString &dir);
+    bool replaceDamagedFile();
 
+    QString fileName;
     QSettings *settings;
+    // True while the file on disk is damaged and not yet moved aside; reads
+    // and writes then go to `kept` instead of the file.
+    bool damaged = false;
+    QMap<QString, QVariant> kept;
 };

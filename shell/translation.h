@@ -11,7 +11,14 @@ QString catalogueSuffix(QLocale::Language language);
 // The resource name of that catalogue, without ".qm": ":/qm/montage_de".
 QString catalogueName(QLocale::Language language);
 
+// The locale name under which Qt's own catalogues ("qt_de.qm",
+// "qtbase_de.qm") carry the language of that catalogue: "de" for "_de",
+// "zh_CN" for "_cn", "pt_BR" for "_pr", "en" for "_en".
+QString qtCatalogueLocale(QLocale::Language language);
+
 // Loads the catalogue of the system language and installs it on the
-// application. Call it once, after the application object exists and before
-// any window is built.
+// application, together with Qt's own catalogue of the same language (file
+// dialogs, standard buttons, key names) where one is installed in Qt's
+// translations folder. Call it after the application object exists and
+// before any window is built.
 void loadTranslation();

@@ -1,13 +1,18 @@
 #include "appidentity.h"
 #include "mainwindow.h"
+#include "windowplacement.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScreen>
 #include <QStandardPaths>
+#include <QTextLayout>
 #include <QtTest>
+
+Q_DECLARE_METATYPE(QMargins)
 
 class TestMainWindow : public QObject
 {
@@ -24,6 +29,11 @@ private slots:
     void paletteFromStyleSheet();
     void aboutShowsNameVersionNotice();
     void closesWithoutAskingOnFirstStep();
+    void fittedPlacement_data();
+    void fittedPlacement();
+    void placedInsideTheScreen();
+    void shortcutsReadLeftToRight_data();
+    void shortcutsReadLeftToRight();
 };
 
 static QAction *findAction(QMainWindow &window, const QString &text)
@@ -186,6 +196,118 @@ void TestMainWindow::closesWithoutAskingOnFirstStep()
     exit->trigger();
     QVERIFY(!window.isVisible());
     QVERIFY(!QApplication::activeModalWidget());
+}
+
+void TestMainWindow::fittedPlacement_data()
+{
+    QTest::addColumn<QRect>("desktop");
+    QTest::addColumn<QRegion>("available");
+    QTest::addColumn<QRect>("screenArea");
+    QTest::addColumn<QMargins>("frame");
+    QTest::addColumn<QRect>("expected");
+
+    const QRect fullHd(0, 0, 1920, 1080);
+    QTest::newRow("full HD keeps the centred place")
+            << fullHd << QRegion(fullHd) << fullHd << QMargins() << QRect(374, 218, 1171, 644);
+    QTest::newRow("full HD with a frame and a panel")
+            << fullHd << QRegion(0, 0, 1920, 1040) << QRect(0, 0, 1920, 1040) << QMargins(1, 30, 1, 1)
+            << QRect(374, 218, 1173, 675);
+    QTest::newRow("two screens side by side keep the centred place")
+            << QRect(0, 0, 3840, 1080) << (QRegion(fullHd) + QRegion(1920, 0, 1920, 1080)) << fullHd
+            << QMargins() << QRect(1334, 218, 1171, 644);
+    QTest::newRow("small screen shrinks to it")
+            << QRect(0, 0, 1024, 600) << QRegion(0, 0, 1024, 600) << QRect(0, 0, 1024, 600) << QMargins()
+            << QRect(0, 0, 1024, 600);
+    QTest::newRow("small screen with a panel and a frame")
+            << QRect(0, 0, 1024, 600) << QRegion(0, 0, 1024, 576) << QRect(0, 0, 1024, 576)
+            << QMargins(4, 28, 4, 4) << QRect(0, 0, 1024, 576);
+    QTest::newRow("fits in size, not under the panel")
+            << QRect(0, 0, 1280, 720) << QRegion(0, 40, 1280, 680) << QRect(0, 40, 1280, 680) << QMargins()
+            << QRect(54, 58, 1171, 644);
+    QTest::newRow("narrow only in height")
+            << QRect(0, 0, 1366, 640) << QRegion(0, 0, 1366, 640) << QRect(0, 0, 1366, 640) << QMargins()
+            << QRect(97, 0, 1171, 640);
+}
+
+// The design's centred place where the window fits on the free screen
+// area; otherwise moved and shrunk into it, frame included.
+void TestMainWindow::fittedPlacement()
+{
+    QFETCH(QRect, desktop);
+    QFETCH(QRegion, available);
+    QFETCH(QRect, screenArea);
+    QFETCH(QMargins, frame);
+    QFETCH(QRect, expected);
+    const QRect placed = fittedWindowGeometry(desktop, available, screenArea, QSize(1171, 644), frame);
+    QCOMPARE(placed, expected);
+    QVERIFY(QRegion(placed).subtracted(available).isEmpty());
+}
+
+void TestMainWindow::placedInsideTheScreen()
+{
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    placeOnScreen(&window);
+    QTRY_VERIFY(QGuiApplication::primaryScreen()->availableGeometry().contains(window.frameGeometry()));
+    const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
+    if (desktop.width() >= 1171 + 2 * 20 && desktop.height() >= 644 + 2 * 60) {
+        // Room enough: the size and the centred place stay.
+        QCOMPARE(window.size(), QSize(1171, 644));
+        QCOMPARE(window.frameGeometry().topLeft(), centredPosition(desktop, window.geometry()));
+    }
+}
+
+void TestMainWindow::shortcutsReadLeftToRight_data()
+{
+    QTest::addColumn<int>("direction");
+    QTest::newRow("left to right") << int(Qt::LeftToRight);
+    QTest::newRow("right to left") << int(Qt::RightToLeft);
+}
+
+// The shortcut column of the menus, laid out in the window's direction as
+// the menu draws it, reads "Ctrl++" from left to right: every character
+// stands right of the one before it.
+void TestMainWindow::shortcutsReadLeftToRight()
+{
+    QFETCH(int, direction);
+    QApplication::setLayoutDirection(Qt::LayoutDirection(direction));
+    MainWindow window;
+    QApplication::setLayoutDirection(Qt::LeftToRight);
+
+    int checked = 0;
+    const QList<QAction *> menus = window.menuBar()->actions();
+    for (const QAction *menu : menus) {
+        const QList<QAction *> actions = menu->menu()->actions();
+        for (const QAction *action : actions) {
+            if (action->shortcut().isEmpty())
+                continue;
+            // What the menu shows after the label: the text after a tab, or
+            // else the shortcut it adds itself.
+            const QString text = action->text();
+            const int tab = text.indexOf(QLatin1Char('\t'));
+            const QString shown = tab >= 0 ? text.mid(tab + 1) : action->shortcut().toString(QKeySequence::NativeText);
+            QVERIFY(shown.contains(action->shortcut().toString(QKeySequence::NativeText)));
+
+            QTextLayout layout(shown, window.font());
+            QTextOption option;
+            option.setTextDirection(Qt::LayoutDirection(direction));
+            layout.setTextOption(option);
+            layout.beginLayout();
+            QTextLine line = layout.createLine();
+            layout.endLayout();
+            qreal previous = -1;
+            for (int i = 0; i < shown.size(); ++i) {
+                if (shown.at(i).category() == QChar::Other_Format)
+                    continue; // the invisible direction marks
+                const qreal x = line.cursorToX(i);
+                QVERIFY2(x > previous, qPrintable(QStringLiteral("%1: \"%2\" at %3").arg(action->text(), shown).arg(i)));
+                previous = x;
+            }
+            ++checked;
+        }
+    }
+    QCOMPARE(checked, 8);
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -44,6 +44,8 @@ private slots:
     void closingOnStep3AsksWhileUnsaved();
     void saveAsWritesAndRemembers();
     void backResetsTheOptions();
+    void backAnswers_data();
+    void backAnswers();
     void newMosaicAnswers_data();
     void newMosaicAnswers();
     void closingElsewhereNeverAsks();
@@ -447,6 +449,62 @@ void TestWizard::newMosaicAnswers()
     }
     if (!fileName.isEmpty())
         QVERIFY(QFile::exists(saves + QLatin1Char('/') + fileName));
+}
+
+// Back from step 3 drops the mosaic too, so it asks as New Mosaic does.
+void TestWizard::backAnswers_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<int>("step");
+
+    QTest::newRow("cancel") << "IDS_CANCEL" << QString() << 2;
+    QTest::newRow("save, dialog cancelled") << "IDS_SAVE" << QString() << 2;
+    QTest::newRow("save, written") << "IDS_SAVE" << "back.png" << 1;
+    QTest::newRow("don't save") << "IDS_DONT_SAVE" << QString() << 1;
+}
+
+void TestWizard::backAnswers()
+{
+    QFETCH(QString, answer);
+    QFETCH(QString, fileName);
+    QFETCH(int, step);
+
+    reachStep3();
+    IQMontageFrame *page = window->montageFrame();
+    page->findChild<QSlider *>(QStringLiteral("tileSizeSlider"))->setValue(12);
+    const QImage mosaic = *page->image();
+    QVERIFY(page->isModified());
+
+    DialogDriver driver;
+    driver.clickMessageBox(answer);
+    if (answer == QLatin1String("IDS_SAVE")) {
+        if (fileName.isEmpty())
+            driver.cancelFileDialog();
+        else
+            driver.acceptFileDialog(fileName, saves);
+    }
+    driver.start();
+    QTest::mouseClick(button(page, "backButn"), Qt::LeftButton);
+    QVERIFY2(driver.isDone(), qPrintable(driver.failureText()));
+    QCOMPARE(driver.messageTexts(), QStringList{QStringLiteral("IDS_SAVE_PROMPT")});
+    QCOMPARE(window->currentStep(), step);
+
+    if (step == 2) {
+        // Still on the mosaic page with the unsaved mosaic and its options.
+        QVERIFY(page->isVisible());
+        QCOMPARE(*page->image(), mosaic);
+        QVERIFY(page->isModified());
+        QCOMPARE(page->montageSettings().tileWidth, 12);
+    } else {
+        // On the tiles page with the same tiles; the options are reset.
+        QVERIFY(!page->isVisible());
+        QVERIFY(window->tilesFrame()->isVisible());
+        QCOMPARE(tileList()->count(), tiles.size());
+        QCOMPARE(page->montageSettings().tileWidth, 20);
+    }
+    if (!fileName.isEmpty())
+        QCOMPARE(QImage(saves + QLatin1Char('/') + fileName).convertToFormat(QImage::Format_ARGB32), mosaic);
 }
 
 void TestWizard::closingElsewhereNeverAsks()

@@ -83,6 +83,9 @@ private slots:
     void unusableValueAnswersPictures();
     void unparsableFileCountsAsEmpty_data();
     void unparsableFileCountsAsEmpty();
+    void damagedFileKeepsReadableKeys_data();
+    void damagedFileKeepsReadableKeys();
+    void damagedFileStaysWhenItCannotBeMovedAside();
 
 private:
     void addFolderRows();
@@ -273,6 +276,111 @@ void TestIQSettings::unparsableFileCountsAsEmpty()
     QSettings check(fileName, QSettings::IniFormat);
     QCOMPARE(check.status(), QSettings::NoError);
     QCOMPARE(check.allKeys(), QStringList{QStringLiteral("app/lastSaveDir")});
+}
+
+// A file that the INI reader reports as damaged, or that holds nothing it can
+// read, is never rewritten unless a folder is stored; then the original goes
+// to "<name>.bad" unchanged and the new file keeps every entry of the
+// well-formed sections.
+void TestIQSettings::damagedFileKeepsReadableKeys_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<QStringList>("keptFolders");
+
+    const QString background = makeFolder(QStringLiteral("damaged-background"));
+    const QString tiles = makeFolder(QStringLiteral("damaged-tiles"));
+    const QString saved = makeFolder(QStringLiteral("damaged-saved"));
+    const QByteArray app = "[app]\nlastOpenDir=" + QFile::encodeName(background) + "\nlastOpenTileDir="
+            + QFile::encodeName(tiles) + "\nlastSaveDir=" + QFile::encodeName(saved) + "\n";
+
+    QTest::newRow("stray header after the section")
+            << QByteArray(app + "[broken\n") << QStringList{background, tiles, saved};
+    QTest::newRow("stray header before the section")
+            << QByteArray("note=1\n[broken\n" + app) << QStringList{background, tiles, saved};
+    QTest::newRow("stray header inside the section")
+            << QByteArray("[app]\nlastOpenDir=" + QFile::encodeName(background) + "\n[broken\nlastSaveDir="
+                          + QFile::encodeName(saved) + "\n")
+            << QStringList{background, QString(), QString()};
+    QTest::newRow("unterminated section") << QByteArray(app).replace("[app]", "[app")
+                                          << QStringList{QString(), QString(), QString()};
+    static const char binary[] = "\x89PNG\r\n\x1a\n\x00\x00\x00\rIHDR\xff\xfe\x00[";
+    QTest::newRow("binary") << QByteArray(binary, sizeof binary - 1)
+                            << QStringList{QString(), QString(), QString()};
+}
+
+void TestIQSettings::damagedFileKeepsReadableKeys()
+{
+    QFETCH(QByteArray, contents);
+    QFETCH(QStringList, keptFolders);
+    const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'));
+    const QString fileName = iniPath(QStringLiteral("damaged-") + tag);
+    const QString aside = fileName + QLatin1String(".bad");
+    QVERIFY(writeFile(fileName, contents));
+
+    auto expected = [&](int folder) {
+        return keptFolders.at(folder).isEmpty() ? picturesFolder() : keptFolders.at(folder);
+    };
+
+    // Only reading, as when a file dialog is opened and cancelled: the file
+    // stays byte for byte, also once pending events ran and the store is gone.
+    {
+        IQSettings store(fileName);
+        for (int folder = OpenDir; folder <= SaveDir; ++folder)
+            QCOMPARE(read(store, folder), expected(folder));
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        QCOMPARE(fileContents(fileName), contents);
+    }
+    QCoreApplication::processEvents();
+    QCOMPARE(fileContents(fileName), contents);
+    QVERIFY(!QFileInfo::exists(aside));
+
+    // Storing a folder moves the original aside unchanged and writes a clean
+    // file with what could be read and the new folder.
+    const QString picked = makeFolder(QStringLiteral("damaged-picked-") + tag);
+    {
+        IQSettings store(fileName);
+        store.setLastOpenTileDir(picked);
+        QCOMPARE(fileContents(aside), contents);
+        QCOMPARE(store.lastOpenTileDir(), picked);
+        QCOMPARE(store.lastOpenDir(), expected(OpenDir));
+        QCOMPARE(store.lastSaveDir(), expected(SaveDir));
+    }
+    QSettings check(fileName, QSettings::IniFormat);
+    QCOMPARE(check.status(), QSettings::NoError);
+    QCOMPARE(check.value(keyOf(OpenTileDir)).toString(), picked);
+    for (int folder : {int(OpenDir), int(SaveDir)})
+        QCOMPARE(check.value(keyOf(folder)).toString(), keptFolders.at(folder));
+    if (contents.contains("note=1"))
+        QCOMPARE(check.value(QStringLiteral("note")).toString(), QStringLiteral("1"));
+
+    IQSettings next(fileName);
+    QCOMPARE(next.lastOpenTileDir(), picked);
+    QCOMPARE(next.lastOpenDir(), expected(OpenDir));
+    QCOMPARE(next.lastSaveDir(), expected(SaveDir));
+}
+
+// An earlier damaged file already lies aside: neither file is touched, and
+// the stored folder still answers for the rest of the run.
+void TestIQSettings::damagedFileStaysWhenItCannotBeMovedAside()
+{
+    const QString fileName = iniPath(QStringLiteral("damaged-twice"));
+    const QString aside = fileName + QLatin1String(".bad");
+    const QString background = makeFolder(QStringLiteral("damaged-twice-background"));
+    const QByteArray contents = "[app]\nlastOpenDir=" + QFile::encodeName(background) + "\n[broken\n";
+    QVERIFY(writeFile(fileName, contents));
+    QVERIFY(writeFile(aside, "older damage"));
+
+    const QString saved = makeFolder(QStringLiteral("damaged-twice-saved"));
+    {
+        IQSettings store(fileName);
+        store.setLastSaveDir(saved);
+        QCOMPARE(store.lastSaveDir(), saved);
+        QCOMPARE(store.lastOpenDir(), background);
+    }
+    QCoreApplication::processEvents();
+    QCOMPARE(fileContents(fileName), contents);
+    QCOMPARE(fileContents(aside), QByteArray("older damage"));
 }
 
 QTEST_GUILESS_MAIN(TestIQSettings)

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QKeySequence>
+#include <QLibraryInfo>
 #include <QSet>
 #include <QtTest>
 
@@ -15,6 +17,9 @@ private slots:
     void everyCatalogueIsEmbedded();
     void installsSystemLanguage_data();
     void installsSystemLanguage();
+    void qtTextsFollowTheLanguage_data();
+    void qtTextsFollowTheLanguage();
+    void germanQtTexts();
 };
 
 void TestTranslation::suffixForLocale_data()
@@ -96,6 +101,88 @@ void TestTranslation::installsSystemLanguage()
     QLocale::setDefault(saved);
 
     QCOMPARE(QCoreApplication::translate("MainWindow", "IDS_FILE"), fileMenu);
+}
+
+namespace {
+
+void installFor(const QLocale &locale)
+{
+    const QLocale saved;
+    QLocale::setDefault(locale);
+    loadTranslation();
+    QLocale::setDefault(saved);
+}
+
+bool hasQtCatalogue(const QString &locale)
+{
+    const QString dir = QLibraryInfo::location(QLibraryInfo::TranslationsPath) + QLatin1Char('/');
+    return QFile::exists(dir + QStringLiteral("qtbase_") + locale + QStringLiteral(".qm"))
+        || QFile::exists(dir + QStringLiteral("qt_") + locale + QStringLiteral(".qm"));
+}
+
+} // namespace
+
+void TestTranslation::qtTextsFollowTheLanguage_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("qtLocale");
+
+    auto row = [](const char *name, const char *locale, const char *qtLocale) {
+        QTest::newRow(name) << QLocale(QString::fromLatin1(locale)) << QString::fromLatin1(qtLocale);
+    };
+    row("Arabic", "ar_EG", "ar");
+    row("Chinese, Taiwan", "zh_TW", "zh_CN");
+    row("Danish", "da_DK", "da");
+    row("Dutch", "nl_NL", "nl");
+    row("French", "fr_FR", "fr");
+    row("German", "de_DE", "de");
+    row("Greek", "el_GR", "el");
+    row("Italian", "it_IT", "it");
+    row("Japanese", "ja_JP", "ja");
+    row("Norwegian Bokmal", "nb_NO", "nb");
+    row("Portuguese, Portugal", "pt_PT", "pt_BR");
+    row("Russian", "ru_RU", "ru");
+    row("Spanish", "es_ES", "es");
+    row("Swedish", "sv_SE", "sv");
+    row("Turkish", "tr_TR", "tr");
+}
+
+// Qt's own texts (here a label of the file dialog) come in the same
+// language as ours wherever Qt ships a catalogue for it.
+void TestTranslation::qtTextsFollowTheLanguage()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, qtLocale);
+    QCOMPARE(qtCatalogueLocale(locale.language()), qtLocale);
+    if (!hasQtCatalogue(qtLocale))
+        QSKIP("Qt has no catalogue installed for this language");
+
+    installFor(locale);
+    const QString fileName = QCoreApplication::translate("QFileDialog", "File &name:");
+    installFor(QLocale(QStringLiteral("en_US")));
+    QVERIFY2(fileName != QLatin1String("File &name:"), qPrintable(fileName));
+    // Our own catalogue stays in front.
+    QCOMPARE(QCoreApplication::translate("MainWindow", "IDS_FILE"), QStringLiteral("File"));
+}
+
+void TestTranslation::germanQtTexts()
+{
+    if (!hasQtCatalogue(QStringLiteral("de")))
+        QSKIP("Qt has no German catalogue installed");
+
+    installFor(QLocale(QStringLiteral("de_DE")));
+    const QString zoomIn = QKeySequence(Qt::CTRL + Qt::Key_Plus).toString(QKeySequence::NativeText);
+    const QString cancel = QCoreApplication::translate("QPlatformTheme", "Cancel");
+    const QString lookIn = QCoreApplication::translate("QFileDialog", "Look in:");
+    const QString file = QCoreApplication::translate("MainWindow", "IDS_FILE");
+    installFor(QLocale(QStringLiteral("en_US")));
+
+    QCOMPARE(zoomIn, QStringLiteral("Strg++"));
+    QCOMPARE(cancel, QStringLiteral("Abbrechen"));
+    QCOMPARE(lookIn, QStringLiteral("Suchen in:"));
+    QCOMPARE(file, QStringLiteral("Datei"));
+    // Back to English, Qt's texts are English again.
+    QCOMPARE(QKeySequence(Qt::CTRL + Qt::Key_Plus).toString(QKeySequence::NativeText), QStringLiteral("Ctrl++"));
 }
 
 QTEST_GUILESS_MAIN(TestTranslation)

@@ -5,6 +5,7 @@
 #include <QRunnable>
 #include <QSemaphore>
 #include <QThread>
+#include <QWindow>
 #include <QtTest>
 
 // A task in the program's manner: a QThread that is also a QRunnable and
@@ -38,6 +39,7 @@ private slots:
     void closesWhenTaskEndsAtOnce();
     void resultArrivesBeforeReturn();
     void escapeAndCloseWaitForTask();
+    void onScreenAtDesignedSize();
 };
 
 void TestWaitingDialog::form()
@@ -101,6 +103,45 @@ void TestWaitingDialog::escapeAndCloseWaitForTask()
     QVERIFY(stayedOpen);
     QVERIFY(qAbs(opacity - 0.7) < 0.01); // kept in 8 bits by the window system
     QVERIFY(!dialog.isVisible());
+}
+
+// What the window system shows while a task runs, not only what was asked
+// for: 144 by 144 pixels, with the 120 by 120 indicator in the middle.
+void TestWaitingDialog::onScreenAtDesignedSize()
+{
+    QWidget parent;
+    parent.resize(400, 300);
+    parent.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&parent));
+    IQWaitingDialog dialog(&parent);
+    QSemaphore gate;
+    auto *task = new FakeTask(&gate);
+
+    QRect geometry;
+    QRect frame;
+    QSize windowSize;
+    QPoint indicatorPos;
+    QSize indicatorSize;
+    auto measure = [&] {
+        if (QTest::qWaitForWindowExposed(&dialog)) {
+            QCoreApplication::processEvents();
+            geometry = dialog.geometry();
+            frame = dialog.frameGeometry();
+            windowSize = dialog.windowHandle()->size();
+            const auto *indicator = dialog.findChild<QProgressIndicator *>();
+            indicatorPos = indicator->mapTo(&dialog, QPoint(0, 0));
+            indicatorSize = indicator->size();
+        }
+        gate.release();
+    };
+    QTimer::singleShot(0, &dialog, measure);
+    dialog.runTask(task);
+
+    QCOMPARE(geometry.size(), QSize(144, 144));
+    QCOMPARE(frame.size(), QSize(144, 144)); // frameless
+    QCOMPARE(windowSize, QSize(144, 144));
+    QCOMPARE(indicatorSize, QSize(120, 120));
+    QCOMPARE(indicatorPos, QPoint(12, 12));
 }
 
 QTEST_MAIN(TestWaitingDialog)
