@@ -10,4 +10,8 @@ void MontageSettings::reset()
     tileHeight = 20;
     columnCount = 100;
     matchColor = true;
+    tileChoice = RandomChoice;
+    tintStrength = 100;
+    repeatDistance = DefaultRepeatDistance;
+    maxUses = 0;
 }
