@@ -14,7 +14,7 @@
 #
 # Usage: bench/colour/run.sh PHOTO_DIR [BUILD_DIR]
 #   PHOTO_DIR: e.g. made by get-photos.sh; BUILD_DIR: default build-bench
-#   (configured in Release). Installs metapixel with apt-get when missing.
+#   (configured in Release when new). Installs metapixel with apt-get when missing.
 set -euo pipefail
 
 photos=$(cd "${1:?usage: run.sh PHOTO_DIR [BUILD_DIR]}" && pwd)
@@ -34,7 +34,9 @@ if ! command -v metapixel >/dev/null || ! command -v metapixel-prepare >/dev/nul
         || echo "metapixel is not available: compared against random choice only" >&2
 fi
 
-cmake -S "$source_dir" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+# A build folder that exists already is used with its own build type.
+[ -f "$build_dir/CMakeCache.txt" ] \
+    || cmake -S "$source_dir" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build_dir" --target tesselon-cli benchcolour benchengine >/dev/null
 cli=$build_dir/bin/tesselon-cli
 bench=$build_dir/bin/benchcolour
