@@ -133,7 +133,7 @@ int main(int argc, char *argv[])
             .arg(MontageSettings::DefaultRepeatDistance),
         QStringLiteral("N"));
     const QCommandLineOption maxUsesOption(QStringLiteral("max-uses"),
-        QStringLiteral("With --choose color: most cells one tile may fill, 0 for no limit (default 0)."),
+        QStringLiteral("With --choose color: most cells one tile may fill, 0 to 100000, 0 for no limit (default 0)."),
         QStringLiteral("N"));
     const QCommandLineOption quietOption({QStringLiteral("q"), QStringLiteral("quiet")},
         QStringLiteral("Show no progress."));
@@ -189,7 +189,7 @@ int main(int argc, char *argv[])
                     settings.tintStrength, error)
         || !readNumber(parser, repeatDistanceOption, QStringLiteral("--repeat-distance"), 1, 20,
                        settings.repeatDistance, error)
-        || !readNumber(parser, maxUsesOption, QStringLiteral("--max-uses"), 0, 1000000,
+        || !readNumber(parser, maxUsesOption, QStringLiteral("--max-uses"), 0, 100000,
                        settings.maxUses, error))
         return fail(BadArguments, error);
     if (frame > 1) {
