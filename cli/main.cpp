@@ -122,10 +122,24 @@ int main(int argc, char *argv[])
         QStringLiteral("Frame mask 1 to 9 (default 1, no frame)."), QStringLiteral("N"));
     const QCommandLineOption noMatchOption(QStringLiteral("no-match-color"),
         QStringLiteral("Do not tint the tiles towards the colours of the background."));
+    const QCommandLineOption chooseOption(QStringLiteral("choose"),
+        QStringLiteral("How tiles are chosen: random (the default) or color (the tile whose colours fit the cell best)."),
+        QStringLiteral("HOW"));
+    const QCommandLineOption tintStrengthOption(QStringLiteral("tint-strength"),
+        QStringLiteral("How much of the colour tint is applied, 0 to 100 percent (default 100)."),
+        QStringLiteral("N"));
+    const QCommandLineOption repeatDistanceOption(QStringLiteral("repeat-distance"),
+        QStringLiteral("With --choose color: least distance in cells between two uses of a tile, 1 to 20 (default %1).")
+            .arg(MontageSettings::DefaultRepeatDistance),
+        QStringLiteral("N"));
+    const QCommandLineOption maxUsesOption(QStringLiteral("max-uses"),
+        QStringLiteral("With --choose color: most cells one tile may fill, 0 to 100000, 0 for no limit (default 0)."),
+        QStringLiteral("N"));
     const QCommandLineOption quietOption({QStringLiteral("q"), QStringLiteral("quiet")},
         QStringLiteral("Show no progress."));
     parser.addOptions({outputOption, tilesDirOption, columnsOption, tileSizeOption, modeOption,
-                       frameOption, noMatchOption, quietOption});
+                       frameOption, noMatchOption, chooseOption, tintStrengthOption,
+                       repeatDistanceOption, maxUsesOption, quietOption});
     parser.addPositionalArgument(QStringLiteral("BACKGROUND"),
                                  QStringLiteral("The picture the mosaic shows."));
     parser.addPositionalArgument(QStringLiteral("TILE"), QStringLiteral("Pictures to use as tiles."),
@@ -161,6 +175,23 @@ int main(int argc, char *argv[])
                                           .arg(parser.value(modeOption)));
     }
     settings.matchColor = !parser.isSet(noMatchOption);
+    if (parser.isSet(chooseOption)) {
+        const QString choice = parser.value(chooseOption).toLower();
+        if (choice == QLatin1String("random"))
+            settings.tileChoice = RandomChoice;
+        else if (choice == QLatin1String("color") || choice == QLatin1String("colour"))
+            settings.tileChoice = ColorChoice;
+        else
+            return fail(BadArguments, QStringLiteral("--choose must be random or color, not '%1'")
+                                          .arg(parser.value(chooseOption)));
+    }
+    if (!readNumber(parser, tintStrengthOption, QStringLiteral("--tint-strength"), 0, 100,
+                    settings.tintStrength, error)
+        || !readNumber(parser, repeatDistanceOption, QStringLiteral("--repeat-distance"), 1, 20,
+                       settings.repeatDistance, error)
+        || !readNumber(parser, maxUsesOption, QStringLiteral("--max-uses"), 0, 100000,
+                       settings.maxUses, error))
+        return fail(BadArguments, error);
     if (frame > 1) {
         const QString resource = QStringLiteral(":/Frame/res/frame_%1.png").arg(frame);
         settings.frameImage = QImage(resource).convertToFormat(QImage::Format_ARGB32);

@@ -43,6 +43,23 @@ void renderCell(QImage &cell, const TileEntry &entry, const uchar *cellColor, bo
     }
 }
 
+void renderCell(QImage &cell, const TileEntry &entry, const uchar *cellColor, bool matchColor,
+                int strength)
+{
+    strength = qBound(0, strength, 100);
+    renderCell(cell, entry, cellColor, matchColor && strength > 0);
+    if (!matchColor || strength == 0 || strength == 100)
+        return;
+    const int width = qMin(cell.width(), entry.image.width());
+    const int height = qMin(cell.height(), entry.image.height());
+    for (int y = 0; y < height; ++y) {
+        const uchar *source = entry.image.constScanLine(y);
+        uchar *target = cell.scanLine(y);
+        for (int i = 0; i < width * 3; ++i)
+            target[i] = uchar(blendTint(source[i], target[i], strength));
+    }
+}
+
 void blitCell(QImage &mosaic, const QRect &target, const QImage &cell)
 {
     const QRect area = target.intersected(mosaic.rect());

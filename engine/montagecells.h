@@ -20,6 +20,18 @@ void tintGains(const TileEntry &entry, const uchar *cellColor, bool matchColor, 
 // becomes `cellColor` (three bytes: red, green, blue), clipped at 255.
 void renderCell(QImage &cell, const TileEntry &entry, const uchar *cellColor, bool matchColor);
 
+// A tinted channel value blended with the untinted one: `strength` percent
+// (0 to 100) of the tint, rounded to the nearest level; 100 gives `tinted`
+// exactly and 0 gives `original`.
+inline uint blendTint(uint original, uint tinted, int strength)
+{
+    return (original * uint(100 - strength) + tinted * uint(strength) + 50) / 100;
+}
+
+// As renderCell, with `strength` percent (0 to 100) of the tint.
+void renderCell(QImage &cell, const TileEntry &entry, const uchar *cellColor, bool matchColor,
+                int strength);
+
 // Copies the top-left target.width() x target.height() pixels of `cell`
 // (24-bit RGB) into the 32-bit mosaic at target.topLeft(). Red, green and
 // blue are written; the mosaic's alpha is kept.

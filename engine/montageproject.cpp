@@ -1,9 +1,11 @@
 #include "montageproject.h"
 
 #include "availablememory.h"
+#include "colortilepicker.h"
 #include "decodebuffer.h"
 #include "montagecells.h"
 #include "paralleljobs.h"
+#include "randomtilepicker.h"
 #include "tilepicker.h"
 
 #include <QImageReader>
@@ -12,6 +14,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
+#include <memory>
 
 namespace {
 
@@ -88,21 +91,28 @@ bool isOpaque(const QImage &image)
 }
 
 // Draws `width` columns of a tile into the mosaic with its top-left corner at
-// (x, y): tinted towards `color` when matching, with the alpha of the alpha
-// plane (opaque without one).
+// (x, y): tinted towards `color` by `strength` percent when matching, with
+// the alpha of the alpha plane (opaque without one).
 void drawCell(uchar *bits, qsizetype lineBytes, int x, int y, int width, int height,
-              const TileEntry &entry, const uchar *color, bool matchColor, const QImage *alphaPlane)
+              const TileEntry &entry, const uchar *color, bool matchColor, int strength,
+              const QImage *alphaPlane)
 {
     uint gains[3];
-    tintGains(entry, color, matchColor, gains);
+    tintGains(entry, color, matchColor && strength > 0, gains);
+    const bool blend = matchColor && strength > 0 && strength < 100;
     for (int i = 0; i < height; ++i) {
         const uchar *source = entry.image.constScanLine(i);
         QRgb *target = reinterpret_cast<QRgb *>(bits + qsizetype(y + i) * lineBytes) + x;
         const uchar *alpha = alphaPlane ? alphaPlane->constScanLine(y + i) + x : nullptr;
         for (int j = 0; j < width; ++j, source += 3) {
-            const uint red = qMin(255u, (source[0] * gains[0]) >> 10);
-            const uint green = qMin(255u, (source[1] * gains[1]) >> 10);
-            const uint blue = qMin(255u, (source[2] * gains[2]) >> 10);
+            uint red = qMin(255u, (source[0] * gains[0]) >> 10);
+            uint green = qMin(255u, (source[1] * gains[1]) >> 10);
+            uint blue = qMin(255u, (source[2] * gains[2]) >> 10);
+            if (blend) {
+                red = blendTint(source[0], red, strength);
+                green = blendTint(source[1], green, strength);
+                blue = blendTint(source[2], blue, strength);
+            }
             const uint opacity = alpha ? uint(alpha[j]) << 24 : 0xff000000u;
             target[j] = opacity | red << 16 | green << 8 | blue;
         }
@@ -211,7 +221,7 @@ MontageGeometry MontageProject::geometry(const MontageSettings &settings) const
 {
     if (backgroundSize().isEmpty())
         return MontageGeometry();
-    return geometryOf(planGrid(backgroundSize(), settings), settings);
+    return geometryOf(::planGrid(backgroundSize(), settings), settings);
 }
 
 const TileEntry &MontageProject::tileForCell(int *currentRow, const int *previousRow, int column,
@@ -252,174 +262,256 @@ bool MontageProject::compose(const MontageSettings &settings, QImage &output,
     return composeOnce(settings, output, progress, cancel, retry);
 }
 
+// Everything one composition works out on its way, stage by stage.
+struct MontageProject::Composition
+{
+    Composition(const MontageSettings &settings, const MontageProgress &progress,
+                const std::atomic_bool *cancel)
+        : settings(settings), progress(progress), cancel(cancel)
+    {
+    }
+
+    bool cancelled() const { return cancel && cancel->load(); }
+
+    // Loading the tiles is most of the work of a cell; drawing the rest.
+    void reportProgress() const
+    {
+        if (!progress)
+            return;
+        const double prepared = double(preparedCost.load()) / double(qMax<qint64>(preparationCost, 1));
+        const double drawn = double(drawnRows.load()) / double(qMax(rows, 1));
+        progress(qMin(cellCount, qint64(double(cellCount) * (0.8 * prepared + 0.2 * drawn))), cellCount);
+    }
+
+    const MontageSettings &settings;
+    const MontageProgress &progress;
+    const std::atomic_bool *cancel;
+    int threads = 1;
+
+    // The grid.
+    bool backgroundPending = false; // the background file is read while preparing
+    QSize backgroundSize;
+    GridPlan plan;
+    int columns = 0;
+    int rows = 0;
+    int width = 0;
+    int height = 0;
+    qint64 cellCount = 0;
+    QSize cellSize;
+    int tileCount = 0;
+    bool placesCells = false;
+
+    // The transparency.
+    bool frame = false;
+    bool backgroundOpaque = true;
+    bool needsAlphaSource = false;
+    Qt::AspectRatioMode alphaAspect = Qt::KeepAspectRatioByExpanding;
+    qint64 scaledAlphaBytes = 0;
+
+    // The picks and what the cells are drawn from.
+    PickGrid grid;
+    std::vector<int> picks;
+    std::vector<char> picked; // per tile: whether it is loaded
+    std::vector<TileEntry> entries;
+    QImage reduced;     // one pixel per cell: the tint colours
+    QImage alphaPlane;  // one byte per mosaic pixel, when the mosaic is not opaque
+
+    qint64 preparationCost = 0;
+    std::atomic<qint64> preparedCost{0};
+    std::atomic_int drawnRows{0};
+    QImage mosaic;
+};
+
+// The composition, in the order it runs:
+//   plan the grid, budget the memory, pick the tiles, prepare the tiles,
+//   the background and the transparency, draw the cells with their alpha.
+// Choosing by colour needs the tiles' pictures, so it picks after preparing
+// every tile; random choice picks first and loads only the tiles picked.
 bool MontageProject::composeOnce(const MontageSettings &settings, QImage &output,
                                  const MontageProgress &progress, const std::atomic_bool *cancel,
                                  bool &retry)
 {
     retry = false;
     m_lastFailure = NoFailure;
-    // The background file, when one is set, is read by a job below.
-    const bool backgroundPending = !m_backgroundFile.isEmpty();
-    const QSize backgroundSize = this->backgroundSize();
-    if (backgroundSize.isEmpty()) {
+    Composition job(settings, progress, cancel);
+    std::unique_ptr<TilePicker> picker;
+    if (settings.tileChoice == ColorChoice)
+        picker.reset(new ColorTilePicker(settings.repeatDistance, settings.maxUses));
+    else
+        picker.reset(new RandomTilePicker(m_random, m_rowTiles[0].data(), m_rowTiles[1].data()));
+    const bool pickLate = picker->needsTiles();
+
+    const bool made = planGrid(job)
+                      && budgetMemory(job, pickLate)
+                      && (pickLate || pickTiles(job, *picker))
+                      && prepareTilesAndBackground(job, pickLate, retry)
+                      && (!pickLate || pickTiles(job, *picker))
+                      && drawCells(job);
+    if (!made) {
+        if (m_lastFailure != NoBackground && !retry)
+            output = QImage();
+        return false;
+    }
+    output = job.mosaic;
+    return true;
+}
+
+bool MontageProject::planGrid(Composition &job)
+{
+    const MontageSettings &settings = job.settings;
+    job.threads = threadCount();
+    // The background file, when one is set, is read while preparing.
+    job.backgroundPending = !m_backgroundFile.isEmpty();
+    job.backgroundSize = backgroundSize();
+    if (job.backgroundSize.isEmpty()) {
         m_lastFailure = NoBackground;
         return false;
     }
-
-    const int tileWidth = settings.tileWidth;
-    const int tileHeight = settings.tileHeight;
-    const int tileCount = m_tilePaths.size();
-    const GridPlan plan = planGrid(backgroundSize, settings);
-    const MontageGeometry size = geometryOf(plan, settings);
-    if (tileCount < 1 || tileWidth < 1 || tileHeight < 1 || size.width > MaxImageSide
-        || size.height > MaxImageSide) {
-        m_lastFailure = tileCount < 1 ? NoTile
-            : tileWidth < 1 || tileHeight < 1 ? BadTileSize : TooLargeForImageFile;
-        output = QImage();
+    job.tileCount = m_tilePaths.size();
+    job.plan = ::planGrid(job.backgroundSize, settings);
+    const MontageGeometry size = geometryOf(job.plan, settings);
+    if (job.tileCount < 1 || settings.tileWidth < 1 || settings.tileHeight < 1
+        || size.width > MaxImageSide || size.height > MaxImageSide) {
+        m_lastFailure = job.tileCount < 1 ? NoTile
+            : settings.tileWidth < 1 || settings.tileHeight < 1 ? BadTileSize : TooLargeForImageFile;
         return false;
     }
-    const int columns = plan.columns;
-    const int rows = size.rows;
-    const int width = int(size.width);
-    const int height = int(size.height);
-    const bool placesCells = settings.mode == Tile || settings.mode == Interlace;
+    job.columns = job.plan.columns;
+    job.rows = size.rows;
+    job.width = int(size.width);
+    job.height = int(size.height);
+    job.cellCount = qint64(job.rows) * job.columns;
+    job.cellSize = QSize(settings.tileWidth, settings.tileHeight);
+    job.placesCells = settings.mode == Tile || settings.mode == Interlace;
+    job.grid.columns = job.columns;
+    job.grid.rows = job.rows;
+    job.grid.interlaced = settings.mode == Interlace;
+    job.grid.tileCount = job.tileCount;
 
     // The transparency comes from the frame stretched over the mosaic or
     // from the background scaled to cover it. An opaque source gives an
     // opaque mosaic and needs no scaling at all. A background still to be
     // read counts as transparent when its format can be, until its pixels
     // tell.
-    const bool frame = usesFrame(settings);
-    bool backgroundOpaque = backgroundPending ? !m_backgroundFileAlpha : isOpaque(m_background);
-    bool needsAlphaSource = frame ? !isOpaque(settings.frameImage) : !backgroundOpaque;
-    const QSize alphaImageSize = frame ? settings.frameImage.size() : backgroundSize;
-    Qt::AspectRatioMode alphaAspect = Qt::KeepAspectRatioByExpanding;
-    if (frame || plan.stretched)
-        alphaAspect = Qt::IgnoreAspectRatio;
+    job.frame = usesFrame(settings);
+    job.backgroundOpaque = job.backgroundPending ? !m_backgroundFileAlpha : isOpaque(m_background);
+    job.needsAlphaSource = job.frame ? !isOpaque(settings.frameImage) : !job.backgroundOpaque;
+    if (job.frame || job.plan.stretched)
+        job.alphaAspect = Qt::IgnoreAspectRatio;
+    if (job.needsAlphaSource) {
+        const QSize alphaImageSize = job.frame ? settings.frameImage.size() : job.backgroundSize;
+        const QSize alphaSize = alphaImageSize.scaled(QSize(job.width, job.height), job.alphaAspect);
+        job.scaledAlphaBytes = qint64(alphaSize.width()) * alphaSize.height() * 4;
+    }
+    return true;
+}
+
+bool MontageProject::budgetMemory(Composition &job, bool loadsEveryTile)
+{
+    // Refuse up front what the machine cannot hold, with a working reserve:
+    // the alpha source scaled to the mosaic's size, kept as a plane of one
+    // byte per pixel, and then the mosaic beside that plane. All along they
+    // share the memory with the background read from its file, the picks,
+    // the reduced background and the loaded tiles (at most one per pick,
+    // or every tile when choosing by colour, with the cells' colour samples).
+    const qint64 pickCount = qint64(job.rows) * (job.columns + 1);
+    const qint64 tileBytes = qint64(job.cellSize.width()) * job.cellSize.height() * 3;
+    qint64 keptBytes = pickCount * qint64(sizeof(int)) + job.cellCount * 3;
+    if (job.backgroundPending)
+        keptBytes += qint64(job.backgroundSize.width()) * job.backgroundSize.height() * 4;
+    if (job.placesCells)
+        keptBytes += (loadsEveryTile ? job.tileCount : qMin<qint64>(job.tileCount, pickCount)) * tileBytes;
+    if (loadsEveryTile)
+        keptBytes += job.cellCount * PickGrid::SamplesAcross * PickGrid::SamplesDown * 4;
+    const qint64 mosaicBytes = qint64(job.width) * job.height * 4;
+    const qint64 planeBytes = job.needsAlphaSource ? qint64(job.width) * job.height : 0;
+    const qint64 available = availableMemory();
+    if (available >= 0
+        && qMax(job.scaledAlphaBytes + planeBytes, planeBytes + mosaicBytes) + keptBytes + MemoryReserve
+               > available) {
+        m_lastFailure = TooLargeForMemory;
+        return false;
+    }
+    job.picks.assign(size_t(job.rows) * size_t(job.grid.picksPerRow()), 0);
+    job.picked.assign(size_t(job.tileCount), loadsEveryTile ? 1 : 0);
+    return true;
+}
+
+bool MontageProject::pickTiles(Composition &job, TilePicker &picker)
+{
+    // In the order of the cells on this thread, so that the picks do not
+    // depend on the number of threads.
+    job.grid.tiles = &job.entries;
+    picker.pick(job.grid, job.picks);
+    for (int index : job.picks)
+        job.picked[size_t(qBound(0, index, job.tileCount - 1))] = 1;
+    if (job.cancelled()) {
+        m_lastFailure = Cancelled;
+        return false;
+    }
+    return true;
+}
+
+bool MontageProject::prepareTilesAndBackground(Composition &job, bool samplesCells, bool &retry)
+{
+    const MontageSettings &settings = job.settings;
+    const int width = job.width;
+    const int height = job.height;
+    const QSize backgroundSize = job.backgroundSize;
     // The scaled alpha of the frame or the background, one byte per pixel.
     const auto alphaPlaneFrom = [&](const QImage &image) {
-        QImage scaled = image.scaled(width, height, alphaAspect, Qt::SmoothTransformation);
+        QImage scaled = image.scaled(width, height, job.alphaAspect, Qt::SmoothTransformation);
         if (!scaled.isNull() && scaled.depth() != 32)
             scaled = scaled.convertToFormat(QImage::Format_ARGB32);
         return scaled.width() >= width && scaled.height() >= height
             ? alphaPlaneOf(scaled, width, height) : QImage();
     };
 
-    // Refuse up front what the machine cannot hold, with a working reserve:
-    // the alpha source scaled to the mosaic's size, kept as a plane of one
-    // byte per pixel, and then the mosaic beside that plane. All along they
-    // share the memory with the background read from its file, the picks,
-    // the reduced background and the loaded tiles (at most one per pick).
-    const qint64 pickCount = qint64(rows) * (columns + 1);
-    qint64 keptBytes = pickCount * qint64(sizeof(int)) + qint64(rows) * columns * 3;
-    if (backgroundPending)
-        keptBytes += qint64(backgroundSize.width()) * backgroundSize.height() * 4;
-    if (placesCells)
-        keptBytes += qMin<qint64>(tileCount, pickCount) * tileWidth * tileHeight * 3;
-    const qint64 mosaicBytes = size.width * size.height * 4;
-    const qint64 planeBytes = needsAlphaSource ? size.width * size.height : 0;
-    qint64 scaledAlphaBytes = 0;
-    if (needsAlphaSource) {
-        const QSize alphaSize = alphaImageSize.scaled(QSize(width, height), alphaAspect);
-        scaledAlphaBytes = qint64(alphaSize.width()) * alphaSize.height() * 4;
-    }
-    const qint64 available = availableMemory();
-    if (available >= 0
-        && qMax(scaledAlphaBytes + planeBytes, planeBytes + mosaicBytes) + keptBytes + MemoryReserve
-               > available) {
-        m_lastFailure = TooLargeForMemory;
-        output = QImage();
-        return false;
-    }
-
-    // Every pick first, in the order of the cells, so that the random
-    // sequence and the picks do not depend on the threads. Slot `columns` of
-    // a shifted row holds the pick of its right-hand half cell.
-    const int picksPerRow = columns + 1;
-    std::vector<int> picks(size_t(rows) * size_t(picksPerRow), 0);
-    std::vector<char> picked(size_t(tileCount), 0);
-    int *currentRow = m_rowTiles[0].data();
-    int *previousRow = m_rowTiles[1].data();
-    for (int r = 0; r < rows; ++r) {
-        int *rowPicks = picks.data() + size_t(r) * size_t(picksPerRow);
-        const bool shifted = settings.mode == Interlace && r % 2 == 1;
-        for (int c = 0; c < columns; ++c) {
-            int index = pickTileIndex(currentRow, r == 0 ? nullptr : previousRow, c, tileCount, m_random);
-            currentRow[c] = index;
-            rowPicks[c] = index;
-            picked[size_t(index)] = 1;
-            if (shifted && c == columns - 1) {
-                index = pickTileIndex(currentRow, r == 0 ? nullptr : previousRow, c, tileCount, m_random);
-                currentRow[c] = index;
-                rowPicks[columns] = index;
-                picked[size_t(index)] = 1;
-            }
-        }
-        std::swap(currentRow, previousRow);
-    }
-
-    // Then, on all cores, longest first: each picked tile loaded once, the
+    // On all cores, longest first: each picked tile loaded once, the
     // background (read from its file, when it has one) reduced to one pixel
     // per cell, and the alpha of the frame or the background.
-    const QSize cellSize(tileWidth, tileHeight);
-    std::vector<TileEntry> entries(placesCells ? size_t(tileCount) : 0);
+    job.entries.assign(job.placesCells ? size_t(job.tileCount) : 0, TileEntry());
     std::vector<PreparationJob> jobs;
-    if (placesCells) {
-        for (int i = 0; i < tileCount; ++i) {
-            if (!picked[size_t(i)])
+    if (job.placesCells) {
+        for (int i = 0; i < job.tileCount; ++i) {
+            if (!job.picked[size_t(i)])
                 continue;
-            entries[size_t(i)].path = m_tilePaths.at(i);
-            jobs.push_back({PreparationJob::LoadTile, i, entries[size_t(i)].estimatedLoadCost()});
+            job.entries[size_t(i)].path = m_tilePaths.at(i);
+            jobs.push_back({PreparationJob::LoadTile, i, job.entries[size_t(i)].estimatedLoadCost()});
         }
     }
     qint64 backgroundCost = qint64(backgroundSize.width()) * backgroundSize.height() / 8;
-    if (backgroundPending)
+    if (job.backgroundPending)
         backgroundCost += TileEntry(m_backgroundFile).estimatedLoadCost() + backgroundCost;
     jobs.push_back({PreparationJob::ReduceBackground, -1, backgroundCost});
     // A transparent background still to be read gets its alpha with it.
-    if (needsAlphaSource && (frame || !backgroundPending))
-        jobs.push_back({PreparationJob::ScaleAlphaSource, -1, scaledAlphaBytes / 16});
+    if (job.needsAlphaSource && (job.frame || !job.backgroundPending))
+        jobs.push_back({PreparationJob::ScaleAlphaSource, -1, job.scaledAlphaBytes / 16});
     std::stable_sort(jobs.begin(), jobs.end(), [](const PreparationJob &a, const PreparationJob &b) {
         return a.cost > b.cost;
     });
+    for (const PreparationJob &preparation : jobs)
+        job.preparationCost += preparation.cost + 1;
 
-    QImage reduced;
-    QImage alphaPlane;
-    qint64 preparationCost = 0;
-    for (const PreparationJob &job : jobs)
-        preparationCost += job.cost + 1;
-    std::atomic<qint64> preparedCost(0);
-    std::atomic_int drawnRows(0);
-    const qint64 cellCount = qint64(rows) * columns;
-    // Loading the tiles is most of the work of a cell; drawing the rest.
-    const auto reportProgress = [&] {
-        if (!progress)
-            return;
-        const double prepared = double(preparedCost.load()) / double(qMax<qint64>(preparationCost, 1));
-        const double drawn = double(drawnRows.load()) / double(qMax(rows, 1));
-        progress(qMin(cellCount, qint64(double(cellCount) * (0.8 * prepared + 0.2 * drawn))), cellCount);
-    };
-
-    const int threads = threadCount();
     // Each worker decodes whole pictures into memory of its own, reused from
     // one picture to the next of the same size.
-    std::vector<DecodeBuffer> buffers(static_cast<size_t>(threads));
-    runParallelJobs(int(jobs.size()), threads, [&](int j, int worker) {
-        const PreparationJob &job = jobs[size_t(j)];
-        switch (job.kind) {
+    std::vector<DecodeBuffer> buffers(static_cast<size_t>(job.threads));
+    runParallelJobs(int(jobs.size()), job.threads, [&](int j, int worker) {
+        const PreparationJob &preparation = jobs[size_t(j)];
+        switch (preparation.kind) {
         case PreparationJob::LoadTile: {
-            TileEntry &entry = entries[size_t(job.tile)];
-            entry.load(cellSize, TileEntry::ReducedSize, &buffers[size_t(worker)]);
-            if (entry.image.size() != cellSize) {
+            TileEntry &entry = job.entries[size_t(preparation.tile)];
+            entry.load(job.cellSize, TileEntry::ReducedSize, &buffers[size_t(worker)]);
+            if (entry.image.size() != job.cellSize) {
                 // Only when memory ran out: draw a white tile rather than nothing.
-                entry.image = QImage(cellSize, QImage::Format_RGB888);
+                entry.image = QImage(job.cellSize, QImage::Format_RGB888);
                 entry.image.fill(Qt::white);
                 entry.averageColor[0] = entry.averageColor[1] = entry.averageColor[2] = 255;
             }
             break;
         }
         case PreparationJob::ReduceBackground: {
-            if (backgroundPending) {
+            if (job.backgroundPending) {
                 // Read as the background page reads a picture. Nothing else
                 // touches the background while this job runs.
                 QImageReader reader(m_backgroundFile);
@@ -430,39 +522,49 @@ bool MontageProject::composeOnce(const MontageSettings &settings, QImage &output
                 m_background = image;
                 if (image.size() != backgroundSize)
                     break;
-                backgroundOpaque = isOpaque(m_background);
+                job.backgroundOpaque = isOpaque(m_background);
             }
             // The scaler works on premultiplied pixels, which an opaque
             // picture already is: it is read in place instead of converted.
-            const QImage source = backgroundOpaque
+            const QImage source = job.backgroundOpaque
                 ? QImage(m_background.constBits(), m_background.width(), m_background.height(),
                          m_background.bytesPerLine(), QImage::Format_ARGB32_Premultiplied)
                 : m_background;
-            if (plan.stretched)
-                reduced = source.scaled(columns, rows, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-            else
-                reduced = source.scaled(plan.reducedSize.width(), plan.reducedSize.height(),
-                                        Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
-            reduced = std::move(reduced).convertToFormat(QImage::Format_RGB888);
-            if (backgroundPending && !frame && !backgroundOpaque)
-                alphaPlane = alphaPlaneFrom(m_background);
+            QSize reducedSize = job.plan.reducedSize;
+            Qt::AspectRatioMode aspect = Qt::KeepAspectRatioByExpanding;
+            if (job.plan.stretched) {
+                reducedSize = QSize(job.columns, job.rows);
+                aspect = Qt::IgnoreAspectRatio;
+            }
+            job.reduced = source.scaled(reducedSize.width(), reducedSize.height(), aspect,
+                                        Qt::SmoothTransformation);
+            job.reduced = std::move(job.reduced).convertToFormat(QImage::Format_RGB888);
+            if (samplesCells) {
+                // The colours inside each cell, for choosing tiles by colour.
+                job.grid.cellSamples = source.scaled(reducedSize.width() * PickGrid::SamplesAcross,
+                                                     reducedSize.height() * PickGrid::SamplesDown,
+                                                     Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                           .convertToFormat(QImage::Format_ARGB32);
+                job.grid.weighByAlpha = !job.frame && !job.backgroundOpaque;
+            }
+            if (job.backgroundPending && !job.frame && !job.backgroundOpaque)
+                job.alphaPlane = alphaPlaneFrom(m_background);
             break;
         }
         case PreparationJob::ScaleAlphaSource:
-            alphaPlane = alphaPlaneFrom(frame ? settings.frameImage : m_background);
+            job.alphaPlane = alphaPlaneFrom(job.frame ? settings.frameImage : m_background);
             break;
         }
-        preparedCost += job.cost + 1;
-    }, reportProgress, cancel);
+        job.preparedCost += preparation.cost + 1;
+    }, [&job] { job.reportProgress(); }, job.cancel);
 
-    if (backgroundPending && !m_background.isNull())
+    if (job.backgroundPending && !m_background.isNull())
         m_backgroundFile.clear(); // read: it is the background from now on
-    if (cancel && cancel->load()) {
+    if (job.cancelled()) {
         m_lastFailure = Cancelled;
-        output = QImage();
         return false;
     }
-    if (backgroundPending) {
+    if (job.backgroundPending) {
         if (m_background.isNull()) {
             // The file could not be decoded after all: no background.
             m_backgroundFile.clear();
@@ -473,71 +575,81 @@ bool MontageProject::composeOnce(const MontageSettings &settings, QImage &output
             retry = true;
             return false;
         }
-        if (!frame)
-            needsAlphaSource = !backgroundOpaque;
+        if (!job.frame)
+            job.needsAlphaSource = !job.backgroundOpaque;
     }
-    if (reduced.width() < columns || reduced.height() < rows || (needsAlphaSource && alphaPlane.isNull())) {
+    if (job.reduced.width() < job.columns || job.reduced.height() < job.rows
+        || (job.needsAlphaSource && job.alphaPlane.isNull())
+        || (samplesCells && job.grid.cellSamples.width() < job.columns * PickGrid::SamplesAcross)) {
         m_lastFailure = TooLargeForMemory;
-        output = QImage();
         return false;
     }
+    return true;
+}
 
+bool MontageProject::drawCells(Composition &job)
+{
     // One allocation for the mosaic, written in place line by line.
+    const int width = job.width;
+    const int height = job.height;
     const qsizetype lineBytes = qsizetype(width) * 4;
     uchar *bits = static_cast<uchar *>(std::malloc(size_t(lineBytes) * size_t(height)));
     if (!bits) {
         m_lastFailure = TooLargeForMemory;
-        output = QImage();
         return false;
     }
-    QImage mosaic(bits, width, height, int(lineBytes), QImage::Format_ARGB32,
-                  [](void *data) { std::free(data); }, bits);
+    job.mosaic = QImage(bits, width, height, int(lineBytes), QImage::Format_ARGB32,
+                        [](void *data) { std::free(data); }, bits);
 
-    // Finally the cells, a band of rows per job on all cores, each pixel
-    // written once with its final alpha.
-    const QImage *alpha = needsAlphaSource ? &alphaPlane : nullptr;
+    // A band of rows per job on all cores, each pixel written once with its
+    // final alpha.
+    const MontageSettings &settings = job.settings;
+    const QImage *alpha = job.needsAlphaSource ? &job.alphaPlane : nullptr;
+    const int tileWidth = job.cellSize.width();
+    const int tileHeight = job.cellSize.height();
     const int half = tileWidth / 2;
-    buffers.clear();
-    runParallelJobs(rows, threads, [&](int r, int) {
+    const int columns = job.columns;
+    const bool match = settings.matchColor;
+    const int strength = qBound(0, settings.tintStrength, 100);
+    runParallelJobs(job.rows, job.threads, [&](int r, int) {
         const int y = r * tileHeight;
-        if (!placesCells) {
+        if (!job.placesCells) {
             fillWhite(bits, lineBytes, 0, y, width, tileHeight, alpha);
-            ++drawnRows;
+            ++job.drawnRows;
             return;
         }
-        const uchar *colors = reduced.constScanLine(r);
-        const int *rowPicks = picks.data() + size_t(r) * size_t(picksPerRow);
-        const bool shifted = settings.mode == Interlace && r % 2 == 1;
+        const uchar *colors = job.reduced.constScanLine(r);
+        const int *rowPicks = job.picks.data() + size_t(r) * size_t(job.grid.picksPerRow());
+        const bool shifted = job.grid.shifted(r);
         for (int c = 0; c < columns; ++c) {
-            const TileEntry &entry = entries[size_t(rowPicks[c])];
+            const TileEntry &entry = job.entries[size_t(rowPicks[c])];
             const uchar *color = colors + 3 * c;
             if (!shifted)
-                drawCell(bits, lineBytes, c * tileWidth, y, tileWidth, tileHeight, entry, color,
-                         settings.matchColor, alpha);
+                drawCell(bits, lineBytes, c * tileWidth, y, tileWidth, tileHeight, entry, color, match,
+                         strength, alpha);
             else if (c == 0)
-                drawCell(bits, lineBytes, 0, y, half, tileHeight, entry, color, settings.matchColor, alpha);
+                drawCell(bits, lineBytes, 0, y, half, tileHeight, entry, color, match, strength, alpha);
             else
                 drawCell(bits, lineBytes, (c - 1) * tileWidth + half, y, tileWidth, tileHeight, entry,
-                         color, settings.matchColor, alpha);
+                         color, match, strength, alpha);
         }
         if (shifted) {
             // The right-hand half cell, then the column an odd width leaves.
-            const TileEntry &last = entries[size_t(rowPicks[columns])];
+            const TileEntry &last = job.entries[size_t(rowPicks[columns])];
             drawCell(bits, lineBytes, (columns - 1) * tileWidth + half, y, half, tileHeight, last,
-                     colors + 3 * (columns - 1), settings.matchColor, alpha);
+                     colors + 3 * (columns - 1), match, strength, alpha);
             if (2 * half < tileWidth)
                 fillWhite(bits, lineBytes, width - 1, y, 1, tileHeight, alpha);
         }
-        ++drawnRows;
-    }, reportProgress, cancel);
+        ++job.drawnRows;
+    }, [&job] { job.reportProgress(); }, job.cancel);
 
-    if (cancel && cancel->load()) {
+    if (job.cancelled()) {
         m_lastFailure = Cancelled;
-        output = QImage();
+        job.mosaic = QImage();
         return false;
     }
-    if (progress)
-        progress(cellCount, cellCount);
-    output = mosaic;
+    if (job.progress)
+        job.progress(job.cellCount, job.cellCount);
     return true;
 }

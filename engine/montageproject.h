@@ -1,6 +1,7 @@
 #pragma once
 
 #include "montagesettings.h"
+#include "tilepicker.h"
 #include "tileentry.h"
 
 #include <QImage>
@@ -97,8 +98,15 @@ private:
     MontageProject();
     Q_DISABLE_COPY(MontageProject)
 
+    // The stages of a composition, in order (see composeOnce).
+    struct Composition;
     bool composeOnce(const MontageSettings &settings, QImage &output, const MontageProgress &progress,
                      const std::atomic_bool *cancel, bool &retry);
+    bool planGrid(Composition &job);
+    bool budgetMemory(Composition &job, bool loadsEveryTile);
+    bool pickTiles(Composition &job, TilePicker &picker);
+    bool prepareTilesAndBackground(Composition &job, bool samplesCells, bool &retry);
+    bool drawCells(Composition &job);
     QSize backgroundSize() const;
 
     QImage m_background;

@@ -10,6 +10,10 @@ void MontageSettings::reset()
     tileHeight = 20;
     columnCount = 100;
     matchColor = true;
+    tileChoice = RandomChoice;
+    tintStrength = 100;
+    repeatDistance = DefaultRepeatDistance;
+    maxUses = 0;
 }
 
 bool MontageSettings::operator==(const MontageSettings &other) const
@@ -17,5 +21,7 @@ bool MontageSettings::operator==(const MontageSettings &other) const
     return mode == other.mode && useFrame == other.useFrame
         && (useFrame == 0 || frameImage == other.frameImage) && tileWidth == other.tileWidth
         && tileHeight == other.tileHeight && columnCount == other.columnCount
-        && matchColor == other.matchColor;
+        && matchColor == other.matchColor && tileChoice == other.tileChoice
+        && tintStrength == other.tintStrength && repeatDistance == other.repeatDistance
+        && maxUses == other.maxUses;
 }

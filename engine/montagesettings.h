@@ -8,11 +8,22 @@ enum MontageMode {
     Interlace = 1   // every odd cell row shifted right by half a tile
 };
 
+// How each cell's tile is chosen.
+enum TileChoice {
+    RandomChoice = 0, // at random, never the tile of the left or upper neighbour
+    ColorChoice = 1   // the tile whose colours fit the cell best, with repeat limits
+};
+
 // The options of one mosaic generation. A plain value record: copying it
 // copies every field (the frame mask is shared implicitly).
 class MontageSettings
 {
 public:
+    // Default of repeatDistance: two uses of a tile are at least this many
+    // cells apart (in rows or in columns), which still leaves 16 of 40 tiles
+    // free for each cell.
+    static constexpr int DefaultRepeatDistance = 4;
+
     MontageSettings();
 
     // Puts every option but the frame mask back to its default. With
@@ -32,4 +43,12 @@ public:
     int tileHeight = 20;    // cell height in mosaic pixels
     int columnCount = 100;  // requested columns; fewer than 60 become 60
     bool matchColor = true; // tint each tile towards the colour of its cell
+    int tileChoice = RandomChoice; // a TileChoice
+    int tintStrength = 100; // percent of the tint applied with matchColor, 0 to 100
+    // With ColorChoice: the least distance in cells between two uses of one
+    // tile (1: any but the left and upper neighbour), and
+    // the most cells one tile may fill (0: no limit). Both give way, cell by
+    // cell, when the tiles are too few to honour them.
+    int repeatDistance = DefaultRepeatDistance;
+    int maxUses = 0;
 };

@@ -2,6 +2,8 @@
 
 #include <QRandomGenerator>
 
+TilePicker::~TilePicker() = default;
+
 int pickTileIndex(const int *currentRow, const int *previousRow, int column, int tileCount,
                   QRandomGenerator &random)
 {

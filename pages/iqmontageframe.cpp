@@ -9,6 +9,7 @@
 #include "messageboxes.h"
 #include "montageproject.h"
 
+#include <QButtonGroup>
 #include <QEvent>
 #include <QFileInfo>
 #include <QListWidgetItem>
@@ -79,6 +80,17 @@ IQMontageFrame::IQMontageFrame(QWidget *parent)
     ui->columnCountDescLabel->setText(tr("IDS_COLUMN"));
     ui->tileSizeDescLabel->setText(tr("IDS_TILE_SIZE"));
     ui->matchColorCheckBox->setText(tr("IDS_MACTH_COLOR"));
+    ui->tintStrengthDescLabel->setText(tr("IDS_TINT_STRENGTH"));
+    ui->tileChoiceDescLabel->setText(tr("IDS_TILE_CHOICE"));
+    ui->randomRadioButton->setText(tr("IDS_RANDOM"));
+    ui->colorRadioButton->setText(tr("IDS_BY_COLOR"));
+    ui->repeatDistanceDescLabel->setText(tr("IDS_REPEAT_DISTANCE"));
+    ui->maxUsesDescLabel->setText(tr("IDS_MAX_USES"));
+    ui->maxUsesSpinBox->setSpecialValueText(tr("IDS_NO_LIMIT"));
+    // A group of their own, apart from the mode buttons beside them.
+    auto *tileChoiceGroup = new QButtonGroup(this);
+    tileChoiceGroup->addButton(ui->randomRadioButton);
+    tileChoiceGroup->addButton(ui->colorRadioButton);
     ui->montageLabel->setText(tr("IDS_MONATGE_TIPS"));
     ui->generateButton->setText(tr("IDS_CREATE"));
     ui->backButn->setText(tr("IDS_BACK"));
@@ -130,7 +142,30 @@ void IQMontageFrame::updateUi()
     ui->InterlaceRadioButn->setAutoExclusive(true);
 
     ui->matchColorCheckBox->setCheckState(settings.matchColor ? Qt::Checked : Qt::Unchecked);
+    ui->tintStrengthSlider->setValue(settings.tintStrength);
+    ui->tintStrengthValueLabel->setText(QStringLiteral("%1%").arg(settings.tintStrength));
+    ui->randomRadioButton->setChecked(settings.tileChoice != ColorChoice);
+    ui->colorRadioButton->setChecked(settings.tileChoice == ColorChoice);
+    ui->repeatDistanceSlider->setValue(settings.repeatDistance);
+    ui->repeatDistanceValueLabel->setText(QString::number(settings.repeatDistance));
+    ui->maxUsesSpinBox->setValue(settings.maxUses);
     ui->frameListWidget->setCurrentRow(0);
+    updateEnabledOptions();
+}
+
+// The tint strength matters only with Match Color, the repeat limits only
+// when choosing by colour.
+void IQMontageFrame::updateEnabledOptions()
+{
+    ui->tintStrengthDescLabel->setEnabled(settings.matchColor);
+    ui->tintStrengthValueLabel->setEnabled(settings.matchColor);
+    ui->tintStrengthSlider->setEnabled(settings.matchColor);
+    const bool byColor = settings.tileChoice == ColorChoice;
+    ui->repeatDistanceDescLabel->setEnabled(byColor);
+    ui->repeatDistanceValueLabel->setEnabled(byColor);
+    ui->repeatDistanceSlider->setEnabled(byColor);
+    ui->maxUsesDescLabel->setEnabled(byColor);
+    ui->maxUsesSpinBox->setEnabled(byColor);
 }
 
 void IQMontageFrame::showPage()
@@ -294,6 +329,45 @@ void IQMontageFrame::on_matchColorCheckBox_stateChanged(int arg1)
 {
     Q_UNUSED(arg1)
     settings.matchColor = ui->matchColorCheckBox->checkState() != Qt::Unchecked;
+    updateEnabledOptions();
+    updateOutOfDateHint();
+}
+
+void IQMontageFrame::on_tintStrengthSlider_valueChanged(int value)
+{
+    settings.tintStrength = value;
+    ui->tintStrengthValueLabel->setText(QStringLiteral("%1%").arg(value));
+    updateOutOfDateHint();
+}
+
+void IQMontageFrame::on_randomRadioButton_toggled(bool checked)
+{
+    if (checked) {
+        settings.tileChoice = RandomChoice;
+        updateEnabledOptions();
+        updateOutOfDateHint();
+    }
+}
+
+void IQMontageFrame::on_colorRadioButton_toggled(bool checked)
+{
+    if (checked) {
+        settings.tileChoice = ColorChoice;
+        updateEnabledOptions();
+        updateOutOfDateHint();
+    }
+}
+
+void IQMontageFrame::on_repeatDistanceSlider_valueChanged(int value)
+{
+    settings.repeatDistance = value;
+    ui->repeatDistanceValueLabel->setText(QString::number(value));
+    updateOutOfDateHint();
+}
+
+void IQMontageFrame::on_maxUsesSpinBox_valueChanged(int value)
+{
+    settings.maxUses = value;
     updateOutOfDateHint();
 }
 

@@ -54,9 +54,15 @@ private slots:
     void on_tileRadioButton_toggled(bool checked);
     void on_InterlaceRadioButn_toggled(bool checked);
     void on_frameListWidget_currentRowChanged(int currentRow);
+    void on_tintStrengthSlider_valueChanged(int value);
+    void on_randomRadioButton_toggled(bool checked);
+    void on_colorRadioButton_toggled(bool checked);
+    void on_repeatDistanceSlider_valueChanged(int value);
+    void on_maxUsesSpinBox_valueChanged(int value);
 
 private:
     void updateUi();
+    void updateEnabledOptions();
     void updateThumbnail();
     void montageGenerated(const QImage &image);
     void leavePage();

@@ -280,6 +280,34 @@
         <source>IDS_MONTAGE_FAILED</source>
         <translation>تعذّر إنشاء الفسيفساء: ستكون أكبر من أن تتسع لها ذاكرة هذا الكمبيوتر. جرّب عددًا أقل من الأعمدة أو حجم بلاطة أصغر.</translation>
     </message>
+    <message>
+        <source>IDS_TINT_STRENGTH</source>
+        <translation>قوة التلوين:</translation>
+    </message>
+    <message>
+        <source>IDS_TILE_CHOICE</source>
+        <translation>اختيار البلاطات:</translation>
+    </message>
+    <message>
+        <source>IDS_RANDOM</source>
+        <translation>عشوائي</translation>
+    </message>
+    <message>
+        <source>IDS_BY_COLOR</source>
+        <translation>حسب اللون</translation>
+    </message>
+    <message>
+        <source>IDS_REPEAT_DISTANCE</source>
+        <translation>مسافة التكرار:</translation>
+    </message>
+    <message>
+        <source>IDS_MAX_USES</source>
+        <translation>أقصى استخدام للبلاطة:</translation>
+    </message>
+    <message>
+        <source>IDS_NO_LIMIT</source>
+        <translation>بلا حد</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

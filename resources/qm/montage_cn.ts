@@ -280,6 +280,34 @@
         <source>IDS_MONTAGE_FAILED</source>
         <translation>无法生成马赛克：它对这台计算机的内存来说太大了。请减少列数或使用更小的拼贴大小。</translation>
     </message>
+    <message>
+        <source>IDS_TINT_STRENGTH</source>
+        <translation>着色强度：</translation>
+    </message>
+    <message>
+        <source>IDS_TILE_CHOICE</source>
+        <translation>拼贴选择：</translation>
+    </message>
+    <message>
+        <source>IDS_RANDOM</source>
+        <translation>随机</translation>
+    </message>
+    <message>
+        <source>IDS_BY_COLOR</source>
+        <translation>按颜色</translation>
+    </message>
+    <message>
+        <source>IDS_REPEAT_DISTANCE</source>
+        <translation>重复间距：</translation>
+    </message>
+    <message>
+        <source>IDS_MAX_USES</source>
+        <translation>每块最多使用次数：</translation>
+    </message>
+    <message>
+        <source>IDS_NO_LIMIT</source>
+        <translation>不限</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

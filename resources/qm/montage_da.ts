@@ -280,6 +280,34 @@
         <source>IDS_MONTAGE_FAILED</source>
         <translation>Mosaikken kunne ikke oprettes: Den ville være for stor til denne computers hukommelse. Prøv med færre kolonner eller en mindre flisestørrelse.</translation>
     </message>
+    <message>
+        <source>IDS_TINT_STRENGTH</source>
+        <translation>Tonestyrke:</translation>
+    </message>
+    <message>
+        <source>IDS_TILE_CHOICE</source>
+        <translation>Valg af fliser:</translation>
+    </message>
+    <message>
+        <source>IDS_RANDOM</source>
+        <translation>Tilfældigt</translation>
+    </message>
+    <message>
+        <source>IDS_BY_COLOR</source>
+        <translation>Efter farve</translation>
+    </message>
+    <message>
+        <source>IDS_REPEAT_DISTANCE</source>
+        <translation>Gentagelsesafstand:</translation>
+    </message>
+    <message>
+        <source>IDS_MAX_USES</source>
+        <translation>Maks. brug pr. flise:</translation>
+    </message>
+    <message>
+        <source>IDS_NO_LIMIT</source>
+        <translation>Ingen grænse</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

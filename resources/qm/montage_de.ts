@@ -280,6 +280,34 @@
         <source>IDS_MONTAGE_FAILED</source>
         <translation>Das Mosaik konnte nicht erstellt werden: Es wäre zu groß für den Arbeitsspeicher dieses Computers. Versuchen Sie es mit weniger Spalten oder einer kleineren Kachelgröße.</translation>
     </message>
+    <message>
+        <source>IDS_TINT_STRENGTH</source>
+        <translation>Tönungsstärke:</translation>
+    </message>
+    <message>
+        <source>IDS_TILE_CHOICE</source>
+        <translation>Kachelwahl:</translation>
+    </message>
+    <message>
+        <source>IDS_RANDOM</source>
+        <translation>Zufällig</translation>
+    </message>
+    <message>
+        <source>IDS_BY_COLOR</source>
+        <translation>Nach Farbe</translation>
+    </message>
+    <message>
+        <source>IDS_REPEAT_DISTANCE</source>
+        <translation>Wiederholabstand:</translation>
+    </message>
+    <message>
+        <source>IDS_MAX_USES</source>
+        <translation>Max. Nutzung je Kachel:</translation>
+    </message>
+    <message>
+        <source>IDS_NO_LIMIT</source>
+        <translation>Unbegrenzt</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -280,6 +280,34 @@
         <source>IDS_MONTAGE_FAILED</source>
         <translation>Het mozaïek kon niet worden gemaakt: het zou te groot zijn voor het geheugen van deze computer. Probeer minder kolommen of een kleinere tegelgrootte.</translation>
     </message>
+    <message>
+        <source>IDS_TINT_STRENGTH</source>
+        <translation>Kleursterkte:</translation>
+    </message>
+    <message>
+        <source>IDS_TILE_CHOICE</source>
+        <translation>Tegelkeuze:</translation>
+    </message>
+    <message>
+        <source>IDS_RANDOM</source>
+        <translation>Willekeurig</translation>
+    </message>
+    <message>
+        <source>IDS_BY_COLOR</source>
+        <translation>Op kleur</translation>
+    </message>
+    <message>
+        <source>IDS_REPEAT_DISTANCE</source>
+        <translation>Herhaalafstand:</translation>
+    </message>
+    <message>
+        <source>IDS_MAX_USES</source>
+        <translation>Max. gebruik per tegel:</translation>
+    </message>
+    <message>
+        <source>IDS_NO_LIMIT</source>
+        <translation>Geen limiet</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -280,6 +280,34 @@
         <source>IDS_MONTAGE_FAILED</source>
         <translation>The mosaic could not be made: it would be too large for this computer&apos;s memory. Try fewer columns or a smaller tile size.</translation>
     </message>
+    <message>
+        <source>IDS_TINT_STRENGTH</source>
+        <translation>Tint Strength:</translation>
+    </message>
+    <message>
+        <source>IDS_TILE_CHOICE</source>
+        <translation>Tile Choice:</translation>
+    </message>
+    <message>
+        <source>IDS_RANDOM</source>
+        <translation>Random</translation>
+    </message>
+    <message>
+        <source>IDS_BY_COLOR</source>
+        <translation>By Color</translation>
+    </message>
+    <message>
+        <source>IDS_REPEAT_DISTANCE</source>
+        <translation>Repeat Distance:</translation>
+    </message>
+    <message>
+        <source>IDS_MAX_USES</source>
+        <translation>Max. Uses per Tile:</translation>
+    </message>
+    <message>
+        <source>IDS_NO_LIMIT</source>
+        <translation>No limit</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

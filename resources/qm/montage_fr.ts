@@ -280,6 +280,34 @@
         <source>IDS_MONTAGE_FAILED</source>
         <translation>La mosaïque n&apos;a pas pu être créée : elle serait trop grande pour la mémoire de cet ordinateur. Essayez avec moins de colonnes ou une taille de tuile plus petite.</translation>
     </message>
+    <message>
+        <source>IDS_TINT_STRENGTH</source>
+        <translation>Intensité de teinte :</translation>
+    </message>
+    <message>
+        <source>IDS_TILE_CHOICE</source>
+        <translation>Choix des tuiles :</translation>
+    </message>
+    <message>
+        <source>IDS_RANDOM</source>
+        <translation>Aléatoire</translation>
+    </message>
+    <message>
+        <source>IDS_BY_COLOR</source>
+        <translation>Par couleur</translation>
+    </message>
+    <message>
+        <source>IDS_REPEAT_DISTANCE</source>
+        <translation>Distance de répétition :</translation>
+    </message>
+    <message>
+        <source>IDS_MAX_USES</source>
+        <translation>Utilisations max. par tuile :</translation>
+    </message>
+    <message>
+        <source>IDS_NO_LIMIT</source>
+        <translation>Sans limite</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

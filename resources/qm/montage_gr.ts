@@ -280,6 +280,34 @@
         <source>IDS_MONTAGE_FAILED</source>
         <translation>Δεν ήταν δυνατή η δημιουργία του μωσαϊκού: θα ήταν πολύ μεγάλο για τη μνήμη αυτού του υπολογιστή. Δοκιμάστε λιγότερες στήλες ή μικρότερο μέγεθος πλακιδίου.</translation>
     </message>
+    <message>
+        <source>IDS_TINT_STRENGTH</source>
+        <translation>Ένταση απόχρωσης:</translation>
+    </message>
+    <message>
+        <source>IDS_TILE_CHOICE</source>
+        <translation>Επιλογή πλακιδίων:</translation>
+    </message>
+    <message>
+        <source>IDS_RANDOM</source>
+        <translation>Τυχαία</translation>
+    </message>
+    <message>
+        <source>IDS_BY_COLOR</source>
+        <translation>Κατά χρώμα</translation>
+    </message>
+    <message>
+        <source>IDS_REPEAT_DISTANCE</source>
+        <translation>Απόσταση επανάληψης:</translation>
+    </message>
+    <message>
+        <source>IDS_MAX_USES</source>
+        <translation>Μέγ. χρήσεις ανά πλακίδιο:</translation>
+    </message>
+    <message>
+        <source>IDS_NO_LIMIT</source>
+        <translation>Χωρίς όριο</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

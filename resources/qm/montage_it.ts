@@ -280,6 +280,34 @@
         <source>IDS_MONTAGE_FAILED</source>
         <translation>Impossibile creare il mosaico: sarebbe troppo grande per la memoria di questo computer. Prova con meno colonne o con tessere più piccole.</translation>
     </message>
+    <message>
+        <source>IDS_TINT_STRENGTH</source>
+        <translation>Intensità tinta:</translation>
+    </message>
+    <message>
+        <source>IDS_TILE_CHOICE</source>
+        <translation>Scelta tessere:</translation>
+    </message>
+    <message>
+        <source>IDS_RANDOM</source>
+        <translation>Casuale</translation>
+    </message>
+    <message>
+        <source>IDS_BY_COLOR</source>
+        <translation>Per colore</translation>
+    </message>
+    <message>
+        <source>IDS_REPEAT_DISTANCE</source>
+        <translation>Distanza ripetizioni:</translation>
+    </message>
+    <message>
+        <source>IDS_MAX_USES</source>
+        <translation>Usi max. per tessera:</translation>
+    </message>
+    <message>
+        <source>IDS_NO_LIMIT</source>
+        <translation>Nessun limite</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

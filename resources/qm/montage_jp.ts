@@ -280,6 +280,34 @@
         <source>IDS_MONTAGE_FAILED</source>
         <translation>モザイクを作成できませんでした。このコンピューターのメモリには大きすぎます。列数を減らすか、タイルサイズを小さくしてください。</translation>
     </message>
+    <message>
+        <source>IDS_TINT_STRENGTH</source>
+        <translation>色合いの強さ:</translation>
+    </message>
+    <message>
+        <source>IDS_TILE_CHOICE</source>
+        <translation>タイルの選び方:</translation>
+    </message>
+    <message>
+        <source>IDS_RANDOM</source>
+        <translation>ランダム</translation>
+    </message>
+    <message>
+        <source>IDS_BY_COLOR</source>
+        <translation>色で選ぶ</translation>
+    </message>
+    <message>
+        <source>IDS_REPEAT_DISTANCE</source>
+        <translation>繰り返し間隔:</translation>
+    </message>
+    <message>
+        <source>IDS_MAX_USES</source>
+        <translation>タイルごとの最大使用数:</translation>
+    </message>
+    <message>
+        <source>IDS_NO_LIMIT</source>
+        <translation>制限なし</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -280,6 +280,34 @@
         <source>IDS_MONTAGE_FAILED</source>
         <translation>Mosaikken kunne ikke lages: Den ville blitt for stor for minnet på denne datamaskinen. Prøv færre kolonner eller en mindre flisstørrelse.</translation>
     </message>
+    <message>
+        <source>IDS_TINT_STRENGTH</source>
+        <translation>Fargestyrke:</translation>
+    </message>
+    <message>
+        <source>IDS_TILE_CHOICE</source>
+        <translation>Flisvalg:</translation>
+    </message>
+    <message>
+        <source>IDS_RANDOM</source>
+        <translation>Tilfeldig</translation>
+    </message>
+    <message>
+        <source>IDS_BY_COLOR</source>
+        <translation>Etter farge</translation>
+    </message>
+    <message>
+        <source>IDS_REPEAT_DISTANCE</source>
+        <translation>Gjentakelsesavstand:</translation>
+    </message>
+    <message>
+        <source>IDS_MAX_USES</source>
+        <translation>Maks. bruk per flis:</translation>
+    </message>
+    <message>
+        <source>IDS_NO_LIMIT</source>
+        <translation>Ingen grense</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -280,6 +280,34 @@
         <source>IDS_MONTAGE_FAILED</source>
         <translation>Não foi possível criar o mosaico: ele seria grande demais para a memória deste computador. Tente menos colunas ou um tamanho de peça menor.</translation>
     </message>
+    <message>
+        <source>IDS_TINT_STRENGTH</source>
+        <translation>Intensidade do tom:</translation>
+    </message>
+    <message>
+        <source>IDS_TILE_CHOICE</source>
+        <translation>Escolha das peças:</translation>
+    </message>
+    <message>
+        <source>IDS_RANDOM</source>
+        <translation>Aleatória</translation>
+    </message>
+    <message>
+        <source>IDS_BY_COLOR</source>
+        <translation>Por cor</translation>
+    </message>
+    <message>
+        <source>IDS_REPEAT_DISTANCE</source>
+        <translation>Distância de repetição:</translation>
+    </message>
+    <message>
+        <source>IDS_MAX_USES</source>
+        <translation>Usos máx. por peça:</translation>
+    </message>
+    <message>
+        <source>IDS_NO_LIMIT</source>
+        <translation>Sem limite</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -280,6 +280,34 @@
         <source>IDS_MONTAGE_FAILED</source>
         <translation>Не удалось создать мозаику: она слишком велика для памяти этого компьютера. Уменьшите число столбцов или размер плитки.</translation>
     </message>
+    <message>
+        <source>IDS_TINT_STRENGTH</source>
+        <translation>Сила тонирования:</translation>
+    </message>
+    <message>
+        <source>IDS_TILE_CHOICE</source>
+        <translation>Выбор плиток:</translation>
+    </message>
+    <message>
+        <source>IDS_RANDOM</source>
+        <translation>Случайно</translation>
+    </message>
+    <message>
+        <source>IDS_BY_COLOR</source>
+        <translation>По цвету</translation>
+    </message>
+    <message>
+        <source>IDS_REPEAT_DISTANCE</source>
+        <translation>Интервал повторов:</translation>
+    </message>
+    <message>
+        <source>IDS_MAX_USES</source>
+        <translation>Макс. использований плитки:</translation>
+    </message>
+    <message>
+        <source>IDS_NO_LIMIT</source>
+        <translation>Без ограничений</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

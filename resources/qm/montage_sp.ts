@@ -280,6 +280,34 @@
         <source>IDS_MONTAGE_FAILED</source>
         <translation>No se pudo crear el mosaico: sería demasiado grande para la memoria de este equipo. Pruebe con menos columnas o con un tamaño de tesela más pequeño.</translation>
     </message>
+    <message>
+        <source>IDS_TINT_STRENGTH</source>
+        <translation>Intensidad del tinte:</translation>
+    </message>
+    <message>
+        <source>IDS_TILE_CHOICE</source>
+        <translation>Elección de teselas:</translation>
+    </message>
+    <message>
+        <source>IDS_RANDOM</source>
+        <translation>Aleatoria</translation>
+    </message>
+    <message>
+        <source>IDS_BY_COLOR</source>
+        <translation>Por color</translation>
+    </message>
+    <message>
+        <source>IDS_REPEAT_DISTANCE</source>
+        <translation>Distancia de repetición:</translation>
+    </message>
+    <message>
+        <source>IDS_MAX_USES</source>
+        <translation>Usos máx. por tesela:</translation>
+    </message>
+    <message>
+        <source>IDS_NO_LIMIT</source>
+        <translation>Sin límite</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

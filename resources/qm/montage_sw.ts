@@ -280,6 +280,34 @@
         <source>IDS_MONTAGE_FAILED</source>
         <translation>Mosaiken kunde inte skapas: Den skulle bli för stor för den här datorns minne. Försök med färre kolumner eller en mindre plattstorlek.</translation>
     </message>
+    <message>
+        <source>IDS_TINT_STRENGTH</source>
+        <translation>Tonstyrka:</translation>
+    </message>
+    <message>
+        <source>IDS_TILE_CHOICE</source>
+        <translation>Val av plattor:</translation>
+    </message>
+    <message>
+        <source>IDS_RANDOM</source>
+        <translation>Slumpvis</translation>
+    </message>
+    <message>
+        <source>IDS_BY_COLOR</source>
+        <translation>Efter färg</translation>
+    </message>
+    <message>
+        <source>IDS_REPEAT_DISTANCE</source>
+        <translation>Upprepningsavstånd:</translation>
+    </message>
+    <message>
+        <source>IDS_MAX_USES</source>
+        <translation>Max. användning per platta:</translation>
+    </message>
+    <message>
+        <source>IDS_NO_LIMIT</source>
+        <translation>Ingen gräns</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

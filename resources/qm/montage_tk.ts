@@ -280,6 +280,34 @@
         <source>IDS_MONTAGE_FAILED</source>
         <translation>Mozaik oluşturulamadı: Bu bilgisayarın belleği için çok büyük olurdu. Daha az sütun veya daha küçük bir karo boyutu deneyin.</translation>
     </message>
+    <message>
+        <source>IDS_TINT_STRENGTH</source>
+        <translation>Renk Tonu Gücü:</translation>
+    </message>
+    <message>
+        <source>IDS_TILE_CHOICE</source>
+        <translation>Karo Seçimi:</translation>
+    </message>
+    <message>
+        <source>IDS_RANDOM</source>
+        <translation>Rastgele</translation>
+    </message>
+    <message>
+        <source>IDS_BY_COLOR</source>
+        <translation>Renge Göre</translation>
+    </message>
+    <message>
+        <source>IDS_REPEAT_DISTANCE</source>
+        <translation>Tekrar Mesafesi:</translation>
+    </message>
+    <message>
+        <source>IDS_MAX_USES</source>
+        <translation>Karo Başına En Çok Kullanım:</translation>
+    </message>
+    <message>
+        <source>IDS_NO_LIMIT</source>
+        <translation>Sınırsız</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

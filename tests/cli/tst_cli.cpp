@@ -59,6 +59,8 @@ private slots:
     void firstGenerationEqualsEngine();
     void optionsGiveTheSameMosaic_data();
     void optionsGiveTheSameMosaic();
+    void colorOptionsGiveTheSameMosaic_data();
+    void colorOptionsGiveTheSameMosaic();
     void failures_data();
     void failures();
     void progressOnStandardError();
@@ -179,6 +181,56 @@ void TestCli::optionsGiveTheSameMosaic()
     QCOMPARE(QImage(output).convertToFormat(QImage::Format_ARGB32), expected);
 }
 
+void TestCli::colorOptionsGiveTheSameMosaic_data()
+{
+    // Choosing by colour draws no random number, so several tiles can be
+    // compared whatever this process has composed before.
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<int>("choice");
+    QTest::addColumn<int>("strength");
+    QTest::addColumn<int>("distance");
+    QTest::addColumn<int>("maxUses");
+    QTest::addColumn<int>("mode");
+    QTest::newRow("by colour") << QStringList{QStringLiteral("--choose"), QStringLiteral("color")}
+                               << int(ColorChoice) << 100 << 4 << 0 << int(Tile);
+    QTest::newRow("by colour, 30 %, interlace")
+        << QStringList{QStringLiteral("--choose"), QStringLiteral("color"), QStringLiteral("--tint-strength"),
+                       QStringLiteral("30"), QStringLiteral("-m"), QStringLiteral("interlace")}
+        << int(ColorChoice) << 30 << 4 << 0 << int(Interlace);
+    QTest::newRow("by colour, limits")
+        << QStringList{QStringLiteral("--choose"), QStringLiteral("color"), QStringLiteral("--repeat-distance"),
+                       QStringLiteral("2"), QStringLiteral("--max-uses"), QStringLiteral("900"),
+                       QStringLiteral("--tint-strength"), QStringLiteral("0")}
+        << int(ColorChoice) << 0 << 2 << 900 << int(Tile);
+}
+
+void TestCli::colorOptionsGiveTheSameMosaic()
+{
+    QFETCH(QStringList, options);
+    QFETCH(int, choice);
+    QFETCH(int, strength);
+    QFETCH(int, distance);
+    QFETCH(int, maxUses);
+    QFETCH(int, mode);
+    const QString output = dir.filePath(QStringLiteral("color.png"));
+    const Run run = runCli(options + QStringList{QStringLiteral("-q"), QStringLiteral("-o"), output,
+                                                 background, singleTile, QStringLiteral("-t"), tilesDir});
+    QCOMPARE(run.exitCode, 0);
+
+    MontageSettings settings;
+    settings.tileChoice = choice;
+    settings.tintStrength = strength;
+    settings.repeatDistance = distance;
+    settings.maxUses = maxUses;
+    settings.mode = mode;
+    MontageProject *project = MontageProject::instance();
+    project->setBackground(QImage(background));
+    project->setTilePaths(QStringList{singleTile} + dirTiles);
+    QImage expected;
+    QVERIFY(project->compose(settings, expected));
+    QCOMPARE(QImage(output).convertToFormat(QImage::Format_ARGB32), expected);
+}
+
 void TestCli::failures_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -202,6 +254,12 @@ void TestCli::failures_data()
     QTest::newRow("unreadable background") << QStringList{o, out, QStringLiteral("no-such-background.png"), QStringLiteral("t.png")} << 2 << QStringLiteral("no-such-background.png");
     QTest::newRow("no tile") << QStringList{o, out, QStringLiteral("@background")} << 2 << QStringLiteral("no tile");
     QTest::newRow("empty tiles folder") << QStringList{o, out, QStringLiteral("@background"), QStringLiteral("-t"), QStringLiteral("@empty")} << 2 << QStringLiteral("no tile");
+    QTest::newRow("unknown choice") << QStringList{QStringLiteral("--choose"), QStringLiteral("best"), o, out, QStringLiteral("b")} << 1 << QStringLiteral("'best'");
+    QTest::newRow("tint strength too large") << QStringList{QStringLiteral("--tint-strength"), QStringLiteral("101"), o, out, QStringLiteral("b")} << 1 << QStringLiteral("'101'");
+    QTest::newRow("tint strength negative") << QStringList{QStringLiteral("--tint-strength"), QStringLiteral("-1"), o, out, QStringLiteral("b")} << 1 << QStringLiteral("'-1'");
+    QTest::newRow("repeat distance 0") << QStringList{QStringLiteral("--repeat-distance"), QStringLiteral("0"), o, out, QStringLiteral("b")} << 1 << QStringLiteral("'0'");
+    QTest::newRow("repeat distance not a number") << QStringList{QStringLiteral("--repeat-distance"), QStringLiteral("far"), o, out, QStringLiteral("b")} << 1 << QStringLiteral("'far'");
+    QTest::newRow("max uses negative") << QStringList{QStringLiteral("--max-uses"), QStringLiteral("-2"), o, out, QStringLiteral("b")} << 1 << QStringLiteral("'-2'");
     QTest::newRow("too tall for an image file") << QStringList{o, out, QStringLiteral("@tall"), QStringLiteral("@tile")} << 3 << QStringLiteral("2000 x 200000");
 }
 

@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QSpinBox>
 #include <QTest>
 
 #include <QAccessible>
@@ -50,6 +51,7 @@ private slots:
     void outOfDateHint_data();
     void outOfDateHint();
     void framesHaveNames();
+    void colorChoiceOptions();
 
 private:
     template<typename T>
@@ -655,6 +657,70 @@ void TestMontageFrame::framesHaveNames()
     QCOMPARE(read, expected);
     // The list itself is named by its label.
     QCOMPARE(list->text(QAccessible::Name), QStringLiteral("IDS_FRAME"));
+}
+
+// The tile choice, tint strength and repeat controls edit the settings, are
+// enabled only where they matter, generate what the engine makes with the
+// same settings, and go back to their defaults when the page is left.
+void TestMontageFrame::colorChoiceOptions()
+{
+    auto *random = child<QRadioButton>("randomRadioButton");
+    auto *byColor = child<QRadioButton>("colorRadioButton");
+    auto *strength = child<QSlider>("tintStrengthSlider");
+    auto *distance = child<QSlider>("repeatDistanceSlider");
+    auto *maxUses = child<QSpinBox>("maxUsesSpinBox");
+    QVERIFY(random->isChecked());
+    QVERIFY(!byColor->isChecked());
+    QVERIFY(child<QRadioButton>("tileRadioButton")->isChecked());
+    QCOMPARE(strength->value(), 100);
+    QVERIFY(strength->isEnabled());
+    QVERIFY(!distance->isEnabled());
+    QVERIFY(!maxUses->isEnabled());
+    QCOMPARE(distance->value(), 4);
+
+    QTest::mouseClick(byColor, Qt::LeftButton);
+    QVERIFY(byColor->isChecked());
+    // The mode buttons are a group of their own.
+    QVERIFY(child<QRadioButton>("tileRadioButton")->isChecked());
+    QVERIFY(distance->isEnabled());
+    QVERIFY(maxUses->isEnabled());
+    strength->setValue(30);
+    QCOMPARE(child<QLabel>("tintStrengthValueLabel")->text(), QStringLiteral("30%"));
+    distance->setValue(2);
+    QCOMPARE(child<QLabel>("repeatDistanceValueLabel")->text(), QStringLiteral("2"));
+    maxUses->setValue(500);
+    const MontageSettings &settings = page->montageSettings();
+    QCOMPARE(settings.tileChoice, int(ColorChoice));
+    QCOMPARE(settings.tintStrength, 30);
+    QCOMPARE(settings.repeatDistance, 2);
+    QCOMPARE(settings.maxUses, 500);
+
+    QTest::mouseClick(child<QCheckBox>("matchColorCheckBox"), Qt::LeftButton);
+    QVERIFY(!strength->isEnabled());
+    QTest::mouseClick(child<QCheckBox>("matchColorCheckBox"), Qt::LeftButton);
+    QVERIFY(strength->isEnabled());
+
+    // Choosing by colour draws no random number: the page's mosaic equals
+    // the engine's for the same settings.
+    const MontageSettings used = settings;
+    const QImage shown = generated();
+    QImage expected;
+    QVERIFY(MontageProject::instance()->compose(used, expected));
+    QCOMPARE(shown, expected);
+
+    QTest::mouseClick(random, Qt::LeftButton);
+    QCOMPARE(page->montageSettings().tileChoice, int(RandomChoice));
+    QVERIFY(!distance->isEnabled());
+    QTest::mouseClick(byColor, Qt::LeftButton);
+
+    QTest::mouseClick(child<QPushButton>("backButn"), Qt::LeftButton);
+    verifyDefaults();
+    QVERIFY(random->isChecked());
+    QCOMPARE(strength->value(), 100);
+    QCOMPARE(distance->value(), 4);
+    QCOMPARE(maxUses->value(), 0);
+    QCOMPARE(page->montageSettings().tileChoice, int(RandomChoice));
+    QCOMPARE(page->montageSettings().tintStrength, 100);
 }
 
 QTEST_MAIN(TestMontageFrame)

@@ -5,9 +5,13 @@
 #include "mainwindow.h"
 
 #include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QMenuBar>
 #include <QFile>
 #include <QLabel>
+#include <QScrollArea>
 #include <QSlider>
 #include <QStyleFactory>
 #include <QTest>
@@ -25,6 +29,8 @@ private slots:
     void initTestCase();
     void nothingClipped_data();
     void nothingClipped();
+    void controlsReachable_data();
+    void controlsReachable();
 
 private:
     std::unique_ptr<GuiTestEnvironment> environment;
@@ -112,6 +118,85 @@ void TestPageTexts::nothingClipped()
     }
     QCoreApplication::removeTranslator(&translator);
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral(", "))));
+}
+
+void TestPageTexts::controlsReachable_data()
+{
+    nothingClipped_data();
+}
+
+// At the main window's first size (a 1171 x 644 window, the page area below
+// the menu bar) every control of a page lies wholly inside the page, and
+// inside the visible part of the scroll area it sits in, once that area is
+// scrolled to it; Generate needs no scrolling at all.
+void TestPageTexts::controlsReachable()
+{
+    QFETCH(QString, language);
+    QFETCH(int, page);
+
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(":/qm/montage_") + language));
+    QCoreApplication::installTranslator(&translator);
+
+    MainWindow window;
+    window.resize(1171, 644);
+    std::unique_ptr<QFrame> frame;
+    if (page == 0)
+        frame = std::make_unique<IQBackgroundFrame>();
+    else if (page == 1)
+        frame = std::make_unique<IQTilesFrame>();
+    else
+        frame = std::make_unique<IQMontageFrame>();
+    const int pageHeight = 644 - window.menuBar()->sizeHint().height();
+    frame->resize(1171, pageHeight);
+    frame->show();
+    QVERIFY(QTest::qWaitForWindowExposed(frame.get()));
+    // Let the layouts settle as they do before a user sees the page.
+    QTest::qWait(50);
+
+    QStringList unreachable;
+    const auto inside = [](QWidget *widget, QWidget *area) {
+        const QRect rect(widget->mapTo(area, QPoint(0, 0)), widget->size());
+        return area->rect().contains(rect);
+    };
+    if (auto *generate = frame->findChild<QAbstractButton *>(QStringLiteral("generateButton"))) {
+        if (!generate->isVisibleTo(frame.get()) || generate->visibleRegion().boundingRect() != generate->rect())
+            unreachable.append(QStringLiteral("generateButton not wholly in view"));
+    }
+    const QList<QWidget *> widgets = frame->findChildren<QWidget *>();
+    for (QWidget *widget : widgets) {
+        if (!widget->isVisibleTo(frame.get()) || widget->objectName().isEmpty()
+            || widget->objectName().startsWith(QLatin1String("qt_")))
+            continue;
+        const bool control = qobject_cast<QAbstractButton *>(widget) || qobject_cast<QAbstractSlider *>(widget)
+                             || qobject_cast<QAbstractSpinBox *>(widget) || qobject_cast<QLabel *>(widget);
+        if (!control)
+            continue;
+        // Inside a scroll area: scrolled into view, it must show whole.
+        QScrollArea *scrollArea = nullptr;
+        for (QWidget *parent = widget->parentWidget(); parent; parent = parent->parentWidget()) {
+            if ((scrollArea = qobject_cast<QScrollArea *>(parent)))
+                break;
+        }
+        if (!scrollArea) {
+            if (!inside(widget, frame.get()))
+                unreachable.append(QStringLiteral("%1 outside the page").arg(widget->objectName()));
+            continue;
+        }
+        if (!inside(scrollArea, frame.get()))
+            unreachable.append(QStringLiteral("%1 outside the page").arg(scrollArea->objectName()));
+        const QRect area(widget->mapTo(scrollArea->widget(), QPoint(0, 0)), widget->size());
+        scrollArea->ensureVisible(area.center().x(), area.center().y(), area.width() / 2 + 1,
+                                  area.height() / 2 + 1);
+        if (!inside(widget, scrollArea->viewport()))
+            unreachable.append(QStringLiteral("%1 cannot be scrolled into view").arg(widget->objectName()));
+        const QSize needed = widget->minimumSizeHint();
+        if (widget->width() < needed.width() || widget->height() < needed.height())
+            unreachable.append(QStringLiteral("%1 squeezed").arg(widget->objectName()));
+        scrollArea->ensureVisible(0, 0, 0, 0);
+    }
+    QCoreApplication::removeTranslator(&translator);
+    QVERIFY2(unreachable.isEmpty(), qPrintable(unreachable.join(QStringLiteral(", "))));
 }
 
 QTEST_MAIN(TestPageTexts)

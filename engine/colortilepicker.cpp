@@ -1,0 +1,301 @@
+#include "colortilepicker.h"
+
+#include "tileentry.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+float component(const LabColor &color, int axis)
+{
+    return axis == 0 ? color.l : axis == 1 ? color.a : color.b;
+}
+
+LabColor average(const LabColor &x, const LabColor &y)
+{
+    return {(x.l + y.l) * 0.5f, (x.a + y.a) * 0.5f, (x.b + y.b) * 0.5f};
+}
+
+// The left edge of a cell in half cells.
+int positionOf(const PickGrid &grid, int row, int slot)
+{
+    if (!grid.shifted(row))
+        return 2 * slot;
+    return slot == 0 ? 0 : 2 * slot - 1;
+}
+
+} // namespace
+
+ColorTilePicker::ColorTilePicker(int repeatDistance, int maxUses)
+    : m_repeatDistance(qMax(repeatDistance, 1))
+    , m_maxUses(qMax(maxUses, 0))
+{
+}
+
+void ColorTilePicker::describeTiles(const std::vector<TileEntry> &tiles, int count)
+{
+    constexpr int across = PickGrid::SamplesAcross;
+    constexpr int down = PickGrid::SamplesDown;
+    m_tileCount = count;
+    m_full.assign(size_t(m_tileCount) * GridCells, LabColor());
+    m_half.assign(size_t(m_tileCount) * GridCells, LabColor());
+    m_mean.assign(size_t(m_tileCount), LabColor());
+    for (int t = 0; t < m_tileCount; ++t) {
+        const QImage &image = tiles[size_t(t)].image;
+        const int width = image.width();
+        const int height = image.height();
+        if (width < 1 || height < 1)
+            continue;
+        // The mean colour of each of across x down areas of the tile.
+        LabColor samples[across * down];
+        for (int i = 0; i < down; ++i) {
+            const int top = qMin(i * height / down, height - 1);
+            const int bottom = qMax(top + 1, (i + 1) * height / down);
+            for (int k = 0; k < across; ++k) {
+                const int left = qMin(k * width / across, width - 1);
+                const int right = qMax(left + 1, (k + 1) * width / across);
+                quint64 sums[3] = {0, 0, 0};
+                for (int y = top; y < bottom; ++y) {
+                    const uchar *pixel = image.constScanLine(y) + 3 * left;
+                    for (int x = left; x < right; ++x, pixel += 3) {
+                        sums[0] += pixel[0];
+                        sums[1] += pixel[1];
+                        sums[2] += pixel[2];
+                    }
+                }
+                const float count = float((bottom - top) * (right - left));
+                samples[i * across + k] = labFromRgb(float(sums[0]) / count, float(sums[1]) / count,
+                                                     float(sums[2]) / count);
+            }
+        }
+        LabColor *full = m_full.data() + size_t(t) * GridCells;
+        LabColor *half = m_half.data() + size_t(t) * GridCells;
+        LabColor mean;
+        for (int i = 0; i < down; ++i) {
+            for (int k = 0; k < 3; ++k) {
+                full[i * 3 + k] = average(samples[i * across + 2 * k], samples[i * across + 2 * k + 1]);
+                half[i * 3 + k] = samples[i * across + k];
+                mean.l += full[i * 3 + k].l / GridCells;
+                mean.a += full[i * 3 + k].a / GridCells;
+                mean.b += full[i * 3 + k].b / GridCells;
+            }
+        }
+        m_mean[size_t(t)] = mean;
+    }
+    m_tree.resize(size_t(m_tileCount));
+    for (int t = 0; t < m_tileCount; ++t)
+        m_tree[size_t(t)] = {t, 0};
+    buildTree(0, m_tileCount);
+}
+
+void ColorTilePicker::buildTree(int first, int last)
+{
+    if (last - first < 1)
+        return;
+    // Split on the axis along which the tiles' means spread most.
+    float low[3], high[3];
+    for (int axis = 0; axis < 3; ++axis) {
+        low[axis] = std::numeric_limits<float>::max();
+        high[axis] = std::numeric_limits<float>::lowest();
+    }
+    for (int i = first; i < last; ++i) {
+        const LabColor &mean = m_mean[size_t(m_tree[size_t(i)].tile)];
+        for (int axis = 0; axis < 3; ++axis) {
+            low[axis] = qMin(low[axis], component(mean, axis));
+            high[axis] = qMax(high[axis], component(mean, axis));
+        }
+    }
+    int axis = 0;
+    for (int a = 1; a < 3; ++a) {
+        if (high[a] - low[a] > high[axis] - low[axis])
+            axis = a;
+    }
+    const int middle = first + (last - first) / 2;
+    std::nth_element(m_tree.begin() + first, m_tree.begin() + middle, m_tree.begin() + last,
+                     [&](const KdNode &x, const KdNode &y) {
+                         const float vx = component(m_mean[size_t(x.tile)], axis);
+                         const float vy = component(m_mean[size_t(y.tile)], axis);
+                         return vx < vy || (vx == vy && x.tile < y.tile);
+                     });
+    m_tree[size_t(middle)].axis = axis;
+    buildTree(first, middle);
+    buildTree(middle + 1, last);
+}
+
+void ColorTilePicker::describeCell(const PickGrid &grid, int row, int fineColumn, bool half,
+                                   Cell &cell) const
+{
+    const QImage &samples = grid.cellSamples;
+    cell.half = half;
+    cell.opaque = true;
+    cell.hidden = true;
+    LabColor mean;
+    for (int i = 0; i < PickGrid::SamplesDown; ++i) {
+        const int y = qMin(row * PickGrid::SamplesDown + i, samples.height() - 1);
+        const QRgb *line = reinterpret_cast<const QRgb *>(samples.constScanLine(y));
+        for (int k = 0; k < 3; ++k) {
+            LabColor color;
+            float weight;
+            const auto sample = [&](int x, float &alpha) {
+                const QRgb pixel = line[qMin(x, samples.width() - 1)];
+                alpha = grid.weighByAlpha ? float(qAlpha(pixel)) / 255.0f : 1.0f;
+                return labFromRgb(qRed(pixel), qGreen(pixel), qBlue(pixel));
+            };
+            if (half) {
+                color = sample(fineColumn + k, weight);
+            } else {
+                float first, second;
+                color = average(sample(fineColumn + 2 * k, first), sample(fineColumn + 2 * k + 1, second));
+                weight = (first + second) * 0.5f;
+            }
+            cell.colors[i * 3 + k] = color;
+            cell.weights[i * 3 + k] = weight;
+            cell.opaque = cell.opaque && weight >= 1.0f;
+            cell.hidden = cell.hidden && weight <= 0.0f;
+            mean.l += color.l / GridCells;
+            mean.a += color.a / GridCells;
+            mean.b += color.b / GridCells;
+        }
+    }
+    cell.mean = mean;
+}
+
+bool ColorTilePicker::allowed(int tile, int row, int position, int distance, bool limitUses, int left,
+                              int above) const
+{
+    if (limitUses && m_maxUses > 0 && m_useCount[size_t(tile)] >= m_maxUses)
+        return false;
+    if (m_tileCount >= 3 && (tile == left || tile == above))
+        return false;
+    // Uses are recorded in the order of the cells: the latest first, until
+    // one lies `distance` rows above.
+    const std::vector<QPoint> &uses = m_uses[size_t(tile)];
+    for (auto use = uses.rbegin(); use != uses.rend(); ++use) {
+        if (row - use->y() >= distance)
+            break;
+        if (std::abs(use->x() - position) < 2 * distance)
+            return false;
+    }
+    return true;
+}
+
+float ColorTilePicker::difference(const Cell &cell, int tile) const
+{
+    const LabColor *colors = (cell.half ? m_half.data() : m_full.data()) + size_t(tile) * GridCells;
+    float sum = 0;
+    if (cell.opaque) {
+        for (int i = 0; i < GridCells; ++i)
+            sum += squaredDistance(cell.colors[i], colors[i]);
+    } else {
+        for (int i = 0; i < GridCells; ++i)
+            sum += cell.weights[i] * squaredDistance(cell.colors[i], colors[i]);
+    }
+    return sum;
+}
+
+void ColorTilePicker::searchTree(int first, int last, const Cell &cell, int row, int position,
+                                 int distance, bool limitUses, int left, int above, float &best,
+                                 int &bestTile) const
+{
+    if (last - first < 1)
+        return;
+    const int middle = first + (last - first) / 2;
+    const KdNode &node = m_tree[size_t(middle)];
+    const LabColor &mean = m_mean[size_t(node.tile)];
+    if (GridCells * squaredDistance(cell.mean, mean) <= best) {
+        const float value = difference(cell, node.tile);
+        if ((value < best || (value == best && node.tile < bestTile))
+            && allowed(node.tile, row, position, distance, limitUses, left, above)) {
+            best = value;
+            bestTile = node.tile;
+        }
+    }
+    const float offset = component(cell.mean, node.axis) - component(mean, node.axis);
+    const bool lowFirst = offset < 0;
+    if (lowFirst)
+        searchTree(first, middle, cell, row, position, distance, limitUses, left, above, best, bestTile);
+    else
+        searchTree(middle + 1, last, cell, row, position, distance, limitUses, left, above, best, bestTile);
+    if (GridCells * offset * offset <= best) {
+        if (lowFirst)
+            searchTree(middle + 1, last, cell, row, position, distance, limitUses, left, above, best, bestTile);
+        else
+            searchTree(first, middle, cell, row, position, distance, limitUses, left, above, best, bestTile);
+    }
+}
+
+int ColorTilePicker::bestTile(const Cell &cell, int row, int position, int distance, bool limitUses,
+                              int left, int above) const
+{
+    int best = -1;
+    if (cell.hidden) {
+        // Nothing of the cell shows: spread the uses instead.
+        for (int t = 0; t < m_tileCount; ++t) {
+            if ((best < 0 || m_useCount[size_t(t)] < m_useCount[size_t(best)])
+                && allowed(t, row, position, distance, limitUses, left, above))
+                best = t;
+        }
+        return best;
+    }
+    float bestValue = std::numeric_limits<float>::infinity();
+    if (cell.opaque && !cell.half) {
+        searchTree(0, m_tileCount, cell, row, position, distance, limitUses, left, above, bestValue, best);
+        return best;
+    }
+    // Half cells and partly transparent cells: the means do not bound the
+    // difference, so every tile is compared.
+    for (int t = 0; t < m_tileCount; ++t) {
+        const float value = difference(cell, t);
+        if (value < bestValue && allowed(t, row, position, distance, limitUses, left, above)) {
+            bestValue = value;
+            best = t;
+        }
+    }
+    return best;
+}
+
+void ColorTilePicker::pick(const PickGrid &grid, std::vector<int> &picks)
+{
+    if (!grid.tiles || int(grid.tiles->size()) < grid.tileCount || grid.tileCount < 1
+        || grid.cellSamples.isNull()) {
+        std::fill(picks.begin(), picks.end(), 0);
+        return;
+    }
+    describeTiles(*grid.tiles, grid.tileCount);
+    m_uses.assign(size_t(m_tileCount), std::vector<QPoint>());
+    m_useCount.assign(size_t(m_tileCount), 0);
+    int tilesAtLimit = 0;
+    const int columns = grid.columns;
+    Cell cell;
+    for (int r = 0; r < grid.rows; ++r) {
+        int *rowPicks = picks.data() + size_t(r) * size_t(grid.picksPerRow());
+        const int *abovePicks = r > 0 ? rowPicks - grid.picksPerRow() : nullptr;
+        const bool shifted = grid.shifted(r);
+        const int cellsInRow = shifted ? columns + 1 : columns;
+        for (int c = 0; c < cellsInRow; ++c) {
+            const int position = positionOf(grid, r, c);
+            const bool half = shifted && (c == 0 || c == columns);
+            describeCell(grid, r, position * PickGrid::SamplesAcross / 2, half, cell);
+            const int left = c > 0 ? rowPicks[c - 1] : -1;
+            const int above = abovePicks ? abovePicks[qMin(c, columns - 1)] : -1;
+            int tile = -1;
+            // The rules give way one step at a time: the distance first,
+            // then the use limit, and with fewer than three tiles everything.
+            for (int pass = 0; pass < 2 && tile < 0; ++pass) {
+                const bool limitUses = pass == 0;
+                if (limitUses && (m_maxUses == 0 || tilesAtLimit >= m_tileCount))
+                    continue;
+                for (int distance = m_repeatDistance; distance >= 1 && tile < 0; --distance)
+                    tile = bestTile(cell, r, position, distance, limitUses, left, above);
+            }
+            if (tile < 0)
+                tile = bestTile(cell, r, position, 0, false, -1, -1);
+            rowPicks[c] = tile;
+            m_uses[size_t(tile)].push_back(QPoint(position, r));
+            if (++m_useCount[size_t(tile)] == m_maxUses)
+                ++tilesAtLimit;
+        }
+    }
+}

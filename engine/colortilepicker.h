@@ -1,0 +1,77 @@
+#pragma once
+
+#include "labcolor.h"
+#include "tilepicker.h"
+
+#include <QPoint>
+
+#include <vector>
+
+// Picks for each cell the tile whose colours fit the cell best. A cell and
+// a tile are compared on a 3 x 3 grid of CIELAB colours: the tile as it is
+// drawn (cropped to the cell), the background over the area the cell covers
+// (a shifted cell covers half of two columns; a half cell of an interlaced
+// row is matched on the tile's left half, which is what it shows).
+//
+// Repeats: two uses of one tile are at least `repeatDistance` cells apart
+// (in rows or in columns; a shifted row's cells lie half a cell off), and one tile fills at most `maxUses` cells (0:
+// no limit). When the tiles are too few for that, a cell takes the best
+// tile at the next smaller distance, then without the use limit; no tile is
+// ever the same as its left or upper neighbour while three or more exist.
+//
+// Transparent backgrounds: each grid colour counts as much as the background
+// shows there; a cell where nothing shows takes the least used tile that the
+// repeat rules allow.
+//
+// The search is exact: a k-d tree on the tiles' mean colours skips every
+// tile whose mean alone is farther from the cell than the best fit so far
+// (the grid difference is never smaller than nine times the difference of
+// the means).
+class ColorTilePicker : public TilePicker
+{
+public:
+    ColorTilePicker(int repeatDistance, int maxUses);
+
+    bool needsTiles() const override { return true; }
+    void pick(const PickGrid &grid, std::vector<int> &picks) override;
+
+    static constexpr int GridCells = 9;
+
+private:
+    struct Cell
+    {
+        LabColor colors[GridCells];
+        float weights[GridCells];
+        LabColor mean;
+        bool half = false;   // a half cell: compared with the tiles' left halves
+        bool opaque = true;  // every weight is 1
+        bool hidden = false; // every weight is 0
+    };
+    struct KdNode
+    {
+        int tile;
+        int axis;
+    };
+
+    void describeTiles(const std::vector<TileEntry> &tiles, int count);
+    void describeCell(const PickGrid &grid, int row, int fineColumn, bool half, Cell &cell) const;
+    void buildTree(int first, int last);
+    bool allowed(int tile, int row, int position, int distance, bool limitUses, int left, int above) const;
+    int bestTile(const Cell &cell, int row, int position, int distance, bool limitUses, int left,
+                 int above) const;
+    float difference(const Cell &cell, int tile) const;
+    void searchTree(int first, int last, const Cell &cell, int row, int position, int distance,
+                    bool limitUses, int left, int above, float &best, int &bestTile) const;
+
+    int m_repeatDistance;
+    int m_maxUses;
+    int m_tileCount = 0;
+    std::vector<LabColor> m_full;  // GridCells per tile: the whole tile
+    std::vector<LabColor> m_half;  // GridCells per tile: its left half
+    std::vector<LabColor> m_mean;  // the mean of m_full, per tile
+    std::vector<KdNode> m_tree;    // a k-d tree laid out as a sorted array
+    // Where each tile was used: row and left edge in half cells, in order.
+    std::vector<std::vector<QPoint>> m_uses;
+    std::vector<int> m_useCount;
+    int m_tilesUnderLimit = 0;
+};
