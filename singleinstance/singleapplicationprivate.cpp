@@ -20,10 +20,6 @@
 #include <mutex>
 #include <thread>
 
-#if defined(Q_OS_UNIX)
-#  include <unistd.h>
-#endif
-
 // Wire format of the init message, fixed so that different builds of the
 // program understand each other.
 static constexpr QDataStream::Version InitStreamVersion = QDataStream::Qt_5_6;

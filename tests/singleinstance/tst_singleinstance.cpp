@@ -1010,6 +1010,11 @@ void TestSingleInstance::openRequest()
             ::close(fd);
         return written;
     };
+    QByteArray removeLater;
+    const auto removeFile = qScopeGuard([&removeLater] {
+        if (!removeLater.isEmpty())
+            ::unlink(removeLater.constData());
+    });
     const QByteArray goodPath = base + "good picture.jpg";
     QVERIFY(makeFile(goodPath, "good content"));
 
@@ -1026,6 +1031,8 @@ void TestSingleInstance::openRequest()
         const QByteArray path = base + (request == Request::RealLaunch ? QByteArray("picture.jpg")
                                                                       : QByteArray("bild-\xe4\xff.jpg"));
         QVERIFY(makeFile(path, content));
+        // The toolkit cannot name such a file to remove it with its folder.
+        removeLater = path;
         expectRefused(launch({QStringLiteral("--hand-over-hex"), QString::fromLatin1(path.toHex())}));
         QVERIFY(!QTest::currentTestFailed());
         break;
