@@ -20,6 +20,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QTimer>
 
 MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent)
@@ -352,4 +353,60 @@ void MainWindow::closeEvent(QCloseEvent *event)
         event->ignore();
         break;
     }
+}
+
+void MainWindow::bringToFront()
+{
+    if (isMinimized())
+        showNormal();
+    show();
+    raise();
+    activateWindow();
+}
+
+void MainWindow::openBackgroundFile(const QString &path)
+{
+    // A dialog or a task behind the waiting dialog may be using the pages
+    // and the project: the picture waits until they are done.
+    if (QApplication::activeModalWidget()) {
+        pendingBackgroundFile = path;
+        if (!backgroundFileWaiting) {
+            backgroundFileWaiting = true;
+            QTimer::singleShot(250, this, [this]() {
+                backgroundFileWaiting = false;
+                openBackgroundFile(pendingBackgroundFile);
+            });
+        }
+        return;
+    }
+
+    if (step == 2 && montageFrame()->isModified()) {
+        switch (askToSaveChanges(this, tr("IDS_SAVE_PROMPT"), tr("IDS_SAVE"), tr("IDS_CANCEL"),
+                                 tr("IDS_DONT_SAVE"))) {
+        case 0:
+            if (!montageFrame()->saveMontage())
+                return;
+            break;
+        case 2:
+            break;
+        default:
+            return;
+        }
+    }
+
+    if (step == 1) {
+        tilesFrame()->hide();
+        backgroundFrame()->showPage();
+    } else if (step == 2) {
+        montageFrame()->hideAndClear();
+        backgroundFrame()->showPage();
+    }
+    step = 0;
+    updateActions();
+
+    if (path.isEmpty())
+        backgroundFrame()->setBackgroundImage(QImage()); // says it could not be opened
+    else
+        backgroundFrame()->readBackground(path);
+    updateActions();
 }

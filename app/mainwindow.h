@@ -37,6 +37,17 @@ public:
     // Brings the File and View entries in line with the current step.
     void updateActions();
 
+public slots:
+    // Another start of the program asked for this window: shows it, raises
+    // it above the other windows and activates it.
+    void bringToFront();
+    // Reads the picture at `path` as the background, as Select Background
+    // does but without the dialog, returning to step 1 first; on step 3 with
+    // an unsaved mosaic it asks first, as New Mosaic does. An empty `path`
+    // (the picture could not be opened) tells the user so. Waits while a
+    // dialog or a running task occupies the window.
+    void openBackgroundFile(const QString &path);
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 
@@ -81,4 +92,7 @@ private:
     IQTilesFrame *tilesPage = nullptr;
     IQMontageFrame *montagePage = nullptr;
     int step = 0;
+    // The picture openBackgroundFile waits to read while a dialog is open.
+    QString pendingBackgroundFile;
+    bool backgroundFileWaiting = false;
 };

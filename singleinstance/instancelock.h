@@ -23,12 +23,15 @@ public:
 
     // The lock file for `key`; call once before acquire().
     void setKey(const QString &key);
-    // Blocks until this process holds the lock. Acquiring it again while
-    // holding it does nothing.
-    void acquire();
+    // Waits until this process holds the lock, at most `timeoutMs`
+    // milliseconds (a negative value waits without limit); false when the
+    // time ran out. Acquiring it again while holding it does nothing.
+    bool acquire(int timeoutMs = -1);
     void release();
 
-    // Where the lock file for `key` lives (Unix).
+    // Where the lock file for `key` lives (Unix): in the user's private
+    // runtime folder, where no other account can create or hold it. Empty
+    // when there is no such folder.
     static QString lockFilePath(const QString &key);
 
 private:

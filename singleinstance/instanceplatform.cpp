@@ -1,7 +1,10 @@
 #include "instanceplatform.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
 
 #include <limits>
 
@@ -11,7 +14,9 @@
 #  include <cerrno>
 #  include <climits>
 #  include <pwd.h>
+#  include <fcntl.h>
 #  include <signal.h>
+#  include <sys/stat.h>
 #  include <sys/types.h>
 #  include <unistd.h>
 #endif
@@ -25,6 +30,31 @@ QString currentUserName()
     if (GetUserNameW(buffer, &size))
         return QString::fromWCharArray(buffer);
     return qEnvironmentVariable("USERNAME");
+}
+
+QString privateRuntimeFolder()
+{
+    return QString();
+}
+
+QByteArray absoluteLocalPath(const QByteArray &path)
+{
+    return QFile::encodeName(QDir::current().absoluteFilePath(QFile::decodeName(path)));
+}
+
+QString openRegularFile(const QByteArray &path, int *descriptor)
+{
+    *descriptor = -1;
+    const QString name = QFile::decodeName(path);
+    const QFileInfo info(name);
+    if (!info.isAbsolute() || !info.isFile() || !info.isReadable())
+        return QString();
+    QFile file(name);
+    return file.open(QIODevice::ReadOnly) ? info.absoluteFilePath() : QString();
+}
+
+void closeDescriptor(int)
+{
 }
 
 bool processHasGone(qint64 processId, bool)
@@ -64,6 +94,122 @@ QString currentUserName()
     if (name.isEmpty())
         name = qEnvironmentVariable("USERNAME");
     return name;
+}
+
+// True when `path` is a directory (not a link to one) of this user that
+// group and others can neither write to nor list. A folder of ours with
+// wider permissions is narrowed when `narrow` is set.
+static bool isPrivateFolder(const QByteArray &path, bool narrow)
+{
+    // The local server's endpoint, the folder plus "/" and a 44-character
+    // name, has to fit in a Unix socket address (108 bytes).
+    constexpr int LongestFolder = 60;
+    struct stat info;
+    if (path.isEmpty() || path.at(0) != '/' || path.size() > LongestFolder
+        || ::lstat(path.constData(), &info) != 0)
+        return false;
+    if (!S_ISDIR(info.st_mode) || info.st_uid != ::geteuid())
+        return false;
+    if ((info.st_mode & 0077) == 0)
+        return true;
+    return narrow && ::chmod(path.constData(), 0700) == 0;
+}
+
+// `path` as a private folder: created with mode 0700 if missing, accepted
+// only when it passes isPrivateFolder afterwards.
+static bool makePrivateFolder(const QByteArray &path)
+{
+    if (path.isEmpty())
+        return false;
+    if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST)
+        return false;
+    return isPrivateFolder(path, true);
+}
+
+QString privateRuntimeFolder()
+{
+    // The runtime folder of the session is the user's own by definition;
+    // one that is not is left alone, not repaired.
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    if (isPrivateFolder(runtime, false))
+        return QFile::decodeName(runtime);
+
+    const QByteArray uid = QByteArray::number(qulonglong(::geteuid()));
+    QByteArray temporary = QFile::encodeName(QDir::tempPath());
+    if (!temporary.endsWith('/'))
+        temporary += '/';
+    temporary += "tesselon-" + uid;
+    if (makePrivateFolder(temporary))
+        return QFile::decodeName(temporary);
+
+    // Another account can take any name in a shared temporary folder; the
+    // user's cache folder is the user's alone.
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    if (!cache.isEmpty() && QDir().mkpath(cache)) {
+        char host[256] = {};
+        ::gethostname(host, sizeof(host) - 1);
+        const QByteArray folder = QFile::encodeName(cache) + "/tesselon-" + QByteArray(host) + '-' + uid;
+        if (makePrivateFolder(folder))
+            return QFile::decodeName(folder);
+    }
+    static bool warned = false;
+    if (!warned) {
+        warned = true;
+        qWarning("SingleApplication: No private folder for the instance lock and the local server; "
+                 "using the temporary folder.");
+    }
+    return QString();
+}
+
+QByteArray absoluteLocalPath(const QByteArray &path)
+{
+    if (path.startsWith('/'))
+        return path;
+    QByteArray folder(PATH_MAX + 1, '\0');
+    if (!::getcwd(folder.data(), size_t(folder.size())))
+        return QByteArray();
+    folder.truncate(int(qstrlen(folder.constData())));
+    if (!folder.endsWith('/'))
+        folder += '/';
+    return folder + path;
+}
+
+QString openRegularFile(const QByteArray &path, int *descriptor)
+{
+    *descriptor = -1;
+    if (!path.startsWith('/') || path.contains('\0'))
+        return QString();
+    // Non-blocking, so that a FIFO without writer or a device cannot stall
+    // the open; only a regular file is kept.
+    int fd;
+    do {
+        fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        return QString();
+    struct stat info;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return QString();
+    }
+    const QString name = QFile::decodeName(path);
+    if (QFile::encodeName(name) == path) {
+        ::close(fd);
+        return name;
+    }
+#  if defined(Q_OS_LINUX)
+    *descriptor = fd;
+    return QStringLiteral("/proc/self/fd/") + QString::number(fd);
+#  else
+    ::close(fd);
+    return QString();
+#  endif
+}
+
+void closeDescriptor(int descriptor)
+{
+    if (descriptor >= 0)
+        ::close(descriptor);
 }
 
 #  if defined(Q_OS_LINUX)

@@ -23,13 +23,38 @@ SingleApplication::SingleApplication(int &argc, char *argv[], bool acceptSeconda
         d->extraKeyData.append(extraKeyText);
 
     d->deriveServerName();
+
+    // The toolkit has taken its own options out of argv by now. The path is
+    // made absolute here, against this process's working directory, and
+    // kept as bytes, so that names that are not valid text survive.
+    bool argumentUnusable = false;
+    if ((options & SingleApplicationPrivate::HandOverArgument) && argc > 1 && argv[1]) {
+        const QByteArray path = absoluteLocalPath(QByteArray(argv[1]));
+        int descriptor = -1;
+        argumentUnusable = openRegularFile(path, &descriptor).isEmpty();
+        closeDescriptor(descriptor);
+        if (!argumentUnusable)
+            setPathToHandOver(path);
+    }
+
     randomPause();
 
     // From here on the lock of this key is held, except while pausing and
     // while contacting the primary.
     d->instanceLock.setKey(d->serverName);
-    d->instanceLock.acquire();
+    if (!d->instanceLock.acquire(SingleApplicationPrivate::LockWaitLimitMs)) {
+        qCritical("SingleApplication: Another process has held this program's start-up lock for "
+                  "more than 5 s. Giving up.");
+        delete d;
+        d = nullptr;
+        ::exit(EXIT_FAILURE);
+    }
     d->sharedBlock = new QSharedMemory(d->serverName);
+    // attach() and create() take the block's own lock, which has no time
+    // limit of its own.
+    auto *watchdog = new WaitWatchdog(SingleApplicationPrivate::LockWaitLimitMs,
+                                      "SingleApplication: Another process has held this program's "
+                                      "start-up lock for more than 5 s. Giving up.");
     // An existing block is attached to, not created again: on Unix, Qt's
     // create() takes over the block's lock semaphore even when the block
     // exists, and then replaces it, so every refused launch would remove
@@ -58,6 +83,8 @@ SingleApplication::SingleApplication(int &argc, char *argv[], bool acceptSeconda
             fatalExit();
         }
     }
+
+    delete watchdog;
 
     // Unless the key leaves the executable's path out, a live primary runs
     // this very file.
@@ -97,6 +124,11 @@ SingleApplication::SingleApplication(int &argc, char *argv[], bool acceptSeconda
                 d->contactPrimary(timeout, SingleApplicationPrivate::NewInstance);
                 delete d;
                 d = nullptr;
+                if (argumentUnusable) {
+                    // The running instance was still brought forward.
+                    qCritical("%s: cannot open \"%s\": not a readable file.", argv[0], argv[1]);
+                    ::exit(EXIT_FAILURE);
+                }
                 ::exit(EXIT_SUCCESS);
             }
 
@@ -126,6 +158,11 @@ SingleApplication::SingleApplication(int &argc, char *argv[], bool acceptSeconda
             fatalExit();
         }
     }
+}
+
+void SingleApplication::setPathToHandOver(const QByteArray &path)
+{
+    SingleApplicationPrivate::pathToHandOver = path;
 }
 
 SingleApplication::~SingleApplication()

@@ -19,10 +19,17 @@ class SingleApplication : public QApplication
 public:
     // options: 0x01 user name in the key and a user-only local server,
     // 0x04 secondaries announce themselves, 0x08 version left out of the key,
-    // 0x10 executable path left out of the key.
+    // 0x10 executable path left out of the key, 0x20 a launch turned away
+    // hands over its first argument (what remains after the toolkit's own
+    // options) as a file for the primary to open.
     SingleApplication(int &argc, char *argv[], bool acceptSecondaries, int options, int timeout,
                       const QString &extraKeyText);
     ~SingleApplication() override;
+
+    // Before construction: the absolute path (in the file system's encoding)
+    // that a launch turned away hands over to the primary after identifying
+    // itself, for the primary to open. Empty (the default) hands over nothing.
+    static void setPathToHandOver(const QByteArray &path);
 
 signals:
     // In the primary: another launch (or, with option 0x04, a secondary) has
@@ -30,6 +37,9 @@ signals:
     void instanceStarted();
     // In the primary: bytes a connected instance sent after identifying itself.
     void receivedMessage(quint32 instanceId, QByteArray message);
+    // In the primary: a launch that was turned away asks to open a file;
+    // `path` names a readable regular file, as the toolkit can open it.
+    void openRequested(const QString &path);
 
 private:
     friend class SingleApplicationPrivate;

@@ -6,12 +6,19 @@
 #include <QCryptographicHash>
 #include <QDataStream>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QRandomGenerator>
 #include <QSharedMemory>
 #include <QThread>
+#include <QTimer>
 
+#include <chrono>
+#include <condition_variable>
+#include <cstdlib>
 #include <cstring>
+#include <mutex>
+#include <thread>
 
 // Wire format of the init message, fixed so that different builds of the
 // program understand each other.
@@ -22,6 +29,55 @@ static constexpr QDataStream::Version InitStreamVersion = QDataStream::Qt_5_6;
 static int remainingMs(int timeout, const QElapsedTimer &timer)
 {
     return int(qBound<qint64>(0, timeout - timer.elapsed(), timeout));
+}
+
+QByteArray SingleApplicationPrivate::pathToHandOver;
+
+static const char LockGiveUpMessage[] =
+        "SingleApplication: Another process has held this program's start-up lock for more than "
+        "5 s. Giving up.";
+
+// The open request: "OPEN", the path's length as a 4-byte big-endian
+// number, then the path's bytes.
+static const char OpenRequestTag[] = "OPEN";
+static constexpr int OpenRequestHeaderSize = 8;
+
+[[noreturn]] static void giveUpWaiting()
+{
+    qCritical("%s", LockGiveUpMessage);
+    std::_Exit(EXIT_FAILURE);
+}
+
+struct WaitWatchdog::State
+{
+    std::mutex mutex;
+    std::condition_variable finished;
+    bool done = false;
+    std::thread thread;
+};
+
+WaitWatchdog::WaitWatchdog(int timeoutMs, const char *message)
+    : state(new State)
+{
+    State *s = state;
+    s->thread = std::thread([s, timeoutMs, message]() {
+        std::unique_lock<std::mutex> guard(s->mutex);
+        if (s->finished.wait_for(guard, std::chrono::milliseconds(timeoutMs), [s] { return s->done; }))
+            return;
+        qCritical("%s", message);
+        std::_Exit(EXIT_FAILURE);
+    });
+}
+
+WaitWatchdog::~WaitWatchdog()
+{
+    {
+        std::lock_guard<std::mutex> guard(state->mutex);
+        state->done = true;
+    }
+    state->finished.notify_all();
+    state->thread.join();
+    delete state;
 }
 
 void randomPause()
@@ -45,12 +101,25 @@ SingleApplicationPrivate::~SingleApplicationPrivate()
     if (!sharedBlock)
         return;
 
-    instanceLock.acquire();
-    sharedBlock->lock();
+    delete serverCheck;
+    serverCheck = nullptr;
+    closeDescriptor(heldDescriptor);
+    heldDescriptor = -1;
+    // A process that keeps the lock must not keep this one from ending: the
+    // record then stays, and the next launch sees that its process is gone.
+    const bool ownsLock = instanceLock.acquire(LockWaitLimitMs);
+    WaitWatchdog watchdog(LockWaitLimitMs, LockGiveUpMessage);
+    if (!ownsLock)
+        qWarning("%s", LockGiveUpMessage);
+    if (ownsLock)
+        sharedBlock->lock();
+    const bool isPrimary = localServer != nullptr;
     if (localServer) {
         localServer->close();
         delete localServer;
         localServer = nullptr;
+    }
+    if (ownsLock && isPrimary) {
         // Clear the record only while it is still ours: if a later launch
         // took over, the block belongs to the new primary.
         InstanceBlock *record = block();
@@ -61,7 +130,8 @@ SingleApplicationPrivate::~SingleApplicationPrivate()
             record->blockCrc = computeBlockChecksum();
         }
     }
-    sharedBlock->unlock();
+    if (ownsLock)
+        sharedBlock->unlock();
     // Detaching, and on some systems removing the block and its lock, is
     // serialised with the other processes too.
     delete sharedBlock;
@@ -71,8 +141,14 @@ SingleApplicationPrivate::~SingleApplicationPrivate()
 
 bool SingleApplicationPrivate::lockBlock()
 {
-    instanceLock.acquire();
-    if (sharedBlock->lock())
+    if (!instanceLock.acquire(LockWaitLimitMs))
+        giveUpWaiting();
+    bool locked;
+    {
+        WaitWatchdog watchdog(LockWaitLimitMs, LockGiveUpMessage);
+        locked = sharedBlock->lock();
+    }
+    if (locked)
         return true;
     instanceLock.release();
     return false;
@@ -143,14 +219,53 @@ void SingleApplicationPrivate::becomePrimary()
     record->blockCrc = computeBlockChecksum();
     instanceOrdinal = 0;
 
-    // A primary that crashed may have left its server's endpoint behind.
-    QLocalServer::removeServer(serverName);
     localServer = new QLocalServer();
     localServer->setSocketOptions((options & UserOption) ? QLocalServer::UserAccessOption
                                                          : QLocalServer::WorldAccessOption);
-    localServer->listen(serverName);
+    startListening();
     connect(localServer, &QLocalServer::newConnection,
             this, &SingleApplicationPrivate::slotConnectionEstablished);
+
+    // The toolkit closes a server for good when accepting a connection fails
+    // (say, with every file descriptor in use); later launches would then
+    // wait in vain. A cheap look now and then starts it again.
+    serverCheck = new QTimer();
+    serverCheck->setInterval(ServerCheckIntervalMs);
+    connect(serverCheck, &QTimer::timeout, this, &SingleApplicationPrivate::checkServer);
+    serverCheck->start();
+}
+
+QString SingleApplicationPrivate::socketName() const
+{
+    const QString folder = privateRuntimeFolder();
+    return folder.isEmpty() ? serverName : folder + QLatin1Char('/') + serverName;
+}
+
+bool SingleApplicationPrivate::startListening()
+{
+    // A primary that crashed may have left its server's endpoint behind.
+    const QString name = socketName();
+    QLocalServer::removeServer(name);
+    return localServer->listen(name);
+}
+
+void SingleApplicationPrivate::checkServer()
+{
+    if (!localServer)
+        return;
+    bool listening = localServer->isListening();
+#if defined(Q_OS_UNIX)
+    // After a failed accept the toolkit closes the socket and removes its
+    // endpoint, but still reports the server as listening. An endpoint
+    // removed by anyone else leaves the server as unreachable.
+    if (listening && !QFileInfo::exists(localServer->fullServerName()))
+        listening = false;
+#endif
+    if (listening)
+        return;
+    localServer->close();
+    if (startListening())
+        qWarning("SingleApplication: The local server had stopped listening and listens again.");
 }
 
 void SingleApplicationPrivate::becomeSecondary()
@@ -174,7 +289,7 @@ bool SingleApplicationPrivate::contactPrimary(int timeout, quint8 connectionType
     for (;;) {
         randomPause();
         if (clientSocket->state() != QLocalSocket::ConnectingState)
-            clientSocket->connectToServer(serverName, QIODevice::ReadWrite);
+            clientSocket->connectToServer(socketName(), QIODevice::ReadWrite);
         if (clientSocket->state() == QLocalSocket::ConnectingState)
             clientSocket->waitForConnected(remainingMs(timeout, timer));
         if (clientSocket->state() == QLocalSocket::ConnectedState)
@@ -201,6 +316,8 @@ bool SingleApplicationPrivate::contactPrimary(int timeout, quint8 connectionType
 
     clientSocket->write(header);
     clientSocket->write(body);
+    if (!pathToHandOver.isEmpty() && connectionType == NewInstance)
+        clientSocket->write(openRequestMessage(pathToHandOver));
     const bool written = clientSocket->waitForBytesWritten(remainingMs(timeout, timer));
     clientSocket->flush();
     return written;
@@ -213,6 +330,14 @@ void SingleApplicationPrivate::slotConnectionEstablished()
         return;
 
     connections.insert(socket, ClientState());
+    unidentified.append(socket);
+    // A flood of connections that never identify themselves would use up
+    // the file descriptors; the oldest of them make way.
+    while (unidentified.size() > MaxUnidentifiedConnections) {
+        QLocalSocket *oldest = unidentified.takeFirst();
+        oldest->abort();
+        oldest->deleteLater();
+    }
 
     connect(socket, &QLocalSocket::aboutToClose, socket, [this, socket]() {
         slotClientConnectionClosed(socket, connections.value(socket).instanceId);
@@ -220,6 +345,9 @@ void SingleApplicationPrivate::slotConnectionEstablished()
     connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
     connect(socket, &QObject::destroyed, this, [this, socket]() {
         connections.remove(socket);
+        unidentified.removeOne(socket);
+        openRequests.remove(socket);
+        openRequestsDone.removeOne(socket);
     });
     connect(socket, &QLocalSocket::readyRead, socket, [this, socket]() {
         const auto it = connections.constFind(socket);
@@ -251,6 +379,13 @@ void SingleApplicationPrivate::readInitHeader(QLocalSocket *socket)
     stream.setVersion(InitStreamVersion);
     qint64 bodyLength = 0;
     stream >> bodyLength;
+    // Waiting for an announced body larger than any init message would
+    // buffer whatever the client streams, without limit.
+    if (bodyLength > MaxInitBodyLength) {
+        socket->abort();
+        socket->deleteLater();
+        return;
+    }
     it->bodyLength = bodyLength;
     it->stage = AwaitingBody;
 
@@ -293,6 +428,10 @@ void SingleApplicationPrivate::readInitBody(QLocalSocket *socket)
 
     it->instanceId = instanceId;
     it->stage = Established;
+    unidentified.removeOne(socket);
+    // Only a launch that was turned away hands over a file to open.
+    if (connectionType == NewInstance)
+        openRequests.insert(socket, QByteArray());
 
     if (connectionType == NewInstance
         || (connectionType == SecondaryInstance && (options & SecondaryNotification))) {
@@ -306,7 +445,61 @@ void SingleApplicationPrivate::readInitBody(QLocalSocket *socket)
 
 void SingleApplicationPrivate::slotDataAvailable(QLocalSocket *socket, quint32 instanceId)
 {
-    emit q->receivedMessage(instanceId, socket->readAll());
+    const QByteArray bytes = socket->readAll();
+    collectOpenRequest(socket, bytes);
+    emit q->receivedMessage(instanceId, bytes);
+}
+
+QByteArray SingleApplicationPrivate::openRequestMessage(const QByteArray &path)
+{
+    QByteArray message(OpenRequestTag, 4);
+    QDataStream stream(&message, QIODevice::WriteOnly | QIODevice::Append);
+    stream.setVersion(InitStreamVersion);
+    stream << quint32(path.size());
+    message.append(path);
+    return message;
+}
+
+void SingleApplicationPrivate::collectOpenRequest(QLocalSocket *socket, const QByteArray &bytes)
+{
+    const auto it = openRequests.find(socket);
+    if (it == openRequests.end())
+        return;
+    QByteArray &request = it.value();
+    request.append(bytes.left(OpenRequestHeaderSize + MaxOpenRequestPath + 1 - request.size()));
+
+    const auto finish = [&]() {
+        openRequests.erase(it);
+        openRequestsDone.append(socket);
+    };
+    const auto refuse = [&](const char *why) {
+        qWarning("SingleApplication: Refused an open request: %s.", why);
+        finish();
+    };
+
+    if (!QByteArray(OpenRequestTag).startsWith(request.left(4)))
+        return refuse("not an open request");
+    if (request.size() < OpenRequestHeaderSize)
+        return;
+    const quint32 length = (quint32(quint8(request[4])) << 24) | (quint32(quint8(request[5])) << 16)
+            | (quint32(quint8(request[6])) << 8) | quint32(quint8(request[7]));
+    if (length == 0 || length > quint32(MaxOpenRequestPath))
+        return refuse("bad length");
+    if (request.size() < OpenRequestHeaderSize + int(length))
+        return;
+    if (request.size() > OpenRequestHeaderSize + int(length))
+        return refuse("trailing bytes");
+    const QByteArray path = request.mid(OpenRequestHeaderSize);
+    int descriptor = -1;
+    const QString name = openRegularFile(path, &descriptor);
+    if (name.isEmpty())
+        return refuse("not a readable regular file");
+    finish();
+    // The descriptor behind a name that is not valid text stays open until
+    // the next request or the end.
+    closeDescriptor(heldDescriptor);
+    heldDescriptor = descriptor;
+    emit q->openRequested(name);
 }
 
 void SingleApplicationPrivate::slotClientConnectionClosed(QLocalSocket *socket, quint32 instanceId)

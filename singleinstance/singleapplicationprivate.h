@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QList>
 #include <QLocalSocket>
 #include <QMap>
 #include <QObject>
@@ -11,6 +13,7 @@
 
 class QLocalServer;
 class QSharedMemory;
+class QTimer;
 class SingleApplication;
 
 // What the primary knows about one accepted connection.
@@ -34,6 +37,8 @@ public:
         SecondaryNotification = 0x04, // secondaries announce themselves
         ExcludeVersion = 0x08,        // version not in the key
         ExcludeExecutablePath = 0x10, // executable path not in the key
+        HandOverArgument = 0x20,      // a refused launch hands over its first
+                                      // argument as a file to open
     };
 
     enum ConnectionType : quint8 {
@@ -45,6 +50,22 @@ public:
         AwaitingHeader = 0,
         AwaitingBody = 1,
         Established = 2,
+    };
+
+    // Limits on what a connecting client may cost the primary.
+    enum Limit {
+        // Longest init message body accepted; the body of this program is
+        // 55 bytes, and anything announcing more than this is not a peer.
+        MaxInitBodyLength = 1024,
+        // Connections that have not identified themselves yet; a newer one
+        // beyond this closes the oldest.
+        MaxUnidentifiedConnections = 16,
+        // Longest path an open request may carry.
+        MaxOpenRequestPath = 4096,
+        // How long a launch waits for another process's lock before giving up.
+        LockWaitLimitMs = 5000,
+        // How often the primary makes sure its server still listens.
+        ServerCheckIntervalMs = 1000,
     };
 
     explicit SingleApplicationPrivate(SingleApplication *application);
@@ -63,8 +84,25 @@ public:
 
     // The block's lock, together with the lock that serialises the
     // processes of this key (see InstanceLock).
+    // Both wait at most LockWaitLimitMs; after that the process gives up
+    // with a message and ends with status 1.
     bool lockBlock();
     bool unlockBlock();
+
+    // The local server's endpoint: serverName inside the user's private
+    // runtime folder where there is one, else serverName itself.
+    QString socketName() const;
+    // Listens on socketName(), replacing a stale endpoint; true on success.
+    bool startListening();
+    // Starts the server again if it stopped listening (as the toolkit's
+    // server does when accepting fails, for instance with every file
+    // descriptor in use) or its endpoint was removed.
+    void checkServer();
+    // Collects an identified client's open request from `bytes`.
+    void collectOpenRequest(QLocalSocket *socket, const QByteArray &bytes);
+
+    // The open request a refused launch sends after its init message.
+    static QByteArray openRequestMessage(const QByteArray &path);
 
     SingleApplication *q;
     QSharedMemory *sharedBlock = nullptr;
@@ -76,11 +114,39 @@ public:
     QMap<QLocalSocket *, ClientState> connections;
     QStringList extraKeyData;
     InstanceLock instanceLock;
+    // Unidentified connections, oldest first.
+    QList<QLocalSocket *> unidentified;
+    // Per identified connection: the open request received so far. A
+    // connection whose request was complete or malformed has no entry in
+    // openRequests but one in openRequestsDone.
+    QMap<QLocalSocket *, QByteArray> openRequests;
+    QList<QLocalSocket *> openRequestsDone;
+    QTimer *serverCheck = nullptr;
+    // Keeps the file of the last open request reachable (see openRegularFile).
+    int heldDescriptor = -1;
+    // The path a refused launch hands over; empty for none.
+    static QByteArray pathToHandOver;
 
 public slots:
     void slotConnectionEstablished();
     void slotDataAvailable(QLocalSocket *socket, quint32 instanceId);
     void slotClientConnectionClosed(QLocalSocket *socket, quint32 instanceId);
+};
+
+// While it exists, ends the process with status 1 and `message` if the wait
+// it guards lasts longer than `timeoutMs`: some of the system's locks
+// cannot be given a time limit themselves.
+class WaitWatchdog
+{
+public:
+    WaitWatchdog(int timeoutMs, const char *message);
+    ~WaitWatchdog();
+    WaitWatchdog(const WaitWatchdog &) = delete;
+    WaitWatchdog &operator=(const WaitWatchdog &) = delete;
+
+private:
+    struct State;
+    State *state;
 };
 
 // Sleeps 8 to 17 ms, so that launches polling the same block take turns.

@@ -1,11 +1,16 @@
 #include "testconfig.h"
 
 #include <QGuiApplication>
+#include <QPainter>
 #include <QProcess>
+#include <QRasterWindow>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <cstdio>
+#include <unistd.h>
 
 // Starts the real program on the X server and looks at its window from the
 // outside, as the window system sees it.
@@ -15,6 +20,7 @@ class TestStartup : public QObject
 
 private slots:
     void windowAppearsCentred();
+    void picturesOpenAndHandOver();
 
 private:
     static QRect findWindow(const QString &title, qint64 pid);
@@ -91,6 +97,154 @@ void TestStartup::windowAppearsCentred()
 
     program.terminate();
     QVERIFY(program.waitForFinished(10000));
+}
+
+// The X windows of the display's root, bottom first, as "0x..." ids.
+static QStringList stackingOrder()
+{
+    QProcess xwininfo;
+    xwininfo.start(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-children")});
+    if (!xwininfo.waitForFinished(10000))
+        return QStringList();
+    QStringList ids;
+    const QRegularExpression line(QStringLiteral("^\\s+(0x[0-9a-f]+) "), QRegularExpression::MultilineOption);
+    QRegularExpressionMatchIterator it = line.globalMatch(QString::fromLocal8Bit(xwininfo.readAllStandardOutput()));
+    while (it.hasNext())
+        ids << it.next().captured(1);
+    // xwininfo lists the top-most child first.
+    std::reverse(ids.begin(), ids.end());
+    return ids;
+}
+
+// The program's main window: its process's largest window, as an X id.
+static QString mainWindowOf(qint64 pid)
+{
+    QProcess xwininfo;
+    xwininfo.start(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-children")});
+    if (!xwininfo.waitForFinished(10000))
+        return QString();
+    const QRegularExpression line(QStringLiteral("(0x[0-9a-f]+) \"Tesselon\":.*\\s(\\d+)x(\\d+)\\+"));
+    QString found;
+    int largest = 1;
+    QRegularExpressionMatchIterator it = line.globalMatch(QString::fromLocal8Bit(xwininfo.readAllStandardOutput()));
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        const int area = m.captured(2).toInt() * m.captured(3).toInt();
+        if (area > largest && windowProcess(m.captured(1)) == pid) {
+            largest = area;
+            found = m.captured(1);
+        }
+    }
+    return found;
+}
+
+// The colour in the middle of the window, where the background page shows
+// its picture.
+static QColor centreColour(const QString &windowId)
+{
+    const QImage shot = QGuiApplication::primaryScreen()->grabWindow(WId(windowId.toULongLong(nullptr, 16))).toImage();
+    return shot.isNull() ? QColor() : shot.pixelColor(shot.width() / 2, shot.height() / 2);
+}
+
+static bool looksLike(const QColor &actual, const QColor &expected)
+{
+    return actual.isValid() && qAbs(actual.red() - expected.red()) < 40
+            && qAbs(actual.green() - expected.green()) < 40 && qAbs(actual.blue() - expected.blue()) < 40;
+}
+
+static bool writePicture(const QString &path, const QColor &colour, const QSize &size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    return image.save(path, "JPG");
+}
+
+void TestStartup::picturesOpenAndHandOver()
+{
+    QTemporaryDir home;
+    QTemporaryDir elsewhere;
+    QVERIFY(home.isValid() && elsewhere.isValid());
+    QVERIFY(writePicture(home.filePath(QStringLiteral("photo.jpg")), Qt::red, QSize(400, 300)));
+    QVERIFY(writePicture(elsewhere.filePath(QStringLiteral("other.jpg")), Qt::blue, QSize(300, 400)));
+    // A name that is not valid UTF-8, written byte for byte.
+    const QByteArray oddName = QFile::encodeName(elsewhere.path()) + "/gr\xfcn-\xff.jpg";
+    QVERIFY(writePicture(elsewhere.filePath(QStringLiteral("green.jpg")), Qt::green, QSize(300, 300)));
+    QCOMPARE(::rename(QFile::encodeName(elsewhere.filePath(QStringLiteral("green.jpg"))).constData(),
+                      oddName.constData()), 0);
+    // The toolkit cannot name it to remove it with its folder.
+    const auto removeOddName = qScopeGuard([&] { ::unlink(oddName.constData()); });
+    // The name as the shell's printf writes it: other bytes as octal escapes.
+    QString printfName;
+    for (const char byte : oddName) {
+        if (QByteArray("/-._").contains(byte) || (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z')
+            || (byte >= '0' && byte <= '9'))
+            printfName += QLatin1Char(byte);
+        else
+            printfName += QStringLiteral("\\%1").arg(uint(uchar(byte)), 3, 8, QLatin1Char('0'));
+    }
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), home.path());
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    const QString program = QStringLiteral(TESSELON_BIN_DIR "/tesselon");
+
+    // "tesselon photo.jpg", relative to the working folder.
+    QProcess first;
+    first.setProcessEnvironment(env);
+    first.setWorkingDirectory(home.path());
+    first.start(program, {QStringLiteral("photo.jpg")});
+    QVERIFY(first.waitForStarted());
+    QString window;
+    QTRY_VERIFY_WITH_TIMEOUT(!(window = mainWindowOf(first.processId())).isEmpty(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(looksLike(centreColour(window), Qt::red), 20000);
+
+    // Another window covers it.
+    QRasterWindow cover;
+    cover.setGeometry(findWindow(QStringLiteral("Tesselon"), first.processId()));
+    cover.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&cover));
+    cover.raise();
+    const QString coverId = QStringLiteral("0x") + QString::number(cover.winId(), 16);
+    QTRY_VERIFY_WITH_TIMEOUT(stackingOrder().indexOf(coverId) > stackingOrder().indexOf(window), 10000);
+
+    // A second start from another folder hands its picture over and ends;
+    // the running window comes forward with the new background.
+    QProcess second;
+    second.setProcessEnvironment(env);
+    second.setWorkingDirectory(elsewhere.path());
+    second.start(program, {QStringLiteral("other.jpg")});
+    QVERIFY(second.waitForFinished(10000));
+    QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(second.exitCode(), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(stackingOrder().indexOf(window) > stackingOrder().indexOf(coverId), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(looksLike(centreColour(window), Qt::blue), 20000);
+
+    // A file name that is not valid text arrives intact.
+    QProcess third;
+    third.setProcessEnvironment(env);
+    third.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("exec \"$0\" \"$(printf '%1')\"").arg(printfName),
+                                            program});
+    QVERIFY(third.waitForFinished(10000));
+    QCOMPARE(third.exitCode(), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(looksLike(centreColour(window), Qt::green), 20000);
+
+    // A picture that is not there: the start says so and fails; the running
+    // window keeps its background.
+    QProcess fourth;
+    fourth.setProcessEnvironment(env);
+    fourth.setWorkingDirectory(elsewhere.path());
+    fourth.start(program, {QStringLiteral("missing.jpg")});
+    QVERIFY(fourth.waitForFinished(10000));
+    QCOMPARE(fourth.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(fourth.exitCode(), 1);
+    QVERIFY(fourth.readAllStandardError().contains("missing.jpg"));
+    QTest::qWait(500);
+    QVERIFY(looksLike(centreColour(window), Qt::green));
+    QCOMPARE(first.state(), QProcess::Running);
+
+    first.terminate();
+    QVERIFY(first.waitForFinished(10000));
 }
 
 QTEST_MAIN(TestStartup)

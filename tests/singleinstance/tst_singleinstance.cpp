@@ -29,7 +29,9 @@
 #include <memory>
 #include <vector>
 
+#include <fcntl.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -132,9 +134,9 @@ static QByteArray initHeader(qint64 length)
 class Helper
 {
 public:
-    Helper(const QString &program, const QStringList &arguments)
+    Helper(const QString &program, const QStringList &arguments,
+           QProcessEnvironment environment = QProcessEnvironment::systemEnvironment())
     {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         process.setProcessEnvironment(environment);
         process.start(program, arguments);
@@ -178,6 +180,7 @@ class TestSingleInstance : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -195,9 +198,21 @@ private slots:
     void simultaneousLaunches();
     void userNameComesFromTheAccount();
 
+    void runtimeFolder_data();
+    void runtimeFolder();
+    void lockHeldByAnotherProcess_data();
+    void lockHeldByAnotherProcess();
+    void oversizedAnnouncementClosesAtOnce_data();
+    void oversizedAnnouncementClosesAtOnce();
+    void floodOfUnidentifiedConnections();
+    void serverListensAgain();
+    void openRequest_data();
+    void openRequest();
+
 private:
     Helper *launch(const QStringList &extraArguments = QStringList(),
-                   const QString &program = QStringLiteral(SINGLEINSTANCE_HELPER));
+                   const QString &program = QStringLiteral(SINGLEINSTANCE_HELPER),
+                   const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment());
     Helper *launchPrimary();
     void expectRefused(Helper *helper);
 
@@ -207,12 +222,17 @@ private:
     std::vector<std::unique_ptr<Helper>> m_helpers;
     // The test's own view of the block, released after the helpers ended.
     std::unique_ptr<QSharedMemory> m_watch;
+    // The user's runtime folder during these tests, which is also the
+    // temporary folder, so that the server's endpoint lies where a local
+    // server of that name is looked for.
+    QTemporaryDir m_runtime;
 };
 
-Helper *TestSingleInstance::launch(const QStringList &extraArguments, const QString &program)
+Helper *TestSingleInstance::launch(const QStringList &extraArguments, const QString &program,
+                                   const QProcessEnvironment &environment)
 {
     m_helpers.push_back(std::make_unique<Helper>(
-            program, QStringList{QStringLiteral("--key"), m_extraKey} + extraArguments));
+            program, QStringList{QStringLiteral("--key"), m_extraKey} + extraArguments, environment));
     return m_helpers.back().get();
 }
 
@@ -230,6 +250,15 @@ void TestSingleInstance::expectRefused(Helper *helper)
     QVERIFY2(helper->endedWithStatus0(), helper->errors().constData());
     QVERIFY(!helper->isPrimary());
     QVERIFY(helper->output().isEmpty());
+}
+
+void TestSingleInstance::initTestCase()
+{
+    QVERIFY(m_runtime.isValid());
+    QVERIFY(QFile::setPermissions(m_runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_runtime.path()));
+    qputenv("TMPDIR", QFile::encodeName(m_runtime.path()));
+    QCOMPARE(QDir::tempPath(), m_runtime.path());
 }
 
 void TestSingleInstance::init()
@@ -672,6 +701,401 @@ void TestSingleInstance::userNameComesFromTheAccount()
     // kill()) never count as a running primary.
     QVERIFY(processHasGone(0, true));
     QVERIFY(processHasGone(-1, true));
+}
+
+// The mode bits of `path` itself (not of what a link points to).
+static mode_t modeOf(const QString &path)
+{
+    struct stat info;
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode : 0;
+}
+
+static QString hostName()
+{
+    char host[256] = {};
+    ::gethostname(host, sizeof(host) - 1);
+    return QString::fromLocal8Bit(host);
+}
+
+// Where the runtime folder is, or is not, for a launch.
+enum class Runtime { Private, Unset, OpenToOthers, TemporaryNameTaken };
+Q_DECLARE_METATYPE(Runtime)
+
+void TestSingleInstance::runtimeFolder_data()
+{
+    QTest::addColumn<Runtime>("runtime");
+
+    QTest::newRow("the user's runtime folder") << Runtime::Private;
+    QTest::newRow("no runtime folder") << Runtime::Unset;
+    QTest::newRow("runtime folder open to others") << Runtime::OpenToOthers;
+    QTest::newRow("own folder's name taken in the temporary folder") << Runtime::TemporaryNameTaken;
+}
+
+void TestSingleInstance::runtimeFolder()
+{
+    QFETCH(Runtime, runtime);
+
+    // A world-writable temporary folder, like /tmp, and a home of its own.
+    // Short names: a local server's endpoint must fit in a socket address.
+    QTemporaryDir temporary(QStringLiteral("/tmp/si-XXXXXX"));
+    QTemporaryDir runtimeDir(QStringLiteral("/tmp/si-XXXXXX"));
+    QTemporaryDir cache(QStringLiteral("/tmp/si-XXXXXX"));
+    QVERIFY(temporary.isValid() && runtimeDir.isValid() && cache.isValid());
+    QCOMPARE(::chmod(QFile::encodeName(temporary.path()).constData(), 01777), 0);
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TMPDIR"), temporary.path());
+    environment.insert(QStringLiteral("XDG_CACHE_HOME"), cache.path());
+    const QString ownTemporary = temporary.path() + QStringLiteral("/tesselon-") + QString::number(::geteuid());
+    QString expected;
+    switch (runtime) {
+    case Runtime::Private:
+        QCOMPARE(::chmod(QFile::encodeName(runtimeDir.path()).constData(), 0700), 0);
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir.path());
+        expected = runtimeDir.path();
+        break;
+    case Runtime::Unset:
+        environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+        expected = ownTemporary;
+        break;
+    case Runtime::OpenToOthers:
+        QCOMPARE(::chmod(QFile::encodeName(runtimeDir.path()).constData(), 0777), 0);
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir.path());
+        expected = ownTemporary;
+        break;
+    case Runtime::TemporaryNameTaken:
+        // As another account could: the name is a link to a folder elsewhere.
+        environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+        QVERIFY(QFile::link(runtimeDir.path(), ownTemporary));
+        expected = cache.path() + QStringLiteral("/tesselon-") + hostName() + QLatin1Char('-')
+                + QString::number(::geteuid());
+        break;
+    }
+
+    Helper *primary = launch(QStringList(), QStringLiteral(SINGLEINSTANCE_HELPER), environment);
+    QTRY_VERIFY_WITH_TIMEOUT(primary->isPrimary(), 10000);
+
+    const QString endpoint = expected + QLatin1Char('/') + m_serverName;
+    QVERIFY2(S_ISSOCK(modeOf(endpoint)), qPrintable(endpoint));
+    QVERIFY(QFileInfo::exists(endpoint + QStringLiteral(".lock")));
+    QVERIFY(S_ISDIR(modeOf(expected)));
+    QCOMPARE(modeOf(expected) & 0077, mode_t(0));
+    // Nothing is left in the shared temporary folder itself.
+    QVERIFY(!QFileInfo::exists(temporary.path() + QLatin1Char('/') + m_serverName));
+    QVERIFY(!QFileInfo::exists(temporary.path() + QLatin1Char('/') + m_serverName + QStringLiteral(".lock")));
+
+    // A second launch in the same setting finds the primary there.
+    Helper *second = launch(QStringList(), QStringLiteral(SINGLEINSTANCE_HELPER), environment);
+    expectRefused(second);
+    QVERIFY(!QTest::currentTestFailed());
+    QTRY_COMPARE_WITH_TIMEOUT(primary->startedCount(), 1, 10000);
+
+    primary->quit();
+    QTRY_VERIFY_WITH_TIMEOUT(primary->hasFinished(), 10000);
+    QVERIFY(primary->endedWithStatus0());
+    QVERIFY(!QFileInfo::exists(endpoint));
+}
+
+void TestSingleInstance::lockHeldByAnotherProcess_data()
+{
+    QTest::addColumn<bool>("blockLock");
+
+    QTest::newRow("start-up lock file") << false;
+    QTest::newRow("shared block's own lock") << true;
+}
+
+void TestSingleInstance::lockHeldByAnotherProcess()
+{
+    QFETCH(bool, blockLock);
+
+    // This test process keeps the lock and never lets go.
+    InstanceLock keyLock;
+    QSharedMemory &block = *m_watch;
+    if (blockLock) {
+        QVERIFY(block.create(152));
+        writeBlock(block, 0, -1, true);
+        QVERIFY(block.lock());
+    } else {
+        keyLock.setKey(m_serverName);
+        QVERIFY(keyLock.acquire());
+    }
+
+    Helper *helper = launch();
+    QTRY_VERIFY_WITH_TIMEOUT(helper->hasFinished(), 60000);
+    QCOMPARE(helper->process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(helper->process.exitCode(), 1);
+    QVERIFY(!helper->isPrimary());
+    QVERIFY2(helper->errors().contains("start-up lock for more than 5 s. Giving up."), helper->errors().constData());
+
+    if (blockLock)
+        block.unlock();
+    keyLock.release();
+    // Once the lock is free, a launch runs.
+    QVERIFY(launchPrimary());
+}
+
+// The resident memory of a process, in kB.
+static qint64 residentKb(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toLongLong();
+    }
+    return -1;
+}
+
+void TestSingleInstance::oversizedAnnouncementClosesAtOnce_data()
+{
+    QTest::addColumn<qint64>("announced");
+
+    QTest::newRow("2^62 bytes") << (qint64(1) << 62);
+    QTest::newRow("just over the limit") << qint64(1025);
+}
+
+void TestSingleInstance::oversizedAnnouncementClosesAtOnce()
+{
+    QFETCH(qint64, announced);
+
+    Helper *primary = launchPrimary();
+    QVERIFY(primary);
+    const qint64 pid = primary->process.processId();
+    const qint64 before = residentKb(pid);
+    QVERIFY(before > 0);
+
+    QLocalSocket socket;
+    socket.connectToServer(m_serverName);
+    QVERIFY(socket.waitForConnected(5000));
+    socket.write(initHeader(announced));
+    QVERIFY(socket.waitForBytesWritten(5000));
+
+    // Go on streaming as a hostile client would: 256 MB, or until the
+    // primary has hung up.
+    const QByteArray chunk(1 << 20, 'x');
+    for (int i = 0; i < 256 && socket.state() == QLocalSocket::ConnectedState; ++i) {
+        socket.write(chunk);
+        socket.waitForBytesWritten(1000);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(socket.state(), QLocalSocket::UnconnectedState, 10000);
+    QVERIFY(socket.bytesToWrite() > 0 || socket.error() != QLocalSocket::UnknownSocketError);
+    QVERIFY2(residentKb(pid) - before < 32 * 1024,
+             qPrintable(QStringLiteral("%1 kB -> %2 kB").arg(before).arg(residentKb(pid))));
+
+    // The primary goes on serving.
+    expectRefused(launch());
+    QVERIFY(!QTest::currentTestFailed());
+    QTRY_COMPARE_WITH_TIMEOUT(primary->startedCount(), 1, 10000);
+}
+
+void TestSingleInstance::floodOfUnidentifiedConnections()
+{
+    Helper *primary = launchPrimary();
+    QVERIFY(primary);
+
+    // Three times as many silent connections as the primary keeps.
+    constexpr int Cap = 16;
+    std::vector<std::unique_ptr<QLocalSocket>> flood;
+    for (int i = 0; i < 3 * Cap; ++i) {
+        flood.push_back(std::make_unique<QLocalSocket>());
+        flood.back()->connectToServer(m_serverName);
+        QVERIFY(flood.back()->waitForConnected(5000));
+    }
+    const auto closedCount = [&] {
+        return int(std::count_if(flood.begin(), flood.end(), [](const std::unique_ptr<QLocalSocket> &s) {
+            return s->state() == QLocalSocket::UnconnectedState;
+        }));
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(closedCount(), 2 * Cap, 10000);
+    // The oldest made way; the newest are still there.
+    for (int i = 0; i < 3 * Cap; ++i)
+        QCOMPARE(flood[size_t(i)]->state(), i < 2 * Cap ? QLocalSocket::UnconnectedState : QLocalSocket::ConnectedState);
+
+    // A launch still gets through within its own time-out, not turned away
+    // by a full server.
+    Helper *later = launch();
+    expectRefused(later);
+    QVERIFY(!QTest::currentTestFailed());
+    QTRY_COMPARE_WITH_TIMEOUT(primary->startedCount(), 1, 10000);
+}
+
+void TestSingleInstance::serverListensAgain()
+{
+    // A primary with only a few file descriptors to spare: a handful of
+    // connections uses them up, accepting fails and the toolkit closes the
+    // server, removing its endpoint.
+    Helper *primary = launch({QStringLiteral("--open-file-limit"), QStringLiteral("4")});
+    QTRY_VERIFY_WITH_TIMEOUT(primary->isPrimary(), 10000);
+    const QString endpoint = QDir::tempPath() + QLatin1Char('/') + m_serverName;
+    QVERIFY(QFileInfo::exists(endpoint));
+
+    std::vector<std::unique_ptr<QLocalSocket>> sockets;
+    for (int i = 0; i < 12 && QFileInfo::exists(endpoint); ++i) {
+        sockets.push_back(std::make_unique<QLocalSocket>());
+        sockets.back()->connectToServer(m_serverName);
+        sockets.back()->waitForConnected(1000);
+        QTest::qWait(100);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(endpoint), 10000);
+
+    // The descriptors come free again; the primary listens again by itself.
+    sockets.clear();
+    QTRY_VERIFY2_WITH_TIMEOUT(QFileInfo::exists(endpoint), primary->errors().constData(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(primary->errors().contains("listens again"), 10000);
+
+    expectRefused(launch());
+    QVERIFY(!QTest::currentTestFailed());
+    QTRY_COMPARE_WITH_TIMEOUT(primary->startedCount(), 1, 10000);
+}
+
+// What hands over a file to the primary.
+enum class Request {
+    RealLaunch,          // a refused launch with the path
+    RealLaunchNotText,   // the same, with a file name that is not valid UTF-8
+    BeforeInitMessage,   // the open request instead of the init message
+    TooLong,             // a path longer than the limit
+    Garbage,             // bytes that are no open request
+    RelativePath,
+    Folder,
+    Fifo,
+    MissingFile,
+    UnreadableFile,
+    NotARefusedLaunch,   // after an init message of a type that announces nothing
+};
+Q_DECLARE_METATYPE(Request)
+
+static QByteArray requestToOpen(const QByteArray &path)
+{
+    QByteArray request("OPEN");
+    QDataStream stream(&request, QIODevice::WriteOnly | QIODevice::Append);
+    stream.setVersion(QDataStream::Qt_5_6);
+    stream << quint32(path.size());
+    return request + path;
+}
+
+void TestSingleInstance::openRequest_data()
+{
+    QTest::addColumn<Request>("request");
+    QTest::addColumn<bool>("opened");
+
+    QTest::newRow("a launch hands over a file") << Request::RealLaunch << true;
+    QTest::newRow("file name not valid as text") << Request::RealLaunchNotText << true;
+    QTest::newRow("before the init message") << Request::BeforeInitMessage << false;
+    QTest::newRow("too long") << Request::TooLong << false;
+    QTest::newRow("garbage bytes") << Request::Garbage << false;
+    QTest::newRow("relative path") << Request::RelativePath << false;
+    QTest::newRow("a folder") << Request::Folder << false;
+    QTest::newRow("a FIFO") << Request::Fifo << false;
+    QTest::newRow("missing file") << Request::MissingFile << false;
+    QTest::newRow("unreadable file") << Request::UnreadableFile << false;
+    QTest::newRow("from a client that announced nothing") << Request::NotARefusedLaunch << false;
+}
+
+void TestSingleInstance::openRequest()
+{
+    QFETCH(Request, request);
+    QFETCH(bool, opened);
+
+    if (request == Request::UnreadableFile && ::geteuid() == 0)
+        QSKIP("every file is readable to the superuser");
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QByteArray base = QFile::encodeName(folder.path()) + '/';
+    const auto makeFile = [](const QByteArray &path, const QByteArray &content) {
+        const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const bool written = fd >= 0 && ::write(fd, content.constData(), size_t(content.size())) == content.size();
+        if (fd >= 0)
+            ::close(fd);
+        return written;
+    };
+    QByteArray removeLater;
+    const auto removeFile = qScopeGuard([&removeLater] {
+        if (!removeLater.isEmpty())
+            ::unlink(removeLater.constData());
+    });
+    const QByteArray goodPath = base + "good picture.jpg";
+    QVERIFY(makeFile(goodPath, "good content"));
+
+    Helper *primary = launchPrimary();
+    QVERIFY(primary);
+
+    const QByteArray body = initBody(m_serverName, 1, 0);
+    const QByteArray init = initHeader(body.size()) + body;
+    QByteArray sent;
+    QByteArray content = "content " + QByteArray(QTest::currentDataTag());
+    switch (request) {
+    case Request::RealLaunch:
+    case Request::RealLaunchNotText: {
+        const QByteArray path = base + (request == Request::RealLaunch ? QByteArray("picture.jpg")
+                                                                      : QByteArray("bild-\xe4\xff.jpg"));
+        QVERIFY(makeFile(path, content));
+        // The toolkit cannot name such a file to remove it with its folder.
+        removeLater = path;
+        expectRefused(launch({QStringLiteral("--hand-over-hex"), QString::fromLatin1(path.toHex())}));
+        QVERIFY(!QTest::currentTestFailed());
+        break;
+    }
+    case Request::BeforeInitMessage:
+        QVERIFY(makeFile(base + "a.jpg", content));
+        sent = requestToOpen(base + "a.jpg") + init;
+        break;
+    case Request::TooLong:
+        sent = init + requestToOpen("/" + QByteArray(4096, 'a'));
+        break;
+    case Request::Garbage:
+        sent = init + QByteArray::fromHex("00ff13370000000bdeadbeef0102030405060708090a");
+        break;
+    case Request::RelativePath:
+        QVERIFY(makeFile(base + "a.jpg", content));
+        sent = init + requestToOpen("a.jpg");
+        break;
+    case Request::Folder:
+        sent = init + requestToOpen(base.chopped(1));
+        break;
+    case Request::Fifo:
+        QCOMPARE(::mkfifo(QByteArray(base + "fifo").constData(), 0600), 0);
+        sent = init + requestToOpen(base + "fifo");
+        break;
+    case Request::MissingFile:
+        sent = init + requestToOpen(base + "missing.jpg");
+        break;
+    case Request::UnreadableFile:
+        QVERIFY(makeFile(base + "a.jpg", content));
+        QCOMPARE(::chmod(QByteArray(base + "a.jpg").constData(), 0), 0);
+        sent = init + requestToOpen(base + "a.jpg");
+        break;
+    case Request::NotARefusedLaunch: {
+        QVERIFY(makeFile(base + "a.jpg", content));
+        const QByteArray other = initBody(m_serverName, 3, 0);
+        sent = initHeader(other.size()) + other + requestToOpen(base + "a.jpg");
+        break;
+    }
+    }
+
+    QLocalSocket socket;
+    if (!sent.isEmpty()) {
+        socket.connectToServer(m_serverName);
+        QVERIFY(socket.waitForConnected(5000));
+        socket.write(sent);
+        QVERIFY(socket.waitForBytesWritten(5000));
+    }
+
+    if (opened) {
+        QTRY_VERIFY_WITH_TIMEOUT(primary->output().contains("OPEN " + content.toHex() + '\n'), 10000);
+    } else {
+        QTest::qWait(300);
+        QVERIFY2(!primary->output().contains("OPEN"), primary->output().constData());
+    }
+
+    // The primary goes on serving, and takes the next proper request.
+    const int startedBefore = primary->startedCount();
+    expectRefused(launch({QStringLiteral("--hand-over-hex"), QString::fromLatin1(goodPath.toHex())}));
+    QVERIFY(!QTest::currentTestFailed());
+    QTRY_COMPARE_WITH_TIMEOUT(primary->startedCount(), startedBefore + 1, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(primary->output().contains("OPEN " + QByteArray("good content").toHex() + '\n'), 10000);
+    QCOMPARE(primary->output().count("OPEN "), opened ? 2 : 1);
 }
 
 QTEST_GUILESS_MAIN(TestSingleInstance)
