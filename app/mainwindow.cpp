@@ -12,7 +12,6 @@
 #include "montagesettings.h"
 #include "messageboxes.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
@@ -170,30 +169,8 @@ IQMontageFrame *MainWindow::montageFrame()
         connect(montagePage, &IQMontageFrame::startover, this, &MainWindow::onNext);
         connect(montagePage, &IQMontageFrame::back, this, &MainWindow::onBack);
         handOverZoomActions(montagePage);
-        // Back drops the mosaic, so like New Mosaic and closing it first asks
-        // whether to save an unsaved one. The page's Back button is routed
-        // through the window for that; the page goes back only once the
-        // question allows it.
-        if (auto *backButton = montagePage->findChild<QAbstractButton *>(QStringLiteral("backButn"))) {
-            disconnect(backButton, nullptr, montagePage, nullptr);
-            connect(backButton, &QAbstractButton::clicked, this, &MainWindow::confirmBack);
-        }
     }
     return montagePage;
-}
-
-void MainWindow::confirmBack()
-{
-    if (montagePage->isModified()) {
-        const int answer = askToSaveChanges(this, tr("IDS_SAVE_PROMPT"), tr("IDS_SAVE"), tr("IDS_CANCEL"),
-                                            tr("IDS_DONT_SAVE"));
-        // Cancel, or a save that did not reach a file, keeps the mosaic.
-        if (answer == 1 || (answer == 0 && !montagePage->saveMontage()))
-            return;
-    }
-    // The page's own handling of its button: reset, then the back request.
-    if (!QMetaObject::invokeMethod(montagePage, "on_backButn_clicked"))
-        qWarning("The mosaic page cannot go back");
 }
 
 void MainWindow::openBackground()

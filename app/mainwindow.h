@@ -67,8 +67,6 @@ private slots:
 
     void onNext(QFrame *frame);
     void onBack(QFrame *frame);
-    // The mosaic page's Back button: asks to save an unsaved mosaic first.
-    void confirmBack();
     void onMontageFinished(QImage image);
 
 private:

@@ -283,18 +283,25 @@ void IQMontageFrame::leavePage()
     clearImage();
 }
 
+// New Mosaic and Back both drop the shown mosaic: an unsaved one is only
+// dropped after the user said so. Returns false when the page stays.
+bool IQMontageFrame::mayDropMosaic()
+{
+    if (!modified)
+        return true;
+    const int answer = askToSaveChanges(this, tr("IDS_SAVE_PROMPT"), tr("IDS_SAVE"),
+                                        tr("IDS_CANCEL"), tr("IDS_DONT_SAVE"));
+    if (answer == 1)
+        return false;
+    // The user asked to keep the mosaic: without a file it stays, as when
+    // the save dialog was cancelled or the writing failed.
+    return answer != 0 || saveMontage();
+}
+
 void IQMontageFrame::on_newButn_clicked()
 {
-    if (modified) {
-        const int answer = askToSaveChanges(this, tr("IDS_SAVE_PROMPT"), tr("IDS_SAVE"),
-                                            tr("IDS_CANCEL"), tr("IDS_DONT_SAVE"));
-        if (answer == 1)
-            return;
-        // The user asked to keep the mosaic: without a file it stays, as
-        // when the save dialog was cancelled or the writing failed.
-        if (answer == 0 && !saveMontage())
-            return;
-    }
+    if (!mayDropMosaic())
+        return;
     leavePage();
     emit startover(this);
 }
@@ -306,6 +313,8 @@ void IQMontageFrame::on_saveButton_clicked()
 
 void IQMontageFrame::on_backButn_clicked()
 {
+    if (!mayDropMosaic())
+        return;
     leavePage();
     emit back(this);
 }

@@ -66,6 +66,7 @@ private:
     void updateThumbnail();
     void montageGenerated(const QImage &image);
     void leavePage();
+    bool mayDropMosaic();
     void updateOutOfDateHint();
 
     Ui::IQMontageFrame *ui;

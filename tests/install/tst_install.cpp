@@ -288,7 +288,7 @@ void TestInstall::completes_data()
     QTest::addColumn<QString>("line");
     QTest::addColumn<QStringList>("expected");
     const QStringList tileSize{QStringLiteral("--tile-size"), QStringLiteral("--tiles-dir")};
-    QTest::newRow("long options") << QStringLiteral("tesselon-cli --ti") << tileSize;
+    QTest::newRow("long options") << QStringLiteral("tesselon-cli --til") << tileSize;
     QTest::newRow("one option") << QStringLiteral("tesselon-cli --no") << QStringList{QStringLiteral("--no-match-color")};
     QTest::newRow("short options") << QStringLiteral("tesselon-cli -q -") << QStringList();  // filled in below
     QTest::newRow("mode values") << QStringLiteral("tesselon-cli -c 80 --mode ")

@@ -42,7 +42,8 @@ private slots:
     void newMosaicPrompt_data();
     void newMosaicPrompt();
     void newMosaicAfterSavingAsksNothing();
-    void backNeverAsksAndResets();
+    void backAsksAndResets();
+    void backCancelledKeepsAll();
     void backgroundThumbnail();
     void modeFollowsTheCheckedButton_data();
     void modeFollowsTheCheckedButton();
@@ -396,7 +397,9 @@ void TestMontageFrame::newMosaicAfterSavingAsksNothing()
     QCOMPARE(startover.count(), 1);
 }
 
-void TestMontageFrame::backNeverAsksAndResets()
+// Back drops the mosaic: like New Mosaic, it asks first while the mosaic is
+// unsaved; Don't Save then leaves the page with its options reset.
+void TestMontageFrame::backAsksAndResets()
 {
     showMosaic(TestImages::photo(QSize(200, 150)).convertToFormat(QImage::Format_ARGB32));
     setOptions(70, 50);
@@ -405,16 +408,35 @@ void TestMontageFrame::backNeverAsksAndResets()
     QVERIFY(page->isModified());
 
     DialogDriver watch;
+    watch.clickMessageBox(QStringLiteral("IDS_DONT_SAVE"));
+    watch.start(2000);
+    QSignalSpy back(page.get(), &IQMontageFrame::back);
+    QTest::mouseClick(child<QPushButton>("backButn"), Qt::LeftButton);
+    QCOMPARE(watch.messageTexts(), QStringList{QStringLiteral("IDS_SAVE_PROMPT")});
+    QCOMPARE(back.count(), 1);
+    QCOMPARE(back.at(0).at(0).value<QFrame *>(), page.get());
+    QVERIFY(page->image()->isNull());
+    QCOMPARE(child<QLabel>("sizeLabel")->text(), QStringLiteral("0 x 0 IDS_PIX"));
+    verifyDefaults();
+}
+
+// Cancel keeps the page, the mosaic and its options.
+void TestMontageFrame::backCancelledKeepsAll()
+{
+    showMosaic(TestImages::photo(QSize(200, 150)).convertToFormat(QImage::Format_ARGB32));
+    setOptions(70, 50);
+    QVERIFY(page->isModified());
+
+    DialogDriver watch;
     watch.clickMessageBox(QStringLiteral("IDS_CANCEL"));
     watch.start(2000);
     QSignalSpy back(page.get(), &IQMontageFrame::back);
     QTest::mouseClick(child<QPushButton>("backButn"), Qt::LeftButton);
-    QCOMPARE(back.count(), 1);
-    QCOMPARE(back.at(0).at(0).value<QFrame *>(), page.get());
-    QVERIFY(watch.messageTexts().isEmpty());
-    QVERIFY(page->image()->isNull());
-    QCOMPARE(child<QLabel>("sizeLabel")->text(), QStringLiteral("0 x 0 IDS_PIX"));
-    verifyDefaults();
+    QCOMPARE(watch.messageTexts(), QStringList{QStringLiteral("IDS_SAVE_PROMPT")});
+    QCOMPARE(back.count(), 0);
+    QVERIFY(!page->image()->isNull());
+    QVERIFY(page->isModified());
+    QCOMPARE(page->montageSettings().columnCount, 70);
 }
 
 void TestMontageFrame::backgroundThumbnail()
@@ -623,6 +645,9 @@ void TestMontageFrame::outOfDateHint()
     // Leaving the page: no mosaic, nothing out of date.
     apply(false);
     QVERIFY(standsOut());
+    DialogDriver dropMosaic;
+    dropMosaic.clickMessageBox(QStringLiteral("IDS_DONT_SAVE"));
+    dropMosaic.start(2000);
     QTest::mouseClick(child<QPushButton>("backButn"), Qt::LeftButton);
     QVERIFY(plain());
 }
@@ -713,6 +738,9 @@ void TestMontageFrame::colorChoiceOptions()
     QVERIFY(!distance->isEnabled());
     QTest::mouseClick(byColor, Qt::LeftButton);
 
+    DialogDriver dropMosaic;
+    dropMosaic.clickMessageBox(QStringLiteral("IDS_DONT_SAVE"));
+    dropMosaic.start(2000);
     QTest::mouseClick(child<QPushButton>("backButn"), Qt::LeftButton);
     verifyDefaults();
     QVERIFY(random->isChecked());
