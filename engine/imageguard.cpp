@@ -9,7 +9,8 @@
 
 namespace {
 
-// Memory left for everything else while one picture is decoded.
+// Memory left for everything else while one picture is decoded: a quarter
+// of what is free, at most this much.
 constexpr qint64 WorkingReserve = 128ll * 1024 * 1024;
 
 qint64 bytesPerPixel(QImage::Format format)
@@ -58,7 +59,7 @@ qint64 ImageGuard::decodeBudgetBytes()
     qint64 budget = MaxPixels * 4;
     const qint64 available = availableMemory();
     if (available >= 0)
-        budget = qMin(budget, qMax<qint64>(available - WorkingReserve, 0));
+        budget = qMin(budget, qMax<qint64>(available - qMin(WorkingReserve, available / 4), 0));
     return budget;
 }
 
@@ -120,10 +121,14 @@ QString ImageGuard::reason(Verdict verdict, const QSize &size)
     case Damaged:
         return QStringLiteral("the file is damaged or not a picture");
     case TooLarge:
-        if (size.isValid())
+        if (size.isValid() && qint64(size.width()) * size.height() > MaxPixels)
             return QStringLiteral("the picture is too large to decode (%1 x %2 pixels; at most %3 "
-                                  "megapixels within this computer's free memory)")
+                                  "megapixels are decoded)")
                 .arg(size.width()).arg(size.height()).arg(MaxPixels / 1000000);
+        if (size.isValid())
+            return QStringLiteral("the picture is too large to decode (%1 x %2 pixels) in the "
+                                  "memory this computer has free")
+                .arg(size.width()).arg(size.height());
         return QStringLiteral("the picture is too large to decode");
     }
     return QString();
