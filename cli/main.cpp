@@ -135,6 +135,16 @@ void messageHandler(QtMsgType type, const QMessageLogContext &context, const QSt
     defaultHandler(type, context, message);
 }
 
+// The threads the system counts for this process, or 0 where it does not tell.
+int threadsOfProcess()
+{
+#ifdef Q_OS_LINUX
+    return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
+#else
+    return 0;
+#endif
+}
+
 // Qt's image conversions and smooth scaling hand parts of a large image to
 // the global thread pool and wait for them; a pool thread the system refuses
 // to create (a limit on the user's processes, or on memory for its stack)
@@ -157,6 +167,7 @@ int prepareThreadPool()
         gate->leave.acquire();
     };
     const int wanted = qMax(QThread::idealThreadCount(), 1);
+    const int threadsBefore = threadsOfProcess();
     std::vector<std::unique_ptr<QThread>> probes;
     for (int i = 0; i < wanted; ++i) {
         std::unique_ptr<QThread> thread(QThread::create(waitHere));
@@ -172,6 +183,10 @@ int prepareThreadPool()
         thread->wait();
     if (allowed == 0)
         return 0;
+    // A thread that has finished may count against the system's limit for a
+    // moment longer: the pool's threads are created once it no longer does.
+    for (int i = 0; i < 5000 && threadsBefore > 0 && threadsOfProcess() > threadsBefore; ++i)
+        QThread::usleep(1000);
 
     QThreadPool *pool = QThreadPool::globalInstance();
     pool->setExpiryTimeout(-1);
