@@ -8,6 +8,7 @@
 #include "iqmontagethread.h"
 #include "iqtilesframe.h"
 #include "iqwaitingdialog.h"
+#include "montagefailuremessage.h"
 #include "montageproject.h"
 #include "montagesettings.h"
 #include "messageboxes.h"
@@ -278,9 +279,9 @@ void MainWindow::onNext(QFrame *frame)
 void MainWindow::onMontageFinished(QImage image)
 {
     if (image.isNull()) {
-        // Nothing could be made (the mosaic would not fit in memory or in an
-        // image file): say so and stay on the tiles page.
-        showWarning(this, tr("IDS_MONTAGE_FAILED"), tr("IDS_OK"));
+        // Nothing could be made: say why and stay on the tiles page.
+        showWarning(this, montageFailureMessage(MontageProject::instance()->lastFailure(), true),
+                    tr("IDS_OK"));
         return;
     }
 

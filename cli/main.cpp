@@ -2,7 +2,9 @@
 // engine, settings and random sequence as the first generation of the
 // Tesselon window, so both give the same picture for the same inputs.
 
+#include "filenamecodec.h"
 #include "imagefilewriter.h"
+#include "imageguard.h"
 #include "montageproject.h"
 #include "montagesettings.h"
 #include "progressreport.h"
@@ -13,8 +15,15 @@
 #include <QFileInfo>
 #include <QImageReader>
 
+#include <QSemaphore>
+#include <QSet>
+#include <QThread>
+#include <QThreadPool>
+
 #include <cstdio>
+#include <memory>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -64,29 +73,129 @@ bool hasMosaicSuffix(const QString &fileName)
 }
 
 // Every picture file of `dir` that the image readers know, sorted by name.
-QStringList picturesIn(const QDir &dir)
+QStringList picturesIn(const QString &dir)
 {
-    QStringList filters;
+    QStringList suffixes;
     const QList<QByteArray> formats = QImageReader::supportedImageFormats();
     for (const QByteArray &format : formats)
-        filters << QStringLiteral("*.") + QString::fromLatin1(format);
-    QStringList paths;
-    const QStringList names = dir.entryList(filters, QDir::Files, QDir::Name);
-    for (const QString &name : names)
-        paths << dir.filePath(name);
-    return paths;
+        suffixes << QString::fromLatin1(format).toLower();
+    return FileNameCodec::filesIn(dir, suffixes);
+}
+
+// A file name as the messages show it.
+QString shown(const QString &name)
+{
+    return FileNameCodec::shown(name);
+}
+
+// Writes the mosaic to `output`. A name with bytes the locale's encoding
+// cannot express is written under a plain temporary name in the same
+// folder first and then renamed, so it is never written in part either.
+bool writeMosaic(QImage mosaic, const QString &output, QString *error)
+{
+    if (!FileNameCodec::hasRawBytes(output))
+        return ImageFileWriter::write(std::move(mosaic), output, error);
+    const int slash = output.lastIndexOf(QLatin1Char('/'));
+    const QString folder = slash < 0 ? QStringLiteral(".") : slash == 0 ? QStringLiteral("/") : output.left(slash);
+    const QString temporary = FileNameCodec::openable(folder)
+        + QStringLiteral("/.tesselon-cli-%1.").arg(QCoreApplication::applicationPid())
+        + QFileInfo(output).suffix();
+    if (FileNameCodec::hasRawBytes(temporary) || FileNameCodec::hasRawBytes(QFileInfo(output).suffix())) {
+        *error = QStringLiteral("Could not save \"%1\": the folder cannot be opened.").arg(shown(output));
+        return false;
+    }
+    if (!ImageFileWriter::write(std::move(mosaic), temporary, error)) {
+        error->replace(QDir::toNativeSeparators(temporary), shown(output));
+        return false;
+    }
+    QString reason;
+    if (!FileNameCodec::rename(temporary, output, &reason)) {
+        QFile::remove(temporary);
+        *error = QStringLiteral("Could not save \"%1\": %2").arg(shown(output), reason);
+        return false;
+    }
+    return true;
 }
 
 // Drops the decoder's notes about harmless oddities in picture files (such
-// as libpng's complaints about colour profiles); everything else goes on to
-// Qt's own handler.
+// as libpng's complaints about colour profiles) and about files the program
+// reports itself; everything else goes on to Qt's own handler.
 QtMessageHandler defaultHandler = nullptr;
 
 void messageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     if (type == QtWarningMsg && message.startsWith(QLatin1String("libpng warning:")))
         return;
+    // A picture the decoder gives up on is named by the program itself.
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("libpng error:")))
+        return;
+    // A thread the system refuses is handled (see prepareThreadPool).
+    if (message.startsWith(QLatin1String("QThread::start: Thread creation error")))
+        return;
     defaultHandler(type, context, message);
+}
+
+// The threads the system counts for this process, or 0 where it does not tell.
+int threadsOfProcess()
+{
+#ifdef Q_OS_LINUX
+    return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
+#else
+    return 0;
+#endif
+}
+
+// Qt's image conversions and smooth scaling hand parts of a large image to
+// the global thread pool and wait for them; a pool thread the system refuses
+// to create (a limit on the user's processes, or on memory for its stack)
+// leaves that wait without end. So the threads the system allows, up to one
+// per core, are counted first and the pool keeps exactly those for good;
+// the composition's own workers then run on whatever threads remain, at
+// least the calling one. Returns the number of pool threads.
+int prepareThreadPool()
+{
+    // Shared by the waiting threads, which may still be leaving its
+    // semaphore when this function has returned.
+    struct Gate
+    {
+        QSemaphore started;
+        QSemaphore leave;
+    };
+    const auto gate = std::make_shared<Gate>();
+    const auto waitHere = [gate] {
+        gate->started.release();
+        gate->leave.acquire();
+    };
+    const int wanted = qMax(QThread::idealThreadCount(), 1);
+    const int threadsBefore = threadsOfProcess();
+    std::vector<std::unique_ptr<QThread>> probes;
+    for (int i = 0; i < wanted; ++i) {
+        std::unique_ptr<QThread> thread(QThread::create(waitHere));
+        thread->start();
+        if (!thread->isRunning() && !thread->isFinished())
+            break;
+        probes.push_back(std::move(thread));
+    }
+    const int allowed = int(probes.size());
+    gate->started.acquire(allowed);
+    gate->leave.release(allowed);
+    for (const std::unique_ptr<QThread> &thread : probes)
+        thread->wait();
+    if (allowed == 0)
+        return 0;
+    // A thread that has finished may count against the system's limit for a
+    // moment longer: the pool's threads are created once it no longer does.
+    for (int i = 0; i < 5000 && threadsBefore > 0 && threadsOfProcess() > threadsBefore; ++i)
+        QThread::usleep(1000);
+
+    QThreadPool *pool = QThreadPool::globalInstance();
+    pool->setExpiryTimeout(-1);
+    pool->setMaxThreadCount(allowed);
+    for (int i = 0; i < allowed; ++i)
+        pool->start(QRunnable::create(waitHere));
+    gate->started.acquire(allowed);
+    gate->leave.release(allowed);
+    return allowed;
 }
 
 } // namespace
@@ -145,7 +254,8 @@ int main(int argc, char *argv[])
     parser.addPositionalArgument(QStringLiteral("TILE"), QStringLiteral("Pictures to use as tiles."),
                                  QStringLiteral("[TILE...]"));
 
-    if (!parser.parse(QCoreApplication::arguments()))
+    // File names exactly as the file system holds them.
+    if (!parser.parse(FileNameCodec::arguments(argc, argv)))
         return fail(BadArguments, parser.errorText());
     if (parser.isSet(helpOption))
         parser.showHelp(Written);
@@ -205,7 +315,7 @@ int main(int argc, char *argv[])
         return fail(BadArguments, QStringLiteral("no output file given (-o FILE)"));
     if (!hasMosaicSuffix(output))
         return fail(BadArguments, QStringLiteral("cannot tell the format of '%1': "
-                                                 "name it .jpg, .jpeg, .png or .bmp").arg(output));
+                                                 "name it .jpg, .jpeg, .png or .bmp").arg(shown(output)));
 
     QStringList arguments = parser.positionalArguments();
     if (arguments.isEmpty())
@@ -214,29 +324,44 @@ int main(int argc, char *argv[])
     QStringList tiles = arguments;
     if (parser.isSet(tilesDirOption)) {
         const QString dirPath = parser.value(tilesDirOption);
-        const QDir dir(dirPath);
-        if (dirPath.isEmpty() || !dir.exists())
-            return fail(BadArguments, QStringLiteral("tiles folder '%1' does not exist").arg(dirPath));
-        tiles << picturesIn(dir);
+        if (dirPath.isEmpty() || !QFileInfo(FileNameCodec::openable(dirPath)).isDir())
+            return fail(BadArguments, QStringLiteral("tiles folder '%1' does not exist").arg(shown(dirPath)));
+        tiles << picturesIn(dirPath);
     }
 
     const bool quiet = parser.isSet(quietOption);
+    if (prepareThreadPool() == 0)
+        return fail(NotMade, QStringLiteral("cannot make the mosaic: the system lets this program start "
+                                            "no thread besides its first, and Qt's image functions need one"));
     // The background is read during the composition, while the tiles load;
     // only its header is checked now.
     MontageProject *project = MontageProject::instance();
     QString readError;
-    if (!project->setBackgroundFile(backgroundPath, &readError))
-        return fail(NoInput, QStringLiteral("cannot read the background '%1': %2").arg(backgroundPath, readError));
+    const QString backgroundFile = FileNameCodec::openable(backgroundPath);
+    if (!project->setBackgroundFile(backgroundFile, &readError))
+        return fail(NoInput, QStringLiteral("cannot read the background '%1': %2").arg(shown(backgroundPath), readError));
     if (tiles.isEmpty())
         return fail(NoInput, QStringLiteral("no tile given: name tile pictures or a folder with -t DIR"));
-    if (!quiet) {
-        for (const QString &tile : qAsConst(tiles)) {
-            if (!QImageReader(tile).canRead())
-                printLine(QStringLiteral("tesselon-cli: warning: cannot read the tile '%1'; "
-                                         "it shows as a white tile").arg(tile));
+    // Each tile that cannot be read is named once; it shows as a white tile.
+    // Nothing is made when not one of them can be read.
+    QStringList tileFiles;
+    QSet<QString> named;
+    int readableTiles = 0;
+    for (const QString &tile : qAsConst(tiles)) {
+        tileFiles << FileNameCodec::openable(tile);
+        QSize size;
+        const ImageGuard::Verdict verdict = ImageGuard::check(tileFiles.last(), &size);
+        if (verdict == ImageGuard::Decodable) {
+            ++readableTiles;
+        } else if (!named.contains(tile)) {
+            named.insert(tile);
+            printLine(QStringLiteral("tesselon-cli: warning: cannot read the tile '%1': %2; "
+                                     "it shows as a white tile").arg(shown(tile), ImageGuard::reason(verdict, size)));
         }
     }
-    project->setTilePaths(tiles);
+    if (readableTiles == 0)
+        return fail(NoInput, QStringLiteral("not one of the %1 tiles can be read").arg(tiles.size()));
+    project->setTilePaths(tileFiles);
 
     QImage mosaic;
     {
@@ -251,25 +376,34 @@ int main(int argc, char *argv[])
         const QString size = QStringLiteral("%1 x %2").arg(geometry.width).arg(geometry.height);
         switch (project->lastFailure()) {
         case MontageProject::NoBackground:
-            return fail(NoInput, QStringLiteral("cannot read the background '%1': the picture is damaged")
-                                     .arg(backgroundPath));
+            return fail(NoInput, QStringLiteral("cannot read the background '%1': the file is damaged "
+                                                "or not a picture").arg(shown(backgroundPath)));
         case MontageProject::TooLargeForImageFile:
             return fail(NotMade, QStringLiteral("cannot make the mosaic of %1 pixels: "
                                                 "an image file holds at most 65535 pixels a side").arg(size));
-        case MontageProject::TooLargeForMemory:
+        case MontageProject::TooLargeForMemory: {
+            // Where the background alone takes more memory than the mosaic,
+            // it is what does not fit.
+            const QSize backgroundSize = QImageReader(backgroundFile).size();
+            if (qint64(backgroundSize.width()) * backgroundSize.height() > geometry.width * geometry.height)
+                return fail(NoInput, QStringLiteral("cannot read the background '%1': the picture "
+                                                    "(%2 x %3 pixels) is too large for the free memory")
+                                         .arg(shown(backgroundPath)).arg(backgroundSize.width())
+                                         .arg(backgroundSize.height()));
             return fail(NotMade, QStringLiteral("cannot make the mosaic of %1 pixels: "
                                                 "not enough memory").arg(size));
+        }
         default:
             return fail(NotMade, QStringLiteral("cannot make the mosaic of %1 pixels").arg(size));
         }
     }
 
     if (!quiet)
-        printLine(QStringLiteral("Writing %1").arg(output));
+        printLine(QStringLiteral("Writing %1").arg(shown(output)));
     // The same writer as the program's Save As: the same pixels in the file,
     // and never a partial file.
     QString writeError;
-    if (!ImageFileWriter::write(std::move(mosaic), output, &writeError))
+    if (!writeMosaic(std::move(mosaic), output, &writeError))
         return fail(NotMade, writeError);
     return Written;
 }

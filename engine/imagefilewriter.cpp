@@ -6,6 +6,8 @@
 #include <QImageWriter>
 #include <QSaveFile>
 
+#include <cerrno>
+
 namespace {
 
 // Formats that store no transparency: their encoders drop the alpha channel
@@ -18,6 +20,51 @@ bool isOpaqueFormat(const QByteArray &format)
 
 // The largest side the JPEG encoder accepts.
 const int MaxJpegSide = 65500;
+
+// Passes the encoder's output on to a file. After the first failed write it
+// takes the rest without writing and keeps the cause, so that the encoder
+// ends normally (libjpeg and libpng print confusing notes of their own on a
+// failing device) and the cause reaches the user as it was.
+class FileSink : public QIODevice
+{
+public:
+    explicit FileSink(QFileDevice &file) : file(file) { open(QIODevice::WriteOnly); }
+
+    bool failed = false;
+    int systemError = 0;
+    QString message;
+
+    // Records the failure of the last operation on the file.
+    void fail()
+    {
+        if (failed)
+            return;
+        failed = true;
+        systemError = errno;
+        message = file.errorString();
+    }
+
+    // Encoders that go back to fill in a header move in the file too.
+    bool seek(qint64 position) override
+    {
+        if (!failed && !file.seek(position))
+            fail();
+        return QIODevice::seek(position);
+    }
+    qint64 size() const override { return file.size(); }
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *data, qint64 length) override
+    {
+        if (!failed && file.write(data, length) != length)
+            fail();
+        return length;
+    }
+
+private:
+    QFileDevice &file;
+};
 
 } // namespace
 
@@ -97,29 +144,57 @@ bool ImageFileWriter::write(QImage image, const QString &filePath, QString *erro
     // the target, the save fails rather than overwrite the target in place.
     QSaveFile file(filePath);
     if (!file.open(QIODevice::WriteOnly)) {
-        *error = tr("Could not save \"%1\": %2").arg(shownName, file.errorString());
+        *error = writeFailure(shownName, 0, file.errorString());
         return false;
     }
 
-    QImageWriter writer(&file, format);
-    if (!writer.write(image)) {
-        // A failing device (full disk, lost drive) explains itself better
-        // than the encoder; an encoder's own message is used when it gave one.
-        if (file.error() != QFileDevice::NoError) {
-            *error = tr("Could not save \"%1\": %2").arg(shownName, file.errorString());
-        } else if (writer.error() != QImageWriter::UnknownError) {
-            *error = tr("Could not save \"%1\": %2").arg(shownName, writer.errorString());
-        } else {
-            *error = tr("Could not save \"%1\": the image could not be encoded in the %2 "
-                        "format.").arg(shownName, suffix.toUpper());
-        }
+    if (!writeTo(file, image, format, shownName, error)) {
         file.cancelWriting();
         return false;
     }
 
     if (!file.commit()) {
-        *error = tr("Could not save \"%1\": %2").arg(shownName, file.errorString());
+        *error = writeFailure(shownName, 0, file.errorString());
         return false;
     }
     return true;
+}
+
+bool ImageFileWriter::writeTo(QFileDevice &file, const QImage &image, const QByteArray &format,
+                              const QString &shownName, QString *error)
+{
+    FileSink sink(file);
+    QImageWriter writer(&sink, format);
+    const bool encoded = writer.write(image);
+    // What is still buffered goes out now, while the cause of a failure can
+    // still be told.
+    if (!sink.failed && !file.flush())
+        sink.fail();
+    if (sink.failed) {
+        // A failing device (full disk, lost drive) explains itself better
+        // than the encoder.
+        *error = writeFailure(shownName, sink.systemError, sink.message);
+        return false;
+    }
+    if (!encoded) {
+        // An encoder's own message is used when it gave one.
+        if (writer.error() != QImageWriter::UnknownError)
+            *error = tr("Could not save \"%1\": %2").arg(shownName, writer.errorString());
+        else
+            *error = tr("Could not save \"%1\": the image could not be encoded in the %2 "
+                        "format.").arg(shownName, QString::fromLatin1(format).toUpper());
+        return false;
+    }
+    return true;
+}
+
+QString ImageFileWriter::writeFailure(const QString &shownName, int systemError,
+                                      const QString &deviceMessage)
+{
+    if (systemError == ENOSPC || deviceMessage == qt_error_string(ENOSPC))
+        return tr("Could not save \"%1\": there is no space left on the device.").arg(shownName);
+    // Some failures reach the device without a cause of their own.
+    if (deviceMessage.isEmpty() || deviceMessage == QLatin1String("Unknown error"))
+        return tr("Could not save \"%1\": the file could not be written.").arg(shownName);
+    return tr("Could not save \"%1\": %2").arg(shownName, deviceMessage);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QByteArray>
 #include <QCoreApplication>
+#include <QFileDevice>
 #include <QImage>
 #include <QString>
 
@@ -21,6 +23,17 @@ public:
     // value: a caller that hands over its only copy saves the memory of a
     // second one while it is flattened.
     static bool write(QImage image, const QString &filePath, QString *error);
+
+    // Encodes `image` in `format` into the open `file` and flushes it. False
+    // when that failed; `error` then names `shownName` and the cause, such
+    // as a full device, without the encoder's own notes.
+    static bool writeTo(QFileDevice &file, const QImage &image, const QByteArray &format,
+                        const QString &shownName, QString *error);
+
+    // The message for a file `shownName` that could not be written, from the
+    // system's error number (0 when not known) and the device's message.
+    static QString writeFailure(const QString &shownName, int systemError,
+                                const QString &deviceMessage);
 
     // Lays the transparent parts of `image` over white, in place; the result
     // is opaque 32-bit RGB. Null when there was no memory for it.

@@ -3,6 +3,7 @@
 #include "availablememory.h"
 #include "colortilepicker.h"
 #include "decodebuffer.h"
+#include "imageguard.h"
 #include "montagecells.h"
 #include "paralleljobs.h"
 #include "randomtilepicker.h"
@@ -179,14 +180,18 @@ void MontageProject::setBackground(const QImage &image)
 
 bool MontageProject::setBackgroundFile(const QString &filePath, QString *error)
 {
-    QImageReader reader(filePath);
-    reader.setAutoTransform(true);
-    QSize size = reader.canRead() ? reader.size() : QSize();
-    if (size.isEmpty()) {
+    // Nothing that is no regular file, has no readable header or would
+    // decode beyond the decoding budget is taken.
+    QSize stored;
+    const ImageGuard::Verdict verdict = ImageGuard::check(filePath, &stored);
+    if (verdict != ImageGuard::Decodable) {
         if (error)
-            *error = reader.errorString();
+            *error = ImageGuard::reason(verdict, stored);
         return false;
     }
+    QImageReader reader(filePath);
+    reader.setAutoTransform(true);
+    QSize size = reader.size();
     if (reader.transformation() & QImageIOHandler::TransformationRotate90)
         size.transpose();
     m_background = QImage();
@@ -514,9 +519,7 @@ bool MontageProject::prepareTilesAndBackground(Composition &job, bool samplesCel
             if (job.backgroundPending) {
                 // Read as the background page reads a picture. Nothing else
                 // touches the background while this job runs.
-                QImageReader reader(m_backgroundFile);
-                reader.setAutoTransform(true);
-                QImage image = reader.read();
+                QImage image = ImageGuard::read(m_backgroundFile);
                 if (!image.isNull())
                     image = std::move(image).convertToFormat(QImage::Format_ARGB32);
                 m_background = image;

@@ -10,7 +10,14 @@
 // job the calling thread itself has done it calls `afterCallerJob` (when
 // given), so that progress can be reported from the calling thread. No
 // further job starts once `cancel` is set. Returns when every started job
-// has ended.
+// has ended. When the system cannot create a thread, the jobs run on the
+// threads that did start (at least the calling one), with the workers
+// numbered without gaps.
 void runParallelJobs(int count, int threadCount, const std::function<void(int, int)> &job,
                      const std::function<void()> &afterCallerJob = std::function<void()>(),
                      const std::atomic_bool *cancel = nullptr);
+
+// Lets at most `limit` helper threads start from now on (a negative limit
+// lifts it), as if the system refused any further: for tests of the
+// fallback onto the threads there are.
+void setParallelJobThreadStartLimit(int limit);

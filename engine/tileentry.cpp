@@ -1,6 +1,7 @@
 #include "tileentry.h"
 
 #include "decodebuffer.h"
+#include "imageguard.h"
 #include "imageorientation.h"
 #include "jpegscans.h"
 
@@ -139,7 +140,10 @@ void TileEntry::load(const QSize &cellSize, DecodeSize decodeSize, DecodeBuffer 
     int denominator = 1;
     QPoint decodedOrigin;
     QImage source;
-    if (decodeSize == ReducedSize && cellWidth > 0 && cellHeight > 0) {
+    // Only a regular file whose header promises a picture within the
+    // decoding budget is decoded at all; anything else is a white tile.
+    const bool decodable = ImageGuard::check(path) == ImageGuard::Decodable;
+    if (decodable && decodeSize == ReducedSize && cellWidth > 0 && cellHeight > 0) {
         QImageReader reader(path);
         reader.setAutoTransform(false); // turned upright below, with the part's position
         const QSize stored = reader.size();
@@ -184,7 +188,7 @@ void TileEntry::load(const QSize &cellSize, DecodeSize decodeSize, DecodeBuffer 
             }
         }
     }
-    if (denominator == 1) {
+    if (decodable && denominator == 1) {
         QImageReader whole(path);
         whole.setAutoTransform(true);
         // Into the reused memory when given: the decoder writes into an
@@ -196,6 +200,7 @@ void TileEntry::load(const QSize &cellSize, DecodeSize decodeSize, DecodeBuffer 
         else if (whole.read(&target))
             source = target;
     }
+    readable = !source.isNull();
     if (source.isNull()) {
         // A missing or unreadable tile stays in the selection as a white one.
         source = QImage(qMax(cellWidth, 1), qMax(cellHeight, 1), QImage::Format_RGB888);
@@ -257,6 +262,9 @@ void TileEntry::load(const QSize &cellSize, DecodeSize decodeSize, DecodeBuffer 
 
 qint64 TileEntry::estimatedLoadCost() const
 {
+    // Opening a FIFO or a device could block for ever; load() refuses them.
+    if (!ImageGuard::isRegularFile(path))
+        return 0;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return 0;

@@ -25,7 +25,9 @@ public:
 
     // Reads the file at `path`, honouring the orientation recorded in it,
     // scales it to cover the cell, crops the centre to exactly the cell size
-    // and averages it. An unreadable file gives a white tile. With
+    // and averages it. An unreadable file gives a white tile: a missing one,
+    // one that is not a regular file, a damaged one, or one whose header
+    // claims more pixels than the decoding budget allows (ImageGuard). With
     // ReducedSize a picture decoded whole goes into `buffer` when given.
     void load(const QSize &cellSize, DecodeSize decodeSize = FullSize, DecodeBuffer *buffer = nullptr);
 
@@ -37,6 +39,7 @@ public:
     // 1 to 255; 0 before loading.
     uchar averageColor[3] = {0, 0, 0};
     QImage image;   // QImage::Format_RGB888, exactly the cell size
+    bool readable = false; // whether load() decoded the file (else the tile is white)
     QString path;
 };
 

@@ -7,6 +7,7 @@
 #include "iqsettings.h"
 #include "iqwaitingdialog.h"
 #include "messageboxes.h"
+#include "montagefailuremessage.h"
 #include "montageproject.h"
 
 #include <QButtonGroup>
@@ -234,10 +235,10 @@ void IQMontageFrame::updateOutOfDateHint()
 
 void IQMontageFrame::montageGenerated(const QImage &image)
 {
-    // No mosaic could be made (too large for memory or for an image file):
-    // say so and keep the mosaic shown so far.
+    // No mosaic could be made: say why and keep the mosaic shown so far.
     if (image.isNull()) {
-        showWarning(this, tr("IDS_MONTAGE_FAILED"), tr("IDS_OK"));
+        showWarning(this, montageFailureMessage(MontageProject::instance()->lastFailure(), false),
+                    tr("IDS_OK"));
         return;
     }
     setMontageImage(image);

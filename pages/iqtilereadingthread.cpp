@@ -1,9 +1,12 @@
 #include "iqtilereadingthread.h"
 
+#include "decodereservation.h"
+#include "imageguard.h"
 #include "imageorientation.h"
 #include "jpegpreviewdecoder.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QImageIOHandler>
 #include <QImageReader>
 #include <QPainter>
@@ -44,6 +47,15 @@ QImage readReducedJpeg(const QString &path, int denominator)
     return JpegPreviewDecoder::decode(file.readAll(), denominator);
 }
 
+// Bytes a picture of `size` takes decoded into `format` (32-bit when not
+// known), with the thumbnail made of it.
+qint64 decodedBytes(const QSize &size, QImage::Format format)
+{
+    const int depth = format == QImage::Format_Invalid ? 32 : QImage::toPixelFormat(format).bitsPerPixel();
+    return qint64(qMax(size.width(), 0)) * qMax(size.height(), 0) * qMax(depth, 32) / 8
+        + qint64(IQTileReadingThread::CanvasSize) * IQTileReadingThread::CanvasSize * 4;
+}
+
 } // namespace
 
 IQTileReadingThread::IQTileReadingThread(const QString &path, int index)
@@ -82,6 +94,10 @@ QImage IQTileReadingThread::thumbnail(const QString &path)
 
 QImage IQTileReadingThread::readFitted(const QString &path)
 {
+    // Only a regular file whose header promises a picture within the
+    // decoding budget is decoded; anything else gets an empty thumbnail.
+    if (ImageGuard::check(path) != ImageGuard::Decodable)
+        return QImage();
     QImageReader reader(path);
     reader.setAutoTransform(true);
 
@@ -96,6 +112,10 @@ QImage IQTileReadingThread::readFitted(const QString &path)
         // JPEG pictures are decoded at a fraction of their size.
         const int reduction = reductionFor(stored, fitted);
         if (reduction > 1 && reader.format() == "jpeg") {
+            // The file's bytes and the reduced picture, held together with
+            // those of the other thumbnails being made.
+            const DecodeReservation memory(QFileInfo(path).size() + decodedBytes(stored, reader.imageFormat())
+                                           / (qint64(reduction) * reduction));
             const QImage reduced = readReducedJpeg(path, reduction);
             if (!reduced.isNull()) {
                 return applyOrientation(reduced, transformation)
@@ -104,6 +124,9 @@ QImage IQTileReadingThread::readFitted(const QString &path)
         }
     }
 
+    // Decoded whole: the thumbnails being made at the same time share one
+    // memory budget, so a folder of huge scans is decoded a few at a time.
+    const DecodeReservation memory(decodedBytes(stored, reader.imageFormat()));
     const QImage image = reader.read();
     if (image.isNull())
         return QImage();

@@ -1,6 +1,6 @@
 #include "iqimagereadthread.h"
 
-#include <QImageReader>
+#include "imageguard.h"
 
 IQImageReadThread::IQImageReadThread(const QString &filePath)
     : filePath(filePath)
@@ -10,10 +10,11 @@ IQImageReadThread::IQImageReadThread(const QString &filePath)
 void IQImageReadThread::run()
 {
     // No format given: it comes from the file name and, when that does not
-    // fit the content, from the content itself.
-    QImageReader reader(filePath);
-    reader.setAutoTransform(true);
-    const QImage image = reader.read();
+    // fit the content, from the content itself. Only a regular file whose
+    // header promises a picture within the decoding budget is decoded: a
+    // FIFO would block for ever and a few kilobytes can claim a picture of
+    // many gigabytes.
+    const QImage image = ImageGuard::read(filePath);
     if (image.isNull())
         emit readFinished(image);
     else

@@ -19,7 +19,8 @@ public:
 
 signals:
     // The image turned upright as its metadata asks and converted to
-    // QImage::Format_ARGB32; a null image when the file could not be read.
+    // QImage::Format_ARGB32; a null image when the file could not be read
+    // or was refused (not a regular file, or too large to decode).
     void readFinished(QImage image);
 
 private:

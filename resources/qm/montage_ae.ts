@@ -97,7 +97,7 @@
     </message>
     <message>
         <source>IDS_MONTAGE_FAILED</source>
-        <translation>تعذّر إنشاء الفسيفساء: ستكون أكبر من أن تتسع لها ذاكرة هذا الكمبيوتر. جرّب عددًا أقل من الأعمدة أو حجم بلاطة أصغر.</translation>
+        <translation>تعذّر إنشاء الفسيفساء: ستكون أكبر من أن تتسع لها ذاكرة هذا الكمبيوتر. أغلق البرامج الأخرى وحاول مرة أخرى، أو ارجع واختر خلفية أصغر.</translation>
     </message>
     <message>
         <source>IDS_OK</source>
@@ -278,6 +278,10 @@
     </message>
     <message>
         <source>IDS_MONTAGE_FAILED</source>
+        <translation>تعذّر إنشاء الفسيفساء: سيتجاوز ارتفاعها أو عرضها 65535 بكسل، وهو أكثر مما يستوعبه ملف صورة. جرّب عددًا أقل من الأعمدة أو حجم بلاطة أصغر.</translation>
+    </message>
+    <message>
+        <source>IDS_MONTAGE_NO_MEMORY</source>
         <translation>تعذّر إنشاء الفسيفساء: ستكون أكبر من أن تتسع لها ذاكرة هذا الكمبيوتر. جرّب عددًا أقل من الأعمدة أو حجم بلاطة أصغر.</translation>
     </message>
     <message>
@@ -307,6 +311,18 @@
     <message>
         <source>IDS_NO_LIMIT</source>
         <translation>بلا حد</translation>
+    </message>
+    <message>
+        <source>IDS_MONTAGE_TOO_LARGE_FILE_FIRST</source>
+        <translation>تعذّر إنشاء الفسيفساء: الخلفية طويلة جدًا مقارنةً بعرضها، فسيتجاوز ارتفاع الفسيفساء 65535 بكسل، وهو أكثر مما يستوعبه ملف صورة. ارجع واختر خلفية ذات أبعاد أقل تطرفًا.</translation>
+    </message>
+    <message>
+        <source>IDS_MONTAGE_NO_TILE</source>
+        <translation>تعذّر إنشاء الفسيفساء: لا توجد صورة بلاطة يمكن استخدامها. اختر صور البلاطات في صفحة البلاطات.</translation>
+    </message>
+    <message>
+        <source>IDS_MONTAGE_NO_BACKGROUND</source>
+        <translation>تعذّر إنشاء الفسيفساء: لا يمكن قراءة صورة الخلفية. ارجع إلى الخطوة الأولى واختر خلفية أخرى.</translation>
     </message>
 </context>
 <context>
@@ -357,6 +373,14 @@
     <message>
         <source>Could not save &quot;%1&quot;: the image could not be encoded in the %2 format.</source>
         <translation>تعذّر حفظ &quot;%1&quot;: تعذّر ترميز الصورة بتنسيق %2.</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: there is no space left on the device.</source>
+        <translation>تعذّر حفظ &quot;%1&quot;: لا توجد مساحة متبقية على الجهاز.</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: the file could not be written.</source>
+        <translation>تعذّر حفظ &quot;%1&quot;: تعذّرت كتابة الملف.</translation>
     </message>
 </context>
 <context>

@@ -97,7 +97,7 @@
     </message>
     <message>
         <source>IDS_MONTAGE_FAILED</source>
-        <translation>无法生成马赛克：它对这台计算机的内存来说太大了。请减少列数或使用更小的拼贴大小。</translation>
+        <translation>无法生成马赛克：它对这台计算机的内存来说太大了。请关闭其他程序后重试，或返回并选择更小的背景。</translation>
     </message>
     <message>
         <source>IDS_OK</source>
@@ -278,6 +278,10 @@
     </message>
     <message>
         <source>IDS_MONTAGE_FAILED</source>
+        <translation>无法生成马赛克：它的高度或宽度将超过 65,535 像素，超出图像文件所能容纳的范围。请减少列数或使用更小的拼贴大小。</translation>
+    </message>
+    <message>
+        <source>IDS_MONTAGE_NO_MEMORY</source>
         <translation>无法生成马赛克：它对这台计算机的内存来说太大了。请减少列数或使用更小的拼贴大小。</translation>
     </message>
     <message>
@@ -307,6 +311,18 @@
     <message>
         <source>IDS_NO_LIMIT</source>
         <translation>不限</translation>
+    </message>
+    <message>
+        <source>IDS_MONTAGE_TOO_LARGE_FILE_FIRST</source>
+        <translation>无法生成马赛克：背景相对于其宽度过高，马赛克的高度将超过 65,535 像素，超出图像文件所能容纳的范围。请返回并选择比例不那么极端的背景。</translation>
+    </message>
+    <message>
+        <source>IDS_MONTAGE_NO_TILE</source>
+        <translation>无法生成马赛克：没有可用的拼贴图片。请在拼贴页面上选择拼贴图片。</translation>
+    </message>
+    <message>
+        <source>IDS_MONTAGE_NO_BACKGROUND</source>
+        <translation>无法生成马赛克：无法读取背景图片。请返回第一步并选择其他背景。</translation>
     </message>
 </context>
 <context>
@@ -357,6 +373,14 @@
     <message>
         <source>Could not save &quot;%1&quot;: the image could not be encoded in the %2 format.</source>
         <translation>无法保存“%1”：无法将图像编码为 %2 格式。</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: there is no space left on the device.</source>
+        <translation>无法保存“%1”：设备上没有剩余空间。</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: the file could not be written.</source>
+        <translation>无法保存“%1”：无法写入文件。</translation>
     </message>
 </context>
 <context>

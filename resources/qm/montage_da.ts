@@ -97,7 +97,7 @@
     </message>
     <message>
         <source>IDS_MONTAGE_FAILED</source>
-        <translation>Mosaikken kunne ikke oprettes: Den ville være for stor til denne computers hukommelse. Prøv med færre kolonner eller en mindre flisestørrelse.</translation>
+        <translation>Mosaikken kunne ikke oprettes: Den ville være for stor til denne computers hukommelse. Luk andre programmer, og prøv igen, eller gå tilbage, og vælg en mindre baggrund.</translation>
     </message>
     <message>
         <source>IDS_OK</source>
@@ -278,6 +278,10 @@
     </message>
     <message>
         <source>IDS_MONTAGE_FAILED</source>
+        <translation>Mosaikken kunne ikke oprettes: Den ville blive højere eller bredere end 65.535 pixel, mere end en billedfil kan rumme. Prøv med færre kolonner eller en mindre flisestørrelse.</translation>
+    </message>
+    <message>
+        <source>IDS_MONTAGE_NO_MEMORY</source>
         <translation>Mosaikken kunne ikke oprettes: Den ville være for stor til denne computers hukommelse. Prøv med færre kolonner eller en mindre flisestørrelse.</translation>
     </message>
     <message>
@@ -307,6 +311,18 @@
     <message>
         <source>IDS_NO_LIMIT</source>
         <translation>Ingen grænse</translation>
+    </message>
+    <message>
+        <source>IDS_MONTAGE_TOO_LARGE_FILE_FIRST</source>
+        <translation>Mosaikken kunne ikke oprettes: Baggrunden er så høj i forhold til sin bredde, at mosaikken ville blive højere end 65.535 pixel, mere end en billedfil kan rumme. Gå tilbage, og vælg en baggrund med mindre ekstreme proportioner.</translation>
+    </message>
+    <message>
+        <source>IDS_MONTAGE_NO_TILE</source>
+        <translation>Mosaikken kunne ikke oprettes: Der er intet flisebillede at bruge. Vælg flisebilleder på flisesiden.</translation>
+    </message>
+    <message>
+        <source>IDS_MONTAGE_NO_BACKGROUND</source>
+        <translation>Mosaikken kunne ikke oprettes: Baggrundsbilledet kan ikke læses. Gå tilbage til første trin, og vælg en anden baggrund.</translation>
     </message>
 </context>
 <context>
@@ -357,6 +373,14 @@
     <message>
         <source>Could not save &quot;%1&quot;: the image could not be encoded in the %2 format.</source>
         <translation>&quot;%1&quot; kunne ikke gemmes: Billedet kunne ikke kodes i %2-formatet.</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: there is no space left on the device.</source>
+        <translation>&quot;%1&quot; kunne ikke gemmes: Der er ikke mere plads på enheden.</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: the file could not be written.</source>
+        <translation>&quot;%1&quot; kunne ikke gemmes: Filen kunne ikke skrives.</translation>
     </message>
 </context>
 <context>

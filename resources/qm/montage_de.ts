@@ -97,7 +97,7 @@
     </message>
     <message>
         <source>IDS_MONTAGE_FAILED</source>
-        <translation>Das Mosaik konnte nicht erstellt werden: Es wäre zu groß für den Arbeitsspeicher dieses Computers. Versuchen Sie es mit weniger Spalten oder einer kleineren Kachelgröße.</translation>
+        <translation>Das Mosaik konnte nicht erstellt werden: Es wäre zu groß für den Arbeitsspeicher dieses Computers. Schließen Sie andere Programme und versuchen Sie es erneut, oder gehen Sie zurück und wählen Sie einen kleineren Hintergrund.</translation>
     </message>
     <message>
         <source>IDS_OK</source>
@@ -278,6 +278,10 @@
     </message>
     <message>
         <source>IDS_MONTAGE_FAILED</source>
+        <translation>Das Mosaik konnte nicht erstellt werden: Es wäre höher oder breiter als 65.535 Pixel, mehr als eine Bilddatei fassen kann. Versuchen Sie es mit weniger Spalten oder einer kleineren Kachelgröße.</translation>
+    </message>
+    <message>
+        <source>IDS_MONTAGE_NO_MEMORY</source>
         <translation>Das Mosaik konnte nicht erstellt werden: Es wäre zu groß für den Arbeitsspeicher dieses Computers. Versuchen Sie es mit weniger Spalten oder einer kleineren Kachelgröße.</translation>
     </message>
     <message>
@@ -307,6 +311,18 @@
     <message>
         <source>IDS_NO_LIMIT</source>
         <translation>Unbegrenzt</translation>
+    </message>
+    <message>
+        <source>IDS_MONTAGE_TOO_LARGE_FILE_FIRST</source>
+        <translation>Das Mosaik konnte nicht erstellt werden: Der Hintergrund ist im Verhältnis zu seiner Breite so hoch, dass das Mosaik höher als 65.535 Pixel wäre, mehr als eine Bilddatei fassen kann. Gehen Sie zurück und wählen Sie einen Hintergrund mit weniger extremen Proportionen.</translation>
+    </message>
+    <message>
+        <source>IDS_MONTAGE_NO_TILE</source>
+        <translation>Das Mosaik konnte nicht erstellt werden: Es gibt kein Kachelbild, das verwendet werden kann. Wählen Sie auf der Kachelseite Kachelbilder aus.</translation>
+    </message>
+    <message>
+        <source>IDS_MONTAGE_NO_BACKGROUND</source>
+        <translation>Das Mosaik konnte nicht erstellt werden: Das Hintergrundbild kann nicht gelesen werden. Gehen Sie zurück zum ersten Schritt und wählen Sie einen anderen Hintergrund.</translation>
     </message>
 </context>
 <context>
@@ -357,6 +373,14 @@
     <message>
         <source>Could not save &quot;%1&quot;: the image could not be encoded in the %2 format.</source>
         <translation>„%1“ konnte nicht gespeichert werden: Das Bild konnte nicht im Format %2 codiert werden.</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: there is no space left on the device.</source>
+        <translation>„%1“ konnte nicht gespeichert werden: Auf dem Datenträger ist kein Speicherplatz mehr frei.</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: the file could not be written.</source>
+        <translation>„%1“ konnte nicht gespeichert werden: Die Datei konnte nicht geschrieben werden.</translation>
     </message>
 </context>
 <context>

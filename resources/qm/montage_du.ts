@@ -97,7 +97,7 @@
     </message>
     <message>
         <source>IDS_MONTAGE_FAILED</source>
-        <translation>Het mozaïek kon niet worden gemaakt: het zou te groot zijn voor het geheugen van deze computer. Probeer minder kolommen of een kleinere tegelgrootte.</translation>
+        <translation>Het mozaïek kon niet worden gemaakt: het zou te groot zijn voor het geheugen van deze computer. Sluit andere programma&apos;s en probeer het opnieuw, of ga terug en kies een kleinere achtergrond.</translation>
     </message>
     <message>
         <source>IDS_OK</source>
@@ -278,6 +278,10 @@
     </message>
     <message>
         <source>IDS_MONTAGE_FAILED</source>
+        <translation>Het mozaïek kon niet worden gemaakt: het zou hoger of breder zijn dan 65.535 pixels, meer dan een afbeeldingsbestand kan bevatten. Probeer minder kolommen of een kleinere tegelgrootte.</translation>
+    </message>
+    <message>
+        <source>IDS_MONTAGE_NO_MEMORY</source>
         <translation>Het mozaïek kon niet worden gemaakt: het zou te groot zijn voor het geheugen van deze computer. Probeer minder kolommen of een kleinere tegelgrootte.</translation>
     </message>
     <message>
@@ -307,6 +311,18 @@
     <message>
         <source>IDS_NO_LIMIT</source>
         <translation>Geen limiet</translation>
+    </message>
+    <message>
+        <source>IDS_MONTAGE_TOO_LARGE_FILE_FIRST</source>
+        <translation>Het mozaïek kon niet worden gemaakt: de achtergrond is zo hoog ten opzichte van zijn breedte dat het mozaïek hoger zou worden dan 65.535 pixels, meer dan een afbeeldingsbestand kan bevatten. Ga terug en kies een achtergrond met minder extreme verhoudingen.</translation>
+    </message>
+    <message>
+        <source>IDS_MONTAGE_NO_TILE</source>
+        <translation>Het mozaïek kon niet worden gemaakt: er is geen tegelafbeelding om te gebruiken. Kies tegelafbeeldingen op de tegelpagina.</translation>
+    </message>
+    <message>
+        <source>IDS_MONTAGE_NO_BACKGROUND</source>
+        <translation>Het mozaïek kon niet worden gemaakt: de achtergrondafbeelding kan niet worden gelezen. Ga terug naar de eerste stap en kies een andere achtergrond.</translation>
     </message>
 </context>
 <context>
@@ -357,6 +373,14 @@
     <message>
         <source>Could not save &quot;%1&quot;: the image could not be encoded in the %2 format.</source>
         <translation>Kan &quot;%1&quot; niet opslaan: de afbeelding kan niet worden gecodeerd in de %2-indeling.</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: there is no space left on the device.</source>
+        <translation>Kan &quot;%1&quot; niet opslaan: er is geen ruimte meer op het apparaat.</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: the file could not be written.</source>
+        <translation>Kan &quot;%1&quot; niet opslaan: het bestand kon niet worden geschreven.</translation>
     </message>
 </context>
 <context>

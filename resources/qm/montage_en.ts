@@ -97,7 +97,7 @@
     </message>
     <message>
         <source>IDS_MONTAGE_FAILED</source>
-        <translation>The mosaic could not be made: it would be too large for this computer&apos;s memory. Try fewer columns or a smaller tile size.</translation>
+        <translation>The mosaic could not be made: it would be too large for this computer&apos;s memory. Close other programs and try again, or go back and choose a smaller background.</translation>
     </message>
     <message>
         <source>IDS_OK</source>
@@ -278,6 +278,10 @@
     </message>
     <message>
         <source>IDS_MONTAGE_FAILED</source>
+        <translation>The mosaic could not be made: it would be more than 65,535 pixels high or wide, more than an image file can hold. Try fewer columns or a smaller tile size.</translation>
+    </message>
+    <message>
+        <source>IDS_MONTAGE_NO_MEMORY</source>
         <translation>The mosaic could not be made: it would be too large for this computer&apos;s memory. Try fewer columns or a smaller tile size.</translation>
     </message>
     <message>
@@ -307,6 +311,18 @@
     <message>
         <source>IDS_NO_LIMIT</source>
         <translation>No limit</translation>
+    </message>
+    <message>
+        <source>IDS_MONTAGE_TOO_LARGE_FILE_FIRST</source>
+        <translation>The mosaic could not be made: the background is so tall for its width that the mosaic would be more than 65,535 pixels high, more than an image file can hold. Go back and choose a background with less extreme proportions.</translation>
+    </message>
+    <message>
+        <source>IDS_MONTAGE_NO_TILE</source>
+        <translation>The mosaic could not be made: there is no tile picture to use. Choose tile pictures on the tiles page.</translation>
+    </message>
+    <message>
+        <source>IDS_MONTAGE_NO_BACKGROUND</source>
+        <translation>The mosaic could not be made: the background picture cannot be read. Go back to the first step and choose another background.</translation>
     </message>
 </context>
 <context>
@@ -357,6 +373,14 @@
     <message>
         <source>Could not save &quot;%1&quot;: the image could not be encoded in the %2 format.</source>
         <translation>Could not save &quot;%1&quot;: the image could not be encoded in the %2 format.</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: there is no space left on the device.</source>
+        <translation>Could not save &quot;%1&quot;: there is no space left on the device.</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: the file could not be written.</source>
+        <translation>Could not save &quot;%1&quot;: the file could not be written.</translation>
     </message>
 </context>
 <context>

@@ -97,7 +97,7 @@
     </message>
     <message>
         <source>IDS_MONTAGE_FAILED</source>
-        <translation>La mosaïque n&apos;a pas pu être créée : elle serait trop grande pour la mémoire de cet ordinateur. Essayez avec moins de colonnes ou une taille de tuile plus petite.</translation>
+        <translation>La mosaïque n&apos;a pas pu être créée : elle serait trop grande pour la mémoire de cet ordinateur. Fermez d&apos;autres programmes et réessayez, ou revenez en arrière et choisissez un arrière-plan plus petit.</translation>
     </message>
     <message>
         <source>IDS_OK</source>
@@ -278,6 +278,10 @@
     </message>
     <message>
         <source>IDS_MONTAGE_FAILED</source>
+        <translation>La mosaïque n&apos;a pas pu être créée : elle dépasserait 65 535 pixels de haut ou de large, plus qu&apos;un fichier image ne peut contenir. Essayez avec moins de colonnes ou une taille de tuile plus petite.</translation>
+    </message>
+    <message>
+        <source>IDS_MONTAGE_NO_MEMORY</source>
         <translation>La mosaïque n&apos;a pas pu être créée : elle serait trop grande pour la mémoire de cet ordinateur. Essayez avec moins de colonnes ou une taille de tuile plus petite.</translation>
     </message>
     <message>
@@ -307,6 +311,18 @@
     <message>
         <source>IDS_NO_LIMIT</source>
         <translation>Sans limite</translation>
+    </message>
+    <message>
+        <source>IDS_MONTAGE_TOO_LARGE_FILE_FIRST</source>
+        <translation>La mosaïque n&apos;a pas pu être créée : l&apos;arrière-plan est si haut par rapport à sa largeur que la mosaïque dépasserait 65 535 pixels de haut, plus qu&apos;un fichier image ne peut contenir. Revenez en arrière et choisissez un arrière-plan aux proportions moins extrêmes.</translation>
+    </message>
+    <message>
+        <source>IDS_MONTAGE_NO_TILE</source>
+        <translation>La mosaïque n&apos;a pas pu être créée : aucune image de tuile n&apos;est utilisable. Choisissez des images de tuiles sur la page des tuiles.</translation>
+    </message>
+    <message>
+        <source>IDS_MONTAGE_NO_BACKGROUND</source>
+        <translation>La mosaïque n&apos;a pas pu être créée : l&apos;image d&apos;arrière-plan ne peut pas être lue. Revenez à la première étape et choisissez un autre arrière-plan.</translation>
     </message>
 </context>
 <context>
@@ -357,6 +373,14 @@
     <message>
         <source>Could not save &quot;%1&quot;: the image could not be encoded in the %2 format.</source>
         <translation>Impossible d&apos;enregistrer «&#xa0;%1&#xa0;»&#xa0;: l&apos;image n&apos;a pas pu être encodée au format %2.</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: there is no space left on the device.</source>
+        <translation>Impossible d&apos;enregistrer « %1 » : il n&apos;y a plus d&apos;espace libre sur le périphérique.</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: the file could not be written.</source>
+        <translation>Impossible d&apos;enregistrer « %1 » : le fichier n&apos;a pas pu être écrit.</translation>
     </message>
 </context>
 <context>

@@ -97,7 +97,7 @@
     </message>
     <message>
         <source>IDS_MONTAGE_FAILED</source>
-        <translation>Δεν ήταν δυνατή η δημιουργία του μωσαϊκού: θα ήταν πολύ μεγάλο για τη μνήμη αυτού του υπολογιστή. Δοκιμάστε λιγότερες στήλες ή μικρότερο μέγεθος πλακιδίου.</translation>
+        <translation>Δεν ήταν δυνατή η δημιουργία του μωσαϊκού: θα ήταν πολύ μεγάλο για τη μνήμη αυτού του υπολογιστή. Κλείστε άλλα προγράμματα και δοκιμάστε ξανά ή επιστρέψτε και επιλέξτε μικρότερο φόντο.</translation>
     </message>
     <message>
         <source>IDS_OK</source>
@@ -278,6 +278,10 @@
     </message>
     <message>
         <source>IDS_MONTAGE_FAILED</source>
+        <translation>Δεν ήταν δυνατή η δημιουργία του μωσαϊκού: θα είχε ύψος ή πλάτος πάνω από 65.535 pixel, περισσότερα από όσα χωράει ένα αρχείο εικόνας. Δοκιμάστε λιγότερες στήλες ή μικρότερο μέγεθος πλακιδίου.</translation>
+    </message>
+    <message>
+        <source>IDS_MONTAGE_NO_MEMORY</source>
         <translation>Δεν ήταν δυνατή η δημιουργία του μωσαϊκού: θα ήταν πολύ μεγάλο για τη μνήμη αυτού του υπολογιστή. Δοκιμάστε λιγότερες στήλες ή μικρότερο μέγεθος πλακιδίου.</translation>
     </message>
     <message>
@@ -307,6 +311,18 @@
     <message>
         <source>IDS_NO_LIMIT</source>
         <translation>Χωρίς όριο</translation>
+    </message>
+    <message>
+        <source>IDS_MONTAGE_TOO_LARGE_FILE_FIRST</source>
+        <translation>Δεν ήταν δυνατή η δημιουργία του μωσαϊκού: το φόντο είναι τόσο ψηλό σε σχέση με το πλάτος του, ώστε το μωσαϊκό θα είχε ύψος πάνω από 65.535 pixel, περισσότερα από όσα χωράει ένα αρχείο εικόνας. Επιστρέψτε και επιλέξτε φόντο με λιγότερο ακραίες αναλογίες.</translation>
+    </message>
+    <message>
+        <source>IDS_MONTAGE_NO_TILE</source>
+        <translation>Δεν ήταν δυνατή η δημιουργία του μωσαϊκού: δεν υπάρχει εικόνα πλακιδίου για χρήση. Επιλέξτε εικόνες πλακιδίων στη σελίδα πλακιδίων.</translation>
+    </message>
+    <message>
+        <source>IDS_MONTAGE_NO_BACKGROUND</source>
+        <translation>Δεν ήταν δυνατή η δημιουργία του μωσαϊκού: η εικόνα φόντου δεν μπορεί να διαβαστεί. Επιστρέψτε στο πρώτο βήμα και επιλέξτε άλλο φόντο.</translation>
     </message>
 </context>
 <context>
@@ -357,6 +373,14 @@
     <message>
         <source>Could not save &quot;%1&quot;: the image could not be encoded in the %2 format.</source>
         <translation>Δεν ήταν δυνατή η αποθήκευση του «%1»: δεν ήταν δυνατή η κωδικοποίηση της εικόνας στη μορφή %2.</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: there is no space left on the device.</source>
+        <translation>Δεν ήταν δυνατή η αποθήκευση του «%1»: δεν υπάρχει ελεύθερος χώρος στη συσκευή.</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: the file could not be written.</source>
+        <translation>Δεν ήταν δυνατή η αποθήκευση του «%1»: δεν ήταν δυνατή η εγγραφή του αρχείου.</translation>
     </message>
 </context>
 <context>

@@ -97,7 +97,7 @@
     </message>
     <message>
         <source>IDS_MONTAGE_FAILED</source>
-        <translation>Impossibile creare il mosaico: sarebbe troppo grande per la memoria di questo computer. Prova con meno colonne o con tessere più piccole.</translation>
+        <translation>Impossibile creare il mosaico: sarebbe troppo grande per la memoria di questo computer. Chiudi altri programmi e riprova, oppure torna indietro e scegli uno sfondo più piccolo.</translation>
     </message>
     <message>
         <source>IDS_OK</source>
@@ -278,6 +278,10 @@
     </message>
     <message>
         <source>IDS_MONTAGE_FAILED</source>
+        <translation>Impossibile creare il mosaico: supererebbe i 65.535 pixel di altezza o di larghezza, più di quanto un file immagine possa contenere. Prova con meno colonne o con tessere più piccole.</translation>
+    </message>
+    <message>
+        <source>IDS_MONTAGE_NO_MEMORY</source>
         <translation>Impossibile creare il mosaico: sarebbe troppo grande per la memoria di questo computer. Prova con meno colonne o con tessere più piccole.</translation>
     </message>
     <message>
@@ -307,6 +311,18 @@
     <message>
         <source>IDS_NO_LIMIT</source>
         <translation>Nessun limite</translation>
+    </message>
+    <message>
+        <source>IDS_MONTAGE_TOO_LARGE_FILE_FIRST</source>
+        <translation>Impossibile creare il mosaico: lo sfondo è così alto rispetto alla larghezza che il mosaico supererebbe i 65.535 pixel di altezza, più di quanto un file immagine possa contenere. Torna indietro e scegli uno sfondo con proporzioni meno estreme.</translation>
+    </message>
+    <message>
+        <source>IDS_MONTAGE_NO_TILE</source>
+        <translation>Impossibile creare il mosaico: non c&apos;è alcuna immagine da usare come tessera. Scegli le immagini delle tessere nella pagina delle tessere.</translation>
+    </message>
+    <message>
+        <source>IDS_MONTAGE_NO_BACKGROUND</source>
+        <translation>Impossibile creare il mosaico: l&apos;immagine di sfondo non può essere letta. Torna al primo passaggio e scegli un altro sfondo.</translation>
     </message>
 </context>
 <context>
@@ -357,6 +373,14 @@
     <message>
         <source>Could not save &quot;%1&quot;: the image could not be encoded in the %2 format.</source>
         <translation>Impossibile salvare &quot;%1&quot;: non è stato possibile codificare l&apos;immagine nel formato %2.</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: there is no space left on the device.</source>
+        <translation>Impossibile salvare &quot;%1&quot;: non c&apos;è più spazio libero sul dispositivo.</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: the file could not be written.</source>
+        <translation>Impossibile salvare &quot;%1&quot;: non è stato possibile scrivere il file.</translation>
     </message>
 </context>
 <context>

@@ -97,7 +97,7 @@
     </message>
     <message>
         <source>IDS_MONTAGE_FAILED</source>
-        <translation>モザイクを作成できませんでした。このコンピューターのメモリには大きすぎます。列数を減らすか、タイルサイズを小さくしてください。</translation>
+        <translation>モザイクを作成できませんでした。このコンピューターのメモリには大きすぎます。ほかのプログラムを閉じてもう一度試すか、前に戻ってより小さい背景を選んでください。</translation>
     </message>
     <message>
         <source>IDS_OK</source>
@@ -278,6 +278,10 @@
     </message>
     <message>
         <source>IDS_MONTAGE_FAILED</source>
+        <translation>モザイクを作成できませんでした。高さまたは幅が 65,535 ピクセルを超え、画像ファイルに収まりません。列数を減らすか、タイルサイズを小さくしてください。</translation>
+    </message>
+    <message>
+        <source>IDS_MONTAGE_NO_MEMORY</source>
         <translation>モザイクを作成できませんでした。このコンピューターのメモリには大きすぎます。列数を減らすか、タイルサイズを小さくしてください。</translation>
     </message>
     <message>
@@ -307,6 +311,18 @@
     <message>
         <source>IDS_NO_LIMIT</source>
         <translation>制限なし</translation>
+    </message>
+    <message>
+        <source>IDS_MONTAGE_TOO_LARGE_FILE_FIRST</source>
+        <translation>モザイクを作成できませんでした。背景が幅に比べて縦に長すぎるため、モザイクの高さが 65,535 ピクセルを超え、画像ファイルに収まりません。前に戻り、縦横比の極端でない背景を選んでください。</translation>
+    </message>
+    <message>
+        <source>IDS_MONTAGE_NO_TILE</source>
+        <translation>モザイクを作成できませんでした。使用できるタイル画像がありません。タイルのページでタイル画像を選んでください。</translation>
+    </message>
+    <message>
+        <source>IDS_MONTAGE_NO_BACKGROUND</source>
+        <translation>モザイクを作成できませんでした。背景画像を読み込めません。最初のステップに戻り、別の背景を選んでください。</translation>
     </message>
 </context>
 <context>
@@ -357,6 +373,14 @@
     <message>
         <source>Could not save &quot;%1&quot;: the image could not be encoded in the %2 format.</source>
         <translation>「%1」を保存できませんでした。画像を %2 形式でエンコードできませんでした。</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: there is no space left on the device.</source>
+        <translation>「%1」を保存できませんでした。デバイスに空き容量がありません。</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: the file could not be written.</source>
+        <translation>「%1」を保存できませんでした。ファイルに書き込めませんでした。</translation>
     </message>
 </context>
 <context>

@@ -97,7 +97,7 @@
     </message>
     <message>
         <source>IDS_MONTAGE_FAILED</source>
-        <translation>Mosaikken kunne ikke lages: Den ville blitt for stor for minnet på denne datamaskinen. Prøv færre kolonner eller en mindre flisstørrelse.</translation>
+        <translation>Mosaikken kunne ikke lages: Den ville blitt for stor for minnet på denne datamaskinen. Lukk andre programmer og prøv igjen, eller gå tilbake og velg en mindre bakgrunn.</translation>
     </message>
     <message>
         <source>IDS_OK</source>
@@ -278,6 +278,10 @@
     </message>
     <message>
         <source>IDS_MONTAGE_FAILED</source>
+        <translation>Mosaikken kunne ikke lages: Den ville blitt høyere eller bredere enn 65 535 piksler, mer enn en bildefil kan romme. Prøv færre kolonner eller en mindre flisstørrelse.</translation>
+    </message>
+    <message>
+        <source>IDS_MONTAGE_NO_MEMORY</source>
         <translation>Mosaikken kunne ikke lages: Den ville blitt for stor for minnet på denne datamaskinen. Prøv færre kolonner eller en mindre flisstørrelse.</translation>
     </message>
     <message>
@@ -307,6 +311,18 @@
     <message>
         <source>IDS_NO_LIMIT</source>
         <translation>Ingen grense</translation>
+    </message>
+    <message>
+        <source>IDS_MONTAGE_TOO_LARGE_FILE_FIRST</source>
+        <translation>Mosaikken kunne ikke lages: Bakgrunnen er så høy i forhold til bredden at mosaikken ville blitt høyere enn 65 535 piksler, mer enn en bildefil kan romme. Gå tilbake og velg en bakgrunn med mindre ekstreme proporsjoner.</translation>
+    </message>
+    <message>
+        <source>IDS_MONTAGE_NO_TILE</source>
+        <translation>Mosaikken kunne ikke lages: Det finnes ikke noe flisbilde å bruke. Velg flisbilder på flissiden.</translation>
+    </message>
+    <message>
+        <source>IDS_MONTAGE_NO_BACKGROUND</source>
+        <translation>Mosaikken kunne ikke lages: Bakgrunnsbildet kan ikke leses. Gå tilbake til første trinn og velg en annen bakgrunn.</translation>
     </message>
 </context>
 <context>
@@ -357,6 +373,14 @@
     <message>
         <source>Could not save &quot;%1&quot;: the image could not be encoded in the %2 format.</source>
         <translation>Kunne ikke lagre «%1»: Bildet kunne ikke kodes i %2-formatet.</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: there is no space left on the device.</source>
+        <translation>Kunne ikke lagre «%1»: Det er ikke mer ledig plass på enheten.</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: the file could not be written.</source>
+        <translation>Kunne ikke lagre «%1»: Filen kunne ikke skrives.</translation>
     </message>
 </context>
 <context>

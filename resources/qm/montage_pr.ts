@@ -97,7 +97,7 @@
     </message>
     <message>
         <source>IDS_MONTAGE_FAILED</source>
-        <translation>Não foi possível criar o mosaico: ele seria grande demais para a memória deste computador. Tente menos colunas ou um tamanho de peça menor.</translation>
+        <translation>Não foi possível criar o mosaico: ele seria grande demais para a memória deste computador. Feche outros programas e tente novamente, ou volte e escolha um plano de fundo menor.</translation>
     </message>
     <message>
         <source>IDS_OK</source>
@@ -278,6 +278,10 @@
     </message>
     <message>
         <source>IDS_MONTAGE_FAILED</source>
+        <translation>Não foi possível criar o mosaico: ele teria mais de 65.535 pixels de altura ou largura, mais do que um arquivo de imagem comporta. Tente menos colunas ou um tamanho de peça menor.</translation>
+    </message>
+    <message>
+        <source>IDS_MONTAGE_NO_MEMORY</source>
         <translation>Não foi possível criar o mosaico: ele seria grande demais para a memória deste computador. Tente menos colunas ou um tamanho de peça menor.</translation>
     </message>
     <message>
@@ -307,6 +311,18 @@
     <message>
         <source>IDS_NO_LIMIT</source>
         <translation>Sem limite</translation>
+    </message>
+    <message>
+        <source>IDS_MONTAGE_TOO_LARGE_FILE_FIRST</source>
+        <translation>Não foi possível criar o mosaico: o plano de fundo é tão alto em relação à largura que o mosaico teria mais de 65.535 pixels de altura, mais do que um arquivo de imagem comporta. Volte e escolha um plano de fundo com proporções menos extremas.</translation>
+    </message>
+    <message>
+        <source>IDS_MONTAGE_NO_TILE</source>
+        <translation>Não foi possível criar o mosaico: não há nenhuma imagem de peça para usar. Escolha imagens de peças na página de peças.</translation>
+    </message>
+    <message>
+        <source>IDS_MONTAGE_NO_BACKGROUND</source>
+        <translation>Não foi possível criar o mosaico: a imagem de plano de fundo não pode ser lida. Volte à primeira etapa e escolha outro plano de fundo.</translation>
     </message>
 </context>
 <context>
@@ -357,6 +373,14 @@
     <message>
         <source>Could not save &quot;%1&quot;: the image could not be encoded in the %2 format.</source>
         <translation>Não foi possível salvar &quot;%1&quot;: a imagem não pôde ser codificada no formato %2.</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: there is no space left on the device.</source>
+        <translation>Não foi possível salvar &quot;%1&quot;: não há mais espaço livre no dispositivo.</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: the file could not be written.</source>
+        <translation>Não foi possível salvar &quot;%1&quot;: não foi possível gravar o arquivo.</translation>
     </message>
 </context>
 <context>

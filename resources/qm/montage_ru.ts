@@ -97,7 +97,7 @@
     </message>
     <message>
         <source>IDS_MONTAGE_FAILED</source>
-        <translation>Не удалось создать мозаику: она слишком велика для памяти этого компьютера. Уменьшите число столбцов или размер плитки.</translation>
+        <translation>Не удалось создать мозаику: она слишком велика для памяти этого компьютера. Закройте другие программы и повторите попытку или вернитесь назад и выберите фон поменьше.</translation>
     </message>
     <message>
         <source>IDS_OK</source>
@@ -278,6 +278,10 @@
     </message>
     <message>
         <source>IDS_MONTAGE_FAILED</source>
+        <translation>Не удалось создать мозаику: её высота или ширина превысила бы 65 535 пикселей — больше, чем может вместить файл изображения. Уменьшите число столбцов или размер плитки.</translation>
+    </message>
+    <message>
+        <source>IDS_MONTAGE_NO_MEMORY</source>
         <translation>Не удалось создать мозаику: она слишком велика для памяти этого компьютера. Уменьшите число столбцов или размер плитки.</translation>
     </message>
     <message>
@@ -307,6 +311,18 @@
     <message>
         <source>IDS_NO_LIMIT</source>
         <translation>Без ограничений</translation>
+    </message>
+    <message>
+        <source>IDS_MONTAGE_TOO_LARGE_FILE_FIRST</source>
+        <translation>Не удалось создать мозаику: фон настолько высок по сравнению с шириной, что высота мозаики превысила бы 65 535 пикселей — больше, чем может вместить файл изображения. Вернитесь назад и выберите фон с менее вытянутыми пропорциями.</translation>
+    </message>
+    <message>
+        <source>IDS_MONTAGE_NO_TILE</source>
+        <translation>Не удалось создать мозаику: нет ни одного изображения для плиток. Выберите изображения на странице плиток.</translation>
+    </message>
+    <message>
+        <source>IDS_MONTAGE_NO_BACKGROUND</source>
+        <translation>Не удалось создать мозаику: не удаётся прочитать фоновое изображение. Вернитесь к первому шагу и выберите другой фон.</translation>
     </message>
 </context>
 <context>
@@ -357,6 +373,14 @@
     <message>
         <source>Could not save &quot;%1&quot;: the image could not be encoded in the %2 format.</source>
         <translation>Не удалось сохранить «%1»: изображение невозможно закодировать в формате %2.</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: there is no space left on the device.</source>
+        <translation>Не удалось сохранить «%1»: на устройстве не осталось свободного места.</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: the file could not be written.</source>
+        <translation>Не удалось сохранить «%1»: не удалось записать файл.</translation>
     </message>
 </context>
 <context>

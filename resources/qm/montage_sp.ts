@@ -97,7 +97,7 @@
     </message>
     <message>
         <source>IDS_MONTAGE_FAILED</source>
-        <translation>No se pudo crear el mosaico: sería demasiado grande para la memoria de este equipo. Pruebe con menos columnas o con un tamaño de tesela más pequeño.</translation>
+        <translation>No se pudo crear el mosaico: sería demasiado grande para la memoria de este equipo. Cierre otros programas y vuelva a intentarlo, o vuelva atrás y elija un fondo más pequeño.</translation>
     </message>
     <message>
         <source>IDS_OK</source>
@@ -278,6 +278,10 @@
     </message>
     <message>
         <source>IDS_MONTAGE_FAILED</source>
+        <translation>No se pudo crear el mosaico: superaría los 65.535 píxeles de alto o de ancho, más de lo que cabe en un archivo de imagen. Pruebe con menos columnas o con un tamaño de tesela más pequeño.</translation>
+    </message>
+    <message>
+        <source>IDS_MONTAGE_NO_MEMORY</source>
         <translation>No se pudo crear el mosaico: sería demasiado grande para la memoria de este equipo. Pruebe con menos columnas o con un tamaño de tesela más pequeño.</translation>
     </message>
     <message>
@@ -307,6 +311,18 @@
     <message>
         <source>IDS_NO_LIMIT</source>
         <translation>Sin límite</translation>
+    </message>
+    <message>
+        <source>IDS_MONTAGE_TOO_LARGE_FILE_FIRST</source>
+        <translation>No se pudo crear el mosaico: el fondo es tan alto en relación con su anchura que el mosaico superaría los 65.535 píxeles de alto, más de lo que cabe en un archivo de imagen. Vuelva atrás y elija un fondo de proporciones menos extremas.</translation>
+    </message>
+    <message>
+        <source>IDS_MONTAGE_NO_TILE</source>
+        <translation>No se pudo crear el mosaico: no hay ninguna imagen de tesela que usar. Elija imágenes de teselas en la página de teselas.</translation>
+    </message>
+    <message>
+        <source>IDS_MONTAGE_NO_BACKGROUND</source>
+        <translation>No se pudo crear el mosaico: no se puede leer la imagen de fondo. Vuelva al primer paso y elija otro fondo.</translation>
     </message>
 </context>
 <context>
@@ -357,6 +373,14 @@
     <message>
         <source>Could not save &quot;%1&quot;: the image could not be encoded in the %2 format.</source>
         <translation>No se pudo guardar &quot;%1&quot;: no se pudo codificar la imagen en formato %2.</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: there is no space left on the device.</source>
+        <translation>No se pudo guardar &quot;%1&quot;: no queda espacio libre en el dispositivo.</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: the file could not be written.</source>
+        <translation>No se pudo guardar &quot;%1&quot;: no se pudo escribir el archivo.</translation>
     </message>
 </context>
 <context>

@@ -97,7 +97,7 @@
     </message>
     <message>
         <source>IDS_MONTAGE_FAILED</source>
-        <translation>Mosaiken kunde inte skapas: Den skulle bli för stor för den här datorns minne. Försök med färre kolumner eller en mindre plattstorlek.</translation>
+        <translation>Mosaiken kunde inte skapas: Den skulle bli för stor för den här datorns minne. Stäng andra program och försök igen, eller gå tillbaka och välj en mindre bakgrund.</translation>
     </message>
     <message>
         <source>IDS_OK</source>
@@ -278,6 +278,10 @@
     </message>
     <message>
         <source>IDS_MONTAGE_FAILED</source>
+        <translation>Mosaiken kunde inte skapas: Den skulle bli högre eller bredare än 65 535 pixlar, mer än en bildfil kan rymma. Försök med färre kolumner eller en mindre plattstorlek.</translation>
+    </message>
+    <message>
+        <source>IDS_MONTAGE_NO_MEMORY</source>
         <translation>Mosaiken kunde inte skapas: Den skulle bli för stor för den här datorns minne. Försök med färre kolumner eller en mindre plattstorlek.</translation>
     </message>
     <message>
@@ -307,6 +311,18 @@
     <message>
         <source>IDS_NO_LIMIT</source>
         <translation>Ingen gräns</translation>
+    </message>
+    <message>
+        <source>IDS_MONTAGE_TOO_LARGE_FILE_FIRST</source>
+        <translation>Mosaiken kunde inte skapas: Bakgrunden är så hög i förhållande till sin bredd att mosaiken skulle bli högre än 65 535 pixlar, mer än en bildfil kan rymma. Gå tillbaka och välj en bakgrund med mindre extrema proportioner.</translation>
+    </message>
+    <message>
+        <source>IDS_MONTAGE_NO_TILE</source>
+        <translation>Mosaiken kunde inte skapas: Det finns ingen plattbild att använda. Välj plattbilder på plattsidan.</translation>
+    </message>
+    <message>
+        <source>IDS_MONTAGE_NO_BACKGROUND</source>
+        <translation>Mosaiken kunde inte skapas: Bakgrundsbilden kan inte läsas. Gå tillbaka till första steget och välj en annan bakgrund.</translation>
     </message>
 </context>
 <context>
@@ -357,6 +373,14 @@
     <message>
         <source>Could not save &quot;%1&quot;: the image could not be encoded in the %2 format.</source>
         <translation>Det gick inte att spara ”%1”: Bilden kunde inte kodas i %2-formatet.</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: there is no space left on the device.</source>
+        <translation>Det gick inte att spara ”%1”: Det finns inget utrymme kvar på enheten.</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: the file could not be written.</source>
+        <translation>Det gick inte att spara ”%1”: Filen kunde inte skrivas.</translation>
     </message>
 </context>
 <context>

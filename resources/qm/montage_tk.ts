@@ -97,7 +97,7 @@
     </message>
     <message>
         <source>IDS_MONTAGE_FAILED</source>
-        <translation>Mozaik oluşturulamadı: Bu bilgisayarın belleği için çok büyük olurdu. Daha az sütun veya daha küçük bir karo boyutu deneyin.</translation>
+        <translation>Mozaik oluşturulamadı: Bu bilgisayarın belleği için çok büyük olurdu. Diğer programları kapatıp yeniden deneyin ya da geri dönüp daha küçük bir arka plan seçin.</translation>
     </message>
     <message>
         <source>IDS_OK</source>
@@ -278,6 +278,10 @@
     </message>
     <message>
         <source>IDS_MONTAGE_FAILED</source>
+        <translation>Mozaik oluşturulamadı: Yüksekliği veya genişliği 65.535 pikseli aşardı; bu, bir resim dosyasının alabileceğinden fazladır. Daha az sütun veya daha küçük bir karo boyutu deneyin.</translation>
+    </message>
+    <message>
+        <source>IDS_MONTAGE_NO_MEMORY</source>
         <translation>Mozaik oluşturulamadı: Bu bilgisayarın belleği için çok büyük olurdu. Daha az sütun veya daha küçük bir karo boyutu deneyin.</translation>
     </message>
     <message>
@@ -307,6 +311,18 @@
     <message>
         <source>IDS_NO_LIMIT</source>
         <translation>Sınırsız</translation>
+    </message>
+    <message>
+        <source>IDS_MONTAGE_TOO_LARGE_FILE_FIRST</source>
+        <translation>Mozaik oluşturulamadı: Arka plan genişliğine göre o kadar yüksek ki mozaiğin yüksekliği 65.535 pikseli aşardı; bu, bir resim dosyasının alabileceğinden fazladır. Geri dönün ve daha az aşırı oranlara sahip bir arka plan seçin.</translation>
+    </message>
+    <message>
+        <source>IDS_MONTAGE_NO_TILE</source>
+        <translation>Mozaik oluşturulamadı: Kullanılacak karo resmi yok. Karolar sayfasında karo resimleri seçin.</translation>
+    </message>
+    <message>
+        <source>IDS_MONTAGE_NO_BACKGROUND</source>
+        <translation>Mozaik oluşturulamadı: Arka plan resmi okunamıyor. İlk adıma dönün ve başka bir arka plan seçin.</translation>
     </message>
 </context>
 <context>
@@ -357,6 +373,14 @@
     <message>
         <source>Could not save &quot;%1&quot;: the image could not be encoded in the %2 format.</source>
         <translation>&quot;%1&quot; kaydedilemedi: Görüntü %2 biçiminde kodlanamadı.</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: there is no space left on the device.</source>
+        <translation>&quot;%1&quot; kaydedilemedi: Aygıtta boş alan kalmadı.</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: the file could not be written.</source>
+        <translation>&quot;%1&quot; kaydedilemedi: Dosya yazılamadı.</translation>
     </message>
 </context>
 <context>

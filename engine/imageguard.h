@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+// Looks at a picture file before anything decodes it, so that no file can
+// hang the program or exhaust the machine: only regular files are opened
+// (a FIFO or a device would block in open() or never end), and only
+// pictures whose header promises a decoded size within the decoding budget
+// are decoded (a few kilobytes can claim billions of pixels).
+class ImageGuard
+{
+public:
+    enum Verdict {
+        Decodable,
+        Missing,   // no such file, or it cannot be opened
+        NotAFile,  // a folder, a FIFO, a device or a socket
+        Damaged,   // no picture header a decoder understands
+        TooLarge   // decoded, it would exceed the decoding budget
+    };
+
+    // The most pixels one picture may have, whatever the memory.
+    static constexpr qint64 MaxPixels = 1000000000;
+
+    // Checks the file at `path`; `size` receives the size stored in its
+    // header (before any rotation it records) when it could be read.
+    static Verdict check(const QString &path, QSize *size = nullptr);
+
+    // Whether the file at `path` is a regular file (following links), the
+    // only kind that is opened as a picture.
+    static bool isRegularFile(const QString &path);
+
+    // Bytes one picture may take once decoded: the memory this process can
+    // still take, less a working reserve, and never more than MaxPixels
+    // pixels of 4 bytes.
+    static qint64 decodeBudgetBytes();
+
+    // Whether a picture of `size` decoded into `format` (32-bit when not
+    // known) stays within MaxPixels and the decoding budget.
+    static bool fitsBudget(const QSize &size, QImage::Format format = QImage::Format_Invalid);
+
+    // Reads the picture at `path` turned upright as it records, after
+    // check() found it decodable; a null image otherwise or when decoding
+    // fails. `verdict`, when given, receives check()'s verdict, or Damaged
+    // when the pixels could not be decoded.
+    static QImage read(const QString &path, Verdict *verdict = nullptr);
+
+    // Why a file with `verdict` was not read, in English, for tesselon-cli.
+    static QString reason(Verdict verdict, const QSize &size = QSize());
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+// Small picture files that claim a huge size in their header: a PNG with a
+// valid header of `width` x `height` and a few bytes of pixel data, and a
+// JPEG whose frame header claims `width` x `height` (its data is that of a
+// 16 x 16 picture).
+QByteArray pngBomb(int width, int height);
+QByteArray jpegBomb(int width, int height);
+// `data` written to `path`; false when that failed.
+bool writeFile(const QString &path, const QByteArray &data);
+// A named pipe at `path` (no writer); false where the system has none.
+bool makeFifo(const QString &path);
