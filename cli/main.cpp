@@ -14,7 +14,6 @@
 #include <QImageReader>
 
 #include <cstdio>
-#include <utility>
 
 namespace {
 
@@ -122,10 +121,14 @@ int main(int argc, char *argv[])
         QStringLiteral("Frame mask 1 to 9 (default 1, no frame)."), QStringLiteral("N"));
     const QCommandLineOption noMatchOption(QStringLiteral("no-match-color"),
         QStringLiteral("Do not tint the tiles towards the colours of the background."));
+    const QCommandLineOption dpiOption(QStringLiteral("dpi"),
+        QStringLiteral("Resolution recorded in the file, in dots per inch, 1 to 10000 (default 300): "
+                       "the mosaic prints at its width in pixels / N inches."),
+        QStringLiteral("N"));
     const QCommandLineOption quietOption({QStringLiteral("q"), QStringLiteral("quiet")},
         QStringLiteral("Show no progress."));
     parser.addOptions({outputOption, tilesDirOption, columnsOption, tileSizeOption, modeOption,
-                       frameOption, noMatchOption, quietOption});
+                       frameOption, noMatchOption, dpiOption, quietOption});
     parser.addPositionalArgument(QStringLiteral("BACKGROUND"),
                                  QStringLiteral("The picture the mosaic shows."));
     parser.addPositionalArgument(QStringLiteral("TILE"), QStringLiteral("Pictures to use as tiles."),
@@ -161,6 +164,10 @@ int main(int argc, char *argv[])
                                           .arg(parser.value(modeOption)));
     }
     settings.matchColor = !parser.isSet(noMatchOption);
+    int dotsPerInch = ImageFileWriter::DefaultDotsPerInch;
+    if (!readNumber(parser, dpiOption, QStringLiteral("--dpi"), ImageFileWriter::MinDotsPerInch,
+                    ImageFileWriter::MaxDotsPerInch, dotsPerInch, error))
+        return fail(BadArguments, error);
     if (frame > 1) {
         const QString resource = QStringLiteral(":/Frame/res/frame_%1.png").arg(frame);
         settings.frameImage = QImage(resource).convertToFormat(QImage::Format_ARGB32);
@@ -236,9 +243,18 @@ int main(int argc, char *argv[])
     if (!quiet)
         printLine(QStringLiteral("Writing %1").arg(output));
     // The same writer as the program's Save As: the same pixels in the file,
-    // and never a partial file.
+    // and never a partial file. A giant mosaic takes a while to write: a
+    // terminal sees how far it has come.
     QString writeError;
-    if (!ImageFileWriter::write(std::move(mosaic), output, &writeError))
+    bool written;
+    {
+        ProgressReport report(stderr, "Saving", true);
+        WriteProgress progress;
+        if (!quiet)
+            progress = [&report](qint64 done, qint64 total) { report.update(done, total); };
+        written = ImageFileWriter::write(mosaic, output, &writeError, dotsPerInch, progress);
+    }
+    if (!written)
         return fail(NotMade, writeError);
     return Written;
 }

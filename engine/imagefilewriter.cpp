@@ -1,5 +1,9 @@
 #include "imagefilewriter.h"
 
+#include "bmpstreamwriter.h"
+#include "jpegstreamwriter.h"
+#include "pngstreamwriter.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFileInfo>
@@ -17,7 +21,47 @@ bool isOpaqueFormat(const QByteArray &format)
 }
 
 // The largest side the JPEG encoder accepts.
-const int MaxJpegSide = 65500;
+const int MaxJpegSide = JpegStreamWriter::MaxSide;
+
+enum class Encoder { Png, Jpeg, Bmp, Qt };
+
+// Whether Qt's JPEG writer would store the image as grey: one channel, where
+// ours always stores three.
+bool isGreyForJpeg(const QImage &image)
+{
+    if (image.hasAlphaChannel())
+        return false;
+    switch (image.format()) {
+    case QImage::Format_Grayscale8:
+        return true;
+    case QImage::Format_Mono:
+    case QImage::Format_MonoLSB:
+    case QImage::Format_Indexed8: {
+        const QVector<QRgb> colours = image.colorTable();
+        for (QRgb colour : colours)
+            if (!qIsGray(colour))
+                return false;
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+// Our own encoders take every image of 8 bits a channel; deeper images and
+// other formats go to Qt's writers.
+Encoder encoderFor(const QImage &image, const QByteArray &format)
+{
+    if (!ImageRows::fitsEightBits(image))
+        return Encoder::Qt;
+    if (format == "png")
+        return Encoder::Png;
+    if ((format == "jpg" || format == "jpeg") && !isGreyForJpeg(image))
+        return Encoder::Jpeg;
+    if (format == "bmp")
+        return Encoder::Bmp;
+    return Encoder::Qt;
+}
 
 } // namespace
 
@@ -52,6 +96,12 @@ void ImageFileWriter::flattenOntoWhite(QImage &image)
 
 bool ImageFileWriter::write(QImage image, const QString &filePath, QString *error)
 {
+    return write(image, filePath, error, DefaultDotsPerInch, WriteProgress());
+}
+
+bool ImageFileWriter::write(const QImage &image, const QString &filePath, QString *error,
+                            int dotsPerInch, const WriteProgress &progress)
+{
     const QString shownName = QDir::toNativeSeparators(filePath);
     if (image.isNull()) {
         *error = tr("Could not save \"%1\": there is no image to save.").arg(shownName);
@@ -73,10 +123,10 @@ bool ImageFileWriter::write(QImage image, const QString &filePath, QString *erro
         return false;
     }
 
+    const bool jpeg = format == "jpg" || format == "jpeg";
     // The JPEG encoder refuses larger images; say so instead of failing
     // without a reason.
-    if ((format == "jpg" || format == "jpeg")
-            && (image.width() > MaxJpegSide || image.height() > MaxJpegSide)) {
+    if (jpeg && (image.width() > MaxJpegSide || image.height() > MaxJpegSide)) {
         *error = tr("Could not save \"%1\": the image is %2 x %3 pixels, larger than the JPEG "
                     "format allows (%4 pixels in each direction). Save it as PNG or BMP instead.")
                 .arg(shownName, QString::number(image.width()), QString::number(image.height()),
@@ -84,13 +134,29 @@ bool ImageFileWriter::write(QImage image, const QString &filePath, QString *erro
         return false;
     }
 
-    if (isOpaqueFormat(format)) {
-        flattenOntoWhite(image);
-        if (image.isNull()) {
-            *error = tr("Could not save \"%1\": there is not enough memory to prepare the image "
-                        "for the %2 format.").arg(shownName, suffix.toUpper());
-            return false;
+    const Encoder encoder = encoderFor(image, format);
+    if (encoder == Encoder::Bmp && !BmpStreamWriter::fits(image)) {
+        *error = tr("Could not save \"%1\": the image is %2 x %3 pixels, larger than a BMP file "
+                    "holds. Save it as PNG instead.")
+                .arg(shownName, QString::number(image.width()), QString::number(image.height()));
+        return false;
+    }
+
+    // Only the formats Qt writes for us need a prepared copy.
+    QImage prepared;
+    if (encoder == Encoder::Qt) {
+        prepared = image;
+        if (isOpaqueFormat(format)) {
+            flattenOntoWhite(prepared);
+            if (prepared.isNull()) {
+                *error = tr("Could not save \"%1\": there is not enough memory to prepare the "
+                            "image for the %2 format.").arg(shownName, suffix.toUpper());
+                return false;
+            }
         }
+        const int perMetre = qRound(dotsPerInch / 0.0254);
+        prepared.setDotsPerMeterX(perMetre);
+        prepared.setDotsPerMeterY(perMetre);
     }
 
     // No direct-write fallback: where no temporary file can be made beside
@@ -101,18 +167,34 @@ bool ImageFileWriter::write(QImage image, const QString &filePath, QString *erro
         return false;
     }
 
-    QImageWriter writer(&file, format);
-    if (!writer.write(image)) {
-        // A failing device (full disk, lost drive) explains itself better
-        // than the encoder; an encoder's own message is used when it gave one.
-        if (file.error() != QFileDevice::NoError) {
-            *error = tr("Could not save \"%1\": %2").arg(shownName, file.errorString());
-        } else if (writer.error() != QImageWriter::UnknownError) {
-            *error = tr("Could not save \"%1\": %2").arg(shownName, writer.errorString());
-        } else {
-            *error = tr("Could not save \"%1\": the image could not be encoded in the %2 "
-                        "format.").arg(shownName, suffix.toUpper());
-        }
+    QString encoderMessage;
+    bool written = false;
+    switch (encoder) {
+    case Encoder::Png:
+        if (image.width() > PngStreamWriter::MaxSide || image.height() > PngStreamWriter::MaxSide)
+            encoderMessage = tr("the image is %1 x %2 pixels, larger than PNG readers accept "
+                                "(%3 pixels in each direction)")
+                    .arg(QString::number(image.width()), QString::number(image.height()),
+                         QString::number(PngStreamWriter::MaxSide));
+        else
+            written = PngStreamWriter::write(image, &file, dotsPerInch, progress, &encoderMessage);
+        break;
+    case Encoder::Jpeg:
+        written = JpegStreamWriter::write(image, &file, dotsPerInch, progress, &encoderMessage);
+        break;
+    case Encoder::Bmp:
+        written = BmpStreamWriter::write(image, &file, dotsPerInch, progress, &encoderMessage);
+        break;
+    case Encoder::Qt: {
+        QImageWriter writer(&file, format);
+        written = writer.write(prepared);
+        if (!written && writer.error() != QImageWriter::UnknownError)
+            encoderMessage = writer.errorString();
+        break;
+    }
+    }
+    if (!written) {
+        *error = writeFailureText(shownName, file, encoderMessage, suffix);
         file.cancelWriting();
         return false;
     }
@@ -122,4 +204,17 @@ bool ImageFileWriter::write(QImage image, const QString &filePath, QString *erro
         return false;
     }
     return true;
+}
+
+QString ImageFileWriter::writeFailureText(const QString &shownName, const QFileDevice &file,
+                                          const QString &encoderMessage, const QString &suffix)
+{
+    // A failing device (full disk, lost drive) explains itself better than
+    // the encoder; an encoder's own message is used when it gave one.
+    if (file.error() != QFileDevice::NoError)
+        return tr("Could not save \"%1\": %2").arg(shownName, file.errorString());
+    if (!encoderMessage.isEmpty())
+        return tr("Could not save \"%1\": %2").arg(shownName, encoderMessage);
+    return tr("Could not save \"%1\": the image could not be encoded in the %2 format.")
+            .arg(shownName, suffix.toUpper());
 }

@@ -1,12 +1,19 @@
 #pragma once
 
+#include "imagerows.h"
+
 #include <QCoreApplication>
 #include <QImage>
 #include <QString>
 
+class QFileDevice;
+
 // Writes an image file safely, for the program's save and for tesselon-cli.
 // The format follows the file name's suffix, with the format's default
-// settings. The file is written under a temporary name in the target folder
+// settings. PNG, JPEG and BMP are written by encoders of our own, band by
+// band: PNG on every core, and nothing is converted or flattened as a whole,
+// so saving needs no second copy of the image. Every file records the
+// resolution it prints at. The file is written under a temporary name in the target folder
 // and renamed over the target only once complete, so a failed write neither
 // leaves a partial file nor harms a file that was there. Formats without
 // transparency (JPEG, BMP) receive the image laid over white, as it looks on
@@ -20,9 +27,25 @@ public:
     // for the user naming the file and the cause. The image is taken by
     // value: a caller that hands over its only copy saves the memory of a
     // second one while it is flattened.
+    // The file records DefaultDotsPerInch.
     static bool write(QImage image, const QString &filePath, QString *error);
+    // The file records `dotsPerInch`; `progress`, when given, hears how many
+    // rows are written, from the calling thread.
+    static bool write(const QImage &image, const QString &filePath, QString *error,
+                      int dotsPerInch, const WriteProgress &progress);
+
+    // The resolution a mosaic prints at unless the user chose another, and
+    // the range the user may choose from.
+    static const int DefaultDotsPerInch = 300;
+    static const int MinDotsPerInch = 1;
+    static const int MaxDotsPerInch = 10000;
 
     // Lays the transparent parts of `image` over white, in place; the result
     // is opaque 32-bit RGB. Null when there was no memory for it.
     static void flattenOntoWhite(QImage &image);
+
+private:
+    // The message for a write that failed on the device or in the encoder.
+    static QString writeFailureText(const QString &shownName, const QFileDevice &file,
+                                    const QString &encoderMessage, const QString &suffix);
 };
