@@ -142,6 +142,16 @@ bool ImageFileWriter::write(const QImage &image, const QString &filePath, QStrin
         return false;
     }
 
+    // libpng, and so most programs, refuse to read larger PNG files.
+    if (encoder == Encoder::Png
+            && (image.width() > PngStreamWriter::MaxSide || image.height() > PngStreamWriter::MaxSide)) {
+        *error = tr("Could not save \"%1\": the image is %2 x %3 pixels, larger than PNG readers "
+                    "accept (%4 pixels in each direction). Save it as BMP instead.")
+                .arg(shownName, QString::number(image.width()), QString::number(image.height()),
+                     QString::number(PngStreamWriter::MaxSide));
+        return false;
+    }
+
     // Only the formats Qt writes for us need a prepared copy.
     QImage prepared;
     if (encoder == Encoder::Qt) {
@@ -171,13 +181,7 @@ bool ImageFileWriter::write(const QImage &image, const QString &filePath, QStrin
     bool written = false;
     switch (encoder) {
     case Encoder::Png:
-        if (image.width() > PngStreamWriter::MaxSide || image.height() > PngStreamWriter::MaxSide)
-            encoderMessage = tr("the image is %1 x %2 pixels, larger than PNG readers accept "
-                                "(%3 pixels in each direction)")
-                    .arg(QString::number(image.width()), QString::number(image.height()),
-                         QString::number(PngStreamWriter::MaxSide));
-        else
-            written = PngStreamWriter::write(image, &file, dotsPerInch, progress, &encoderMessage);
+        written = PngStreamWriter::write(image, &file, dotsPerInch, progress, &encoderMessage);
         break;
     case Encoder::Jpeg:
         written = JpegStreamWriter::write(image, &file, dotsPerInch, progress, &encoderMessage);

@@ -51,15 +51,19 @@ private slots:
     void on_tileRadioButton_clicked();
     void on_InterlaceRadioButn_clicked();
     void on_frameListWidget_currentRowChanged(int currentRow);
+    void on_dpiSpinBox_valueChanged(int value);
 
 private:
     void updateUi();
     void updateThumbnail();
     void montageGenerated(const QImage &image);
     void leavePage();
+    void updatePrintSize();
 
     Ui::IQMontageFrame *ui;
     MontageSettings settings;
     bool modified = false;
     QImage backgroundThumbnailSource;
+    // The tile size of the shown mosaic (the options may have changed since).
+    int shownTileSize;
 };

@@ -11,6 +11,7 @@ namespace {
 const char lastOpenDirKey[] = "/app/lastOpenDir";
 const char lastOpenTileDirKey[] = "/app/lastOpenTileDir";
 const char lastSaveDirKey[] = "/app/lastSaveDir";
+const char dotsPerInchKey[] = "/app/dotsPerInch";
 
 QString defaultFileName()
 {
@@ -75,6 +76,19 @@ QString IQSettings::lastSaveDir()
 void IQSettings::setLastSaveDir(const QString &dir)
 {
     setFolder(QLatin1String(lastSaveDirKey), dir);
+}
+
+int IQSettings::dotsPerInch(int fallback) const
+{
+    bool ok = false;
+    const int value = settings->value(QLatin1String(dotsPerInchKey)).toString().toInt(&ok);
+    return ok && value > 0 ? value : fallback;
+}
+
+void IQSettings::setDotsPerInch(int dotsPerInch)
+{
+    settings->setValue(QLatin1String(dotsPerInchKey), dotsPerInch);
+    settings->sync();
 }
 
 QString IQSettings::fallbackDir()

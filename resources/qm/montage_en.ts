@@ -240,6 +240,30 @@
         <source>IDS_MONTAGE_FAILED</source>
         <translation>The mosaic could not be made: it would be too large for this computer&apos;s memory. Try fewer columns or a smaller tile size.</translation>
     </message>
+    <message>
+        <source>IDS_DPI</source>
+        <translation>dpi</translation>
+    </message>
+    <message>
+        <source>IDS_DPI_TIP</source>
+        <translation>Print resolution in dots per inch; it is saved in the image file</translation>
+    </message>
+    <message>
+        <source>IDS_PRINT_SIZE</source>
+        <translation>Print: %1 x %2 %3, tile %4 %3</translation>
+    </message>
+    <message>
+        <source>IDS_PRINT_SIZE_SMALL_TILES</source>
+        <translation>Print: %1 x %2 %3, tile %4 %3 (tiles under %5)</translation>
+    </message>
+    <message>
+        <source>IDS_CM</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>IDS_INCH</source>
+        <translation>in</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -289,6 +313,14 @@
     <message>
         <source>Could not save &quot;%1&quot;: the image could not be encoded in the %2 format.</source>
         <translation>Could not save &quot;%1&quot;: the image could not be encoded in the %2 format.</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: the image is %2 x %3 pixels, larger than PNG readers accept (%4 pixels in each direction). Save it as BMP instead.</source>
+        <translation>Could not save &quot;%1&quot;: the image is %2 x %3 pixels, larger than PNG readers accept (%4 pixels in each direction). Save it as BMP instead.</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: the image is %2 x %3 pixels, larger than a BMP file holds. Save it as PNG instead.</source>
+        <translation>Could not save &quot;%1&quot;: the image is %2 x %3 pixels, larger than a BMP file holds. Save it as PNG instead.</translation>
     </message>
 </context>
 <context>
