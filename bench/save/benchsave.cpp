@@ -1,11 +1,15 @@
 // Measuring helper of the save benchmark (run.sh drives it):
-//   benchsave save BACKGROUND COLUMNS TILE_SIZE OUT_DIR ROUNDS FILE...
+//   benchsave save BACKGROUND COLUMNS TILE_SIZE OUT_DIR ROUNDS STRIP FILE...
 //       composes one mosaic, then in each of ROUNDS rounds times, on that
 //       mosaic: today's PNG save (Qt's single-threaded encoder at its
 //       default level), the PNG save, the JPEG save, today's JPEG save
-//       (flattened copy, then Qt's encoder) and the BMP save. Prints one
-//       line a round: "round width height bufferBytes qtPng png jpeg qtJpeg
-//       bmp qtPngBytes pngBytes"; leaves OUT_DIR/mosaic.png (ours) and
+//       (flattened copy, then Qt's encoder) and the BMP save. With STRIP
+//       above 1, today's PNG save is timed on the top 1/STRIP of the rows
+//       and the time multiplied by STRIP (it grows with the rows), and the
+//       file sizes are compared on that strip. Prints one line a round:
+//       "round width height bufferBytes qtPng png jpeg qtJpeg bmp
+//       qtPngBytes pngBytes qtPngCpu pngCpu jpegCpu qtJpegCpu" (seconds;
+//       sizes of the strip); leaves OUT_DIR/mosaic.png (ours) and
 //       OUT_DIR/mosaic.rgba (the mosaic's pixels as RGBA bytes) for a check
 //       with another decoder, and checks the PNG with Qt's decoder itself.
 
@@ -22,14 +26,29 @@
 
 #include <cstdio>
 
+#include <sys/resource.h>
+
 namespace {
 
-double timed(const std::function<bool()> &work, bool *ok)
+double cpuSeconds()
 {
+    rusage usage;
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec
+           + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// Wall-clock seconds; `cpu` receives the process's processor seconds (all
+// threads), which other work on the machine disturbs less.
+double timed(const std::function<bool()> &work, bool *ok, double *cpu)
+{
+    const double cpuStart = cpuSeconds();
     QElapsedTimer timer;
     timer.start();
     *ok = work() && *ok;
-    return timer.nsecsElapsed() / 1e9;
+    const double wall = timer.nsecsElapsed() / 1e9;
+    *cpu = cpuSeconds() - cpuStart;
+    return wall;
 }
 
 bool qtSave(QImage image, const QString &path, const char *format)
@@ -42,7 +61,7 @@ bool qtSave(QImage image, const QString &path, const char *format)
 
 int save(const QStringList &args)
 {
-    if (args.size() < 6)
+    if (args.size() < 7)
         return 1;
     const QString background = args[0];
     MontageSettings settings;
@@ -50,13 +69,14 @@ int save(const QStringList &args)
     settings.tileWidth = settings.tileHeight = args[2].toInt();
     const QDir out(args[3]);
     const int rounds = args[4].toInt();
+    const int strip = qMax(1, args[5].toInt());
     MontageProject *project = MontageProject::instance();
     QString error;
     if (!project->setBackgroundFile(background, &error)) {
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 1;
     }
-    project->setTilePaths(args.mid(5));
+    project->setTilePaths(args.mid(6));
     QImage mosaic;
     project->compose(settings, mosaic);
     if (mosaic.isNull())
@@ -67,26 +87,35 @@ int save(const QStringList &args)
     const QString jpg = out.filePath(QStringLiteral("mosaic.jpg"));
     const QString qtJpg = out.filePath(QStringLiteral("today.jpg"));
     const QString bmp = out.filePath(QStringLiteral("mosaic.bmp"));
+    const QString stripPng = out.filePath(QStringLiteral("strip.png"));
+    const QImage stripImage = strip > 1 ? mosaic.copy(0, 0, mosaic.width(), mosaic.height() / strip)
+                                        : mosaic;
     for (int round = 1; round <= rounds; ++round) {
         bool ok = true;
-        const double tQtPng = timed([&] { return qtSave(mosaic, qtPng, "png"); }, &ok);
-        const double tPng = timed([&] { return ImageFileWriter::write(mosaic, png, &error); }, &ok);
-        const double tJpg = timed([&] { return ImageFileWriter::write(mosaic, jpg, &error); }, &ok);
-        const double tQtJpg = timed([&] { return qtSave(mosaic, qtJpg, "jpeg"); }, &ok);
-        const double tBmp = timed([&] { return ImageFileWriter::write(mosaic, bmp, &error); }, &ok);
+        double cQtPng, cPng, cJpg, cQtJpg, cBmp;
+        const double tQtPng = strip * timed([&] { return qtSave(stripImage, qtPng, "png"); }, &ok, &cQtPng);
+        cQtPng *= strip;
+        const double tPng = timed([&] { return ImageFileWriter::write(mosaic, png, &error); }, &ok, &cPng);
+        const double tJpg = timed([&] { return ImageFileWriter::write(mosaic, jpg, &error); }, &ok, &cJpg);
+        const double tQtJpg = timed([&] { return qtSave(mosaic, qtJpg, "jpeg"); }, &ok, &cQtJpg);
+        const double tBmp = timed([&] { return ImageFileWriter::write(mosaic, bmp, &error); }, &ok, &cBmp);
+        if (strip > 1)
+            ok = ImageFileWriter::write(stripImage, stripPng, &error) && ok;
         if (!ok) {
             std::fprintf(stderr, "a save failed: %s\n", qPrintable(error));
             return 1;
         }
-        std::printf("%d %d %d %lld %.3f %.3f %.3f %.3f %.3f %lld %lld\n", round, mosaic.width(),
-                    mosaic.height(), qint64(mosaic.sizeInBytes()), tQtPng, tPng, tJpg, tQtJpg, tBmp,
-                    QFileInfo(qtPng).size(), QFileInfo(png).size());
+        std::printf("%d %d %d %lld %.3f %.3f %.3f %.3f %.3f %lld %lld %.3f %.3f %.3f %.3f\n", round,
+                    mosaic.width(), mosaic.height(), qint64(mosaic.sizeInBytes()), tQtPng, tPng, tJpg,
+                    tQtJpg, tBmp, QFileInfo(qtPng).size(),
+                    QFileInfo(strip > 1 ? stripPng : png).size(), cQtPng, cPng, cJpg, cQtJpg);
         std::fflush(stdout);
         QFile::remove(qtPng);
     }
     QFile::remove(jpg);
     QFile::remove(qtJpg);
     QFile::remove(bmp);
+    QFile::remove(stripPng);
 
     // Qt's decoder must give the very pixels back.
     {
@@ -122,6 +151,6 @@ int main(int argc, char *argv[])
     QStringList args = app.arguments().mid(1);
     if (args.value(0) == QLatin1String("save"))
         return save(args.mid(1));
-    std::fprintf(stderr, "usage: benchsave save BACKGROUND COLUMNS TILE_SIZE OUT_DIR ROUNDS FILE...\n");
+    std::fprintf(stderr, "usage: benchsave save BACKGROUND COLUMNS TILE_SIZE OUT_DIR ROUNDS STRIP FILE...\n");
     return 1;
 }

@@ -82,9 +82,12 @@ PY
 
 echo "Pictures: ${#tiles[@]} in $photos; background 3840 x 2400; $(nproc) cores; $repeat rounds"
 
-for options in "100 20" "200 140"; do
-    read -r columns tile <<<"$options"
-    mapfile -t lines < <("$bench" save "$background" "$columns" "$tile" "$work" "$repeat" "${tiles[@]}")
+# Today's PNG save of the largest mosaic takes minutes a round: it is timed
+# on the top STRIP-th of its rows (default 8) and multiplied back.
+strip=${STRIP:-8}
+for options in "100 20 1" "200 140 $strip"; do
+    read -r columns tile part <<<"$options"
+    mapfile -t lines < <("$bench" save "$background" "$columns" "$tile" "$work" "$repeat" "$part" "${tiles[@]}")
     read -r _ width height bytes _ <<<"${lines[0]}"
     read -r qtpng_med qtpng_min <<<"$(stats $(column 5))"
     read -r png_med png_min <<<"$(stats $(column 6))"
@@ -100,6 +103,12 @@ for options in "100 20" "200 140"; do
     printf '  JPEG save                     %8.3f / %8.3f s\n' "$jpg_med" "$jpg_min"
     printf '  today'"'"'s JPEG save               %8.3f / %8.3f s\n' "$qtjpg_med" "$qtjpg_min"
     printf '  BMP save                      %8.3f / %8.3f s\n' "$bmp_med" "$bmp_min"
+    read -r qtpngc_med qtpngc_min <<<"$(stats $(column 12))"
+    read -r pngc_med pngc_min <<<"$(stats $(column 13))"
+    read -r jpgc_med jpgc_min <<<"$(stats $(column 14))"
+    [ "$part" -gt 1 ] && printf '  (today'"'"'s PNG save timed on the top 1/%s of the rows, times %s; file sizes of that strip)\n' "$part" "$part"
+    printf '  processor time: today'"'"'s PNG %.3f / %.3f s, PNG %.3f / %.3f s, JPEG %.3f / %.3f s\n' \
+        "$qtpngc_med" "$qtpngc_min" "$pngc_med" "$pngc_min" "$jpgc_med" "$jpgc_min"
     printf '  PNG / today'"'"'s PNG             %8s / %8s    (target at most 0.3 at the largest; not above 1 at the default)\n' \
         "$(ratio "$png_med" "$qtpng_med")" "$(ratio "$png_min" "$qtpng_min")"
     printf '  PNG / JPEG                    %8s / %8s    (target at most 2 at the largest)\n' \
@@ -113,10 +122,13 @@ for options in "100 20" "200 140"; do
     largest_bytes=$bytes
 done
 
-printf '\nPeak memory of whole tesselon-cli runs, largest options (median / minimum of %s)\n' "$repeat"
+# Peak memory hardly varies from run to run; MEMORY_REPEAT (default REPEAT)
+# sets its rounds apart.
+memory_repeat=${MEMORY_REPEAT:-$repeat}
+printf '\nPeak memory of whole tesselon-cli runs, largest options (median / minimum of %s)\n' "$memory_repeat"
 for format in png jpg; do
     peaks=()
-    for round in $(seq "$repeat"); do
+    for round in $(seq "$memory_repeat"); do
         /usr/bin/time -v "$cli" -q -c 200 -s 140 -o "$work/cli.$format" "$background" "${tiles[@]}" \
             2>"$work/time.txt" >/dev/null
         peaks+=("$(awk -F: '/Maximum resident set size/ { print $2 * 1024 }' "$work/time.txt")")
