@@ -174,7 +174,7 @@ void encodeBand(const ImageRows &rows, int firstRow, int rowCount, bool first, b
     z_stream stream;
     std::memset(&stream, 0, sizeof stream);
     if (deflateInit2(&stream, PngStreamWriter::CompressionLevel, Z_DEFLATED, -15, 8,
-                     Z_DEFAULT_STRATEGY) != Z_OK)
+                     PngStreamWriter::Strategy) != Z_OK)
         return;
     const int header = first ? 2 : 0;
     const uLong bound = deflateBound(&stream, rawLength) + 16;

@@ -17,10 +17,14 @@ class QIODevice;
 class PngStreamWriter
 {
 public:
-    // The deflate level used: fast, and files stay close to those of the
-    // usual level 6 because every row still gets the best of the five PNG
-    // filters.
-    static const int CompressionLevel = 2;
+    // How the filtered rows are deflated: zlib's fastest level, and matches
+    // only of runs of one byte (Z_RLE, 3). After the PNG filters (every row
+    // gets the best of the five, as libpng chooses) a photograph's bytes
+    // rarely repeat farther back, so this finds nearly all that level 6
+    // finds, runs such as transparent or flat areas included, at a fraction
+    // of the work.
+    static const int CompressionLevel = 1;
+    static const int Strategy = 3;
     // Decoders (libpng and those built on it) refuse wider or higher images.
     static const int MaxSide = 1000000;
 
