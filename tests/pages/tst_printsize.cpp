@@ -133,11 +133,12 @@ void TestPrintSize::followsTheShownMosaicsTiles()
 {
     QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
     child<QSpinBox>("dpiSpinBox")->setValue(100);
-    child<QSlider>("tileSizeSlider")->setValue(80);
+    child<QSlider>("columnCountSlider")->setValue(20);
+    child<QSlider>("tileSizeSlider")->setValue(50);
     QTest::mouseClick(child<QPushButton>("generateButton"), Qt::LeftButton);
     QVERIFY(page->image() && !page->image()->isNull());
     const QString made = child<QLabel>("printSizeLabel")->text();
-    QVERIFY2(made.endsWith(QLatin1String("tile 2,03 cm")), qPrintable(made));
+    QVERIFY2(made.endsWith(QLatin1String("tile 1,27 cm")), qPrintable(made));
     child<QSlider>("tileSizeSlider")->setValue(10);
     child<QSpinBox>("dpiSpinBox")->setValue(101);
     child<QSpinBox>("dpiSpinBox")->setValue(100);
