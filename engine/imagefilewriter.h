@@ -13,11 +13,12 @@ class QFileDevice;
 // settings. PNG, JPEG and BMP are written by encoders of our own, band by
 // band: PNG on every core, and nothing is converted or flattened as a whole,
 // so saving needs no second copy of the image. Every file records the
-// resolution it prints at. The file is written under a temporary name in the target folder
-// and renamed over the target only once complete, so a failed write neither
-// leaves a partial file nor harms a file that was there. Formats without
-// transparency (JPEG, BMP) receive the image laid over white, as it looks on
-// screen, rather than the colours hidden under its transparent parts.
+// resolution it prints at. The file is written under a temporary name in
+// the target folder and renamed over the target only once complete, so a
+// failed write neither leaves a partial file nor harms a file that was
+// there. Formats without transparency (JPEG, BMP) receive the image laid
+// over white, as it looks on screen, rather than the colours hidden under
+// its transparent parts.
 class ImageFileWriter
 {
     Q_DECLARE_TR_FUNCTIONS(ImageFileWriter)
