@@ -23,6 +23,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageWriter>
+#include <QSaveFile>
 
 #include <cstdio>
 
@@ -51,12 +52,21 @@ double timed(const std::function<bool()> &work, bool *ok, double *cpu)
     return wall;
 }
 
+// Today's save: a flattened copy for formats without transparency, then
+// Qt's encoder into a temporary file renamed over the target (QSaveFile).
 bool qtSave(QImage image, const QString &path, const char *format)
 {
     if (qstrcmp(format, "png") != 0)
         ImageFileWriter::flattenOntoWhite(image);
-    QImageWriter writer(path, format);
-    return writer.write(image);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QImageWriter writer(&file, format);
+    if (!writer.write(image)) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
 }
 
 int save(const QStringList &args)
