@@ -91,10 +91,11 @@ QString shown(const QString &name)
 // Writes the mosaic to `output`. A name with bytes the locale's encoding
 // cannot express is written under a plain temporary name in the same
 // folder first and then renamed, so it is never written in part either.
-bool writeMosaic(QImage mosaic, const QString &output, QString *error)
+bool writeMosaic(const QImage &mosaic, const QString &output, QString *error, int dotsPerInch,
+                 const WriteProgress &progress)
 {
     if (!FileNameCodec::hasRawBytes(output))
-        return ImageFileWriter::write(std::move(mosaic), output, error);
+        return ImageFileWriter::write(mosaic, output, error, dotsPerInch, progress);
     const int slash = output.lastIndexOf(QLatin1Char('/'));
     const QString folder = slash < 0 ? QStringLiteral(".") : slash == 0 ? QStringLiteral("/") : output.left(slash);
     const QString temporary = FileNameCodec::openable(folder)
@@ -104,7 +105,7 @@ bool writeMosaic(QImage mosaic, const QString &output, QString *error)
         *error = QStringLiteral("Could not save \"%1\": the folder cannot be opened.").arg(shown(output));
         return false;
     }
-    if (!ImageFileWriter::write(std::move(mosaic), temporary, error)) {
+    if (!ImageFileWriter::write(mosaic, temporary, error, dotsPerInch, progress)) {
         error->replace(QDir::toNativeSeparators(temporary), shown(output));
         return false;
     }
@@ -244,11 +245,15 @@ int main(int argc, char *argv[])
     const QCommandLineOption maxUsesOption(QStringLiteral("max-uses"),
         QStringLiteral("With --choose color: most cells one tile may fill, 0 to 100000, 0 for no limit (default 0)."),
         QStringLiteral("N"));
+    const QCommandLineOption dpiOption(QStringLiteral("dpi"),
+        QStringLiteral("Resolution recorded in the file, in dots per inch, 1 to 10000 (default 300): "
+                       "the mosaic prints at its width in pixels / N inches."),
+        QStringLiteral("N"));
     const QCommandLineOption quietOption({QStringLiteral("q"), QStringLiteral("quiet")},
         QStringLiteral("Show no progress."));
     parser.addOptions({outputOption, tilesDirOption, columnsOption, tileSizeOption, modeOption,
                        frameOption, noMatchOption, chooseOption, tintStrengthOption,
-                       repeatDistanceOption, maxUsesOption, quietOption});
+                       repeatDistanceOption, maxUsesOption, dpiOption, quietOption});
     parser.addPositionalArgument(QStringLiteral("BACKGROUND"),
                                  QStringLiteral("The picture the mosaic shows."));
     parser.addPositionalArgument(QStringLiteral("TILE"), QStringLiteral("Pictures to use as tiles."),
@@ -301,6 +306,10 @@ int main(int argc, char *argv[])
                        settings.repeatDistance, error)
         || !readNumber(parser, maxUsesOption, QStringLiteral("--max-uses"), 0, 100000,
                        settings.maxUses, error))
+        return fail(BadArguments, error);
+    int dotsPerInch = ImageFileWriter::DefaultDotsPerInch;
+    if (!readNumber(parser, dpiOption, QStringLiteral("--dpi"), ImageFileWriter::MinDotsPerInch,
+                    ImageFileWriter::MaxDotsPerInch, dotsPerInch, error))
         return fail(BadArguments, error);
     if (frame > 1) {
         const QString resource = QStringLiteral(":/Frame/res/frame_%1.png").arg(frame);
@@ -401,9 +410,18 @@ int main(int argc, char *argv[])
     if (!quiet)
         printLine(QStringLiteral("Writing %1").arg(shown(output)));
     // The same writer as the program's Save As: the same pixels in the file,
-    // and never a partial file.
+    // and never a partial file. A giant mosaic takes a while to write: a
+    // terminal sees how far it has come.
     QString writeError;
-    if (!writeMosaic(std::move(mosaic), output, &writeError))
+    bool written;
+    {
+        ProgressReport report(stderr, "Saving", true);
+        WriteProgress progress;
+        if (!quiet)
+            progress = [&report](qint64 done, qint64 total) { report.update(done, total); };
+        written = writeMosaic(mosaic, output, &writeError, dotsPerInch, progress);
+    }
+    if (!written)
         return fail(NotMade, writeError);
     return Written;
 }

@@ -12,9 +12,11 @@ namespace {
 constexpr int BarWidth = 40;
 }
 
-ProgressReport::ProgressReport(FILE *stream)
+ProgressReport::ProgressReport(FILE *stream, const char *label, bool terminalOnly)
     : stream(stream)
+    , label(label)
     , terminal(isatty(fileno(stream)) != 0)
+    , terminalOnly(terminalOnly)
 {
 }
 
@@ -35,16 +37,18 @@ void ProgressReport::update(qint64 done, qint64 total)
         for (int i = 0; i < BarWidth; ++i)
             bar[i] = i < filled ? '#' : '.';
         bar[BarWidth] = '\0';
-        std::fprintf(stream, "\rComposing [%s] %3d%%", bar, percent);
+        std::fprintf(stream, "\r%s [%s] %3d%%", label, bar, percent);
         open = true;
-    } else {
+    } else if (!terminalOnly) {
         // One line for every tenth passed, also when a jump passes several.
         const int step = percent / 10 * 10;
         if (step <= shownPercent)
             return;
         for (int shown = shownPercent < 0 ? 0 : shownPercent + 10; shown <= step; shown += 10)
-            std::fprintf(stream, "Composing: %d%%\n", shown);
+            std::fprintf(stream, "%s: %d%%\n", label, shown);
         shownPercent = step;
+    } else {
+        return;
     }
     std::fflush(stream);
 }

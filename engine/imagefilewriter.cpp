@@ -1,5 +1,9 @@
 #include "imagefilewriter.h"
 
+#include "bmpstreamwriter.h"
+#include "jpegstreamwriter.h"
+#include "pngstreamwriter.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFileInfo>
@@ -19,7 +23,47 @@ bool isOpaqueFormat(const QByteArray &format)
 }
 
 // The largest side the JPEG encoder accepts.
-const int MaxJpegSide = 65500;
+const int MaxJpegSide = JpegStreamWriter::MaxSide;
+
+enum class Encoder { Png, Jpeg, Bmp, Qt };
+
+// Whether Qt's JPEG writer would store the image as grey: one channel, where
+// ours always stores three.
+bool isGreyForJpeg(const QImage &image)
+{
+    if (image.hasAlphaChannel())
+        return false;
+    switch (image.format()) {
+    case QImage::Format_Grayscale8:
+        return true;
+    case QImage::Format_Mono:
+    case QImage::Format_MonoLSB:
+    case QImage::Format_Indexed8: {
+        const QVector<QRgb> colours = image.colorTable();
+        for (QRgb colour : colours)
+            if (!qIsGray(colour))
+                return false;
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+// Our own encoders take every image of 8 bits a channel; deeper images and
+// other formats go to Qt's writers.
+Encoder encoderFor(const QImage &image, const QByteArray &format)
+{
+    if (!ImageRows::fitsEightBits(image))
+        return Encoder::Qt;
+    if (format == "png")
+        return Encoder::Png;
+    if ((format == "jpg" || format == "jpeg") && !isGreyForJpeg(image))
+        return Encoder::Jpeg;
+    if (format == "bmp")
+        return Encoder::Bmp;
+    return Encoder::Qt;
+}
 
 // Passes the encoder's output on to a file. After the first failed write it
 // takes the rest without writing and keeps the cause, so that the encoder
@@ -99,6 +143,12 @@ void ImageFileWriter::flattenOntoWhite(QImage &image)
 
 bool ImageFileWriter::write(QImage image, const QString &filePath, QString *error)
 {
+    return write(image, filePath, error, DefaultDotsPerInch, WriteProgress());
+}
+
+bool ImageFileWriter::write(const QImage &image, const QString &filePath, QString *error,
+                            int dotsPerInch, const WriteProgress &progress)
+{
     const QString shownName = QDir::toNativeSeparators(filePath);
     if (image.isNull()) {
         *error = tr("Could not save \"%1\": there is no image to save.").arg(shownName);
@@ -120,10 +170,10 @@ bool ImageFileWriter::write(QImage image, const QString &filePath, QString *erro
         return false;
     }
 
+    const bool jpeg = format == "jpg" || format == "jpeg";
     // The JPEG encoder refuses larger images; say so instead of failing
     // without a reason.
-    if ((format == "jpg" || format == "jpeg")
-            && (image.width() > MaxJpegSide || image.height() > MaxJpegSide)) {
+    if (jpeg && (image.width() > MaxJpegSide || image.height() > MaxJpegSide)) {
         *error = tr("Could not save \"%1\": the image is %2 x %3 pixels, larger than the JPEG "
                     "format allows (%4 pixels in each direction). Save it as PNG or BMP instead.")
                 .arg(shownName, QString::number(image.width()), QString::number(image.height()),
@@ -131,13 +181,22 @@ bool ImageFileWriter::write(QImage image, const QString &filePath, QString *erro
         return false;
     }
 
-    if (isOpaqueFormat(format)) {
-        flattenOntoWhite(image);
-        if (image.isNull()) {
-            *error = tr("Could not save \"%1\": there is not enough memory to prepare the image "
-                        "for the %2 format.").arg(shownName, suffix.toUpper());
-            return false;
-        }
+    const Encoder encoder = encoderFor(image, format);
+    if (encoder == Encoder::Bmp && !BmpStreamWriter::fits(image)) {
+        *error = tr("Could not save \"%1\": the image is %2 x %3 pixels, larger than a BMP file "
+                    "holds. Save it as PNG instead.")
+                .arg(shownName, QString::number(image.width()), QString::number(image.height()));
+        return false;
+    }
+
+    // libpng, and so most programs, refuse to read larger PNG files.
+    if (encoder == Encoder::Png
+            && (image.width() > PngStreamWriter::MaxSide || image.height() > PngStreamWriter::MaxSide)) {
+        *error = tr("Could not save \"%1\": the image is %2 x %3 pixels, larger than PNG readers "
+                    "accept (%4 pixels in each direction). Save it as BMP instead.")
+                .arg(shownName, QString::number(image.width()), QString::number(image.height()),
+                     QString::number(PngStreamWriter::MaxSide));
+        return false;
     }
 
     // No direct-write fallback: where no temporary file can be made beside
@@ -148,7 +207,7 @@ bool ImageFileWriter::write(QImage image, const QString &filePath, QString *erro
         return false;
     }
 
-    if (!writeTo(file, image, format, shownName, error)) {
+    if (!writeTo(file, image, format, shownName, error, dotsPerInch, progress)) {
         file.cancelWriting();
         return false;
     }
@@ -161,11 +220,48 @@ bool ImageFileWriter::write(QImage image, const QString &filePath, QString *erro
 }
 
 bool ImageFileWriter::writeTo(QFileDevice &file, const QImage &image, const QByteArray &format,
-                              const QString &shownName, QString *error)
+                              const QString &shownName, QString *error, int dotsPerInch,
+                              const WriteProgress &progress)
 {
+    const Encoder encoder = encoderFor(image, format);
+    // Only the formats Qt writes for us need a prepared copy.
+    QImage prepared;
+    if (encoder == Encoder::Qt) {
+        prepared = image;
+        if (isOpaqueFormat(format)) {
+            flattenOntoWhite(prepared);
+            if (prepared.isNull()) {
+                *error = tr("Could not save \"%1\": there is not enough memory to prepare the "
+                            "image for the %2 format.").arg(shownName, QString::fromLatin1(format).toUpper());
+                return false;
+            }
+        }
+        const int perMetre = qRound(dotsPerInch / 0.0254);
+        prepared.setDotsPerMeterX(perMetre);
+        prepared.setDotsPerMeterY(perMetre);
+    }
+
     FileSink sink(file);
-    QImageWriter writer(&sink, format);
-    const bool encoded = writer.write(image);
+    QString encoderMessage;
+    bool encoded = false;
+    switch (encoder) {
+    case Encoder::Png:
+        encoded = PngStreamWriter::write(image, &sink, dotsPerInch, progress, &encoderMessage);
+        break;
+    case Encoder::Jpeg:
+        encoded = JpegStreamWriter::write(image, &sink, dotsPerInch, progress, &encoderMessage);
+        break;
+    case Encoder::Bmp:
+        encoded = BmpStreamWriter::write(image, &sink, dotsPerInch, progress, &encoderMessage);
+        break;
+    case Encoder::Qt: {
+        QImageWriter writer(&sink, format);
+        encoded = writer.write(prepared);
+        if (!encoded && writer.error() != QImageWriter::UnknownError)
+            encoderMessage = writer.errorString();
+        break;
+    }
+    }
     // What is still buffered goes out now, while the cause of a failure can
     // still be told.
     if (!sink.failed && !file.flush())
@@ -178,8 +274,8 @@ bool ImageFileWriter::writeTo(QFileDevice &file, const QImage &image, const QByt
     }
     if (!encoded) {
         // An encoder's own message is used when it gave one.
-        if (writer.error() != QImageWriter::UnknownError)
-            *error = tr("Could not save \"%1\": %2").arg(shownName, writer.errorString());
+        if (!encoderMessage.isEmpty())
+            *error = tr("Could not save \"%1\": %2").arg(shownName, encoderMessage);
         else
             *error = tr("Could not save \"%1\": the image could not be encoded in the %2 "
                         "format.").arg(shownName, QString::fromLatin1(format).toUpper());

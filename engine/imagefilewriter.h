@@ -1,18 +1,26 @@
 #pragma once
 
+#include "imagerows.h"
+
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QFileDevice>
 #include <QImage>
 #include <QString>
 
+class QFileDevice;
+
 // Writes an image file safely, for the program's save and for tesselon-cli.
 // The format follows the file name's suffix, with the format's default
-// settings. The file is written under a temporary name in the target folder
-// and renamed over the target only once complete, so a failed write neither
-// leaves a partial file nor harms a file that was there. Formats without
-// transparency (JPEG, BMP) receive the image laid over white, as it looks on
-// screen, rather than the colours hidden under its transparent parts.
+// settings. PNG, JPEG and BMP are written by encoders of our own, band by
+// band: PNG on every core, and nothing is converted or flattened as a whole,
+// so saving needs no second copy of the image. Every file records the
+// resolution it prints at. The file is written under a temporary name in
+// the target folder and renamed over the target only once complete, so a
+// failed write neither leaves a partial file nor harms a file that was
+// there. Formats without transparency (JPEG, BMP) receive the image laid
+// over white, as it looks on screen, rather than the colours hidden under
+// its transparent parts.
 class ImageFileWriter
 {
     Q_DECLARE_TR_FUNCTIONS(ImageFileWriter)
@@ -22,13 +30,27 @@ public:
     // for the user naming the file and the cause. The image is taken by
     // value: a caller that hands over its only copy saves the memory of a
     // second one while it is flattened.
+    // The file records DefaultDotsPerInch.
     static bool write(QImage image, const QString &filePath, QString *error);
+    // The file records `dotsPerInch`; `progress`, when given, hears how many
+    // rows are written, from the calling thread.
+    static bool write(const QImage &image, const QString &filePath, QString *error,
+                      int dotsPerInch, const WriteProgress &progress);
 
-    // Encodes `image` in `format` into the open `file` and flushes it. False
-    // when that failed; `error` then names `shownName` and the cause, such
-    // as a full device, without the encoder's own notes.
+    // The resolution a mosaic prints at unless the user chose another, and
+    // the range the user may choose from.
+    static const int DefaultDotsPerInch = 300;
+    static const int MinDotsPerInch = 1;
+    static const int MaxDotsPerInch = 10000;
+
+    // Encodes `image` in `format` into the open `file`, recording
+    // `dotsPerInch`, and flushes it. False when that failed; `error` then
+    // names `shownName` and the cause, such as a full device, without the
+    // encoder's own notes.
     static bool writeTo(QFileDevice &file, const QImage &image, const QByteArray &format,
-                        const QString &shownName, QString *error);
+                        const QString &shownName, QString *error,
+                        int dotsPerInch = DefaultDotsPerInch,
+                        const WriteProgress &progress = WriteProgress());
 
     // The message for a file `shownName` that could not be written, from the
     // system's error number (0 when not known) and the device's message.

@@ -2,6 +2,7 @@
 #include "ui_iqmontageframe.h"
 
 #include "imagefiledialogs.h"
+#include "imagefilewriter.h"
 #include "iqimagesavethread.h"
 #include "iqmontagethread.h"
 #include "iqsettings.h"
@@ -14,6 +15,7 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QListWidgetItem>
+#include <QLocale>
 #include <QPainter>
 #include <QStyle>
 
@@ -43,6 +45,7 @@ QIcon frameIcon(int number)
 IQMontageFrame::IQMontageFrame(QWidget *parent)
     : IQOpenGLImageFrame(parent)
     , ui(new Ui::IQMontageFrame)
+    , shownTileSize(MontageSettings().tileWidth)
 {
     ui->setupUi(this);
 
@@ -113,6 +116,18 @@ IQMontageFrame::IQMontageFrame(QWidget *parent)
     // The thumbnail follows the label's size, which is known only once the
     // page has been laid out.
     ui->imageThumbLabel->installEventFilter(this);
+
+    // The print resolution is remembered across runs, like the folders.
+    ui->dpiSpinBox->setSuffix(QLatin1Char(' ') + tr("IDS_DPI"));
+    ui->dpiSpinBox->setToolTip(tr("IDS_DPI_TIP"));
+    ui->dpiSpinBox->setRange(ImageFileWriter::MinDotsPerInch, ImageFileWriter::MaxDotsPerInch);
+    {
+        const QSignalBlocker blocker(ui->dpiSpinBox);
+        ui->dpiSpinBox->setValue(
+            qBound(ImageFileWriter::MinDotsPerInch,
+                   IQSettings::instance()->dotsPerInch(ImageFileWriter::DefaultDotsPerInch),
+                   ImageFileWriter::MaxDotsPerInch));
+    }
 
     attachView(ui->graphicsLayout);
     setZoomSlider(ui->zoomSlider);
@@ -205,6 +220,7 @@ void IQMontageFrame::setMontageImage(const QImage &image)
     IQOpenGLImageFrame::setImage(image);
     ui->sizeLabel->setText(QString::asprintf("%d x %d ", image.width(), image.height())
                            + tr("IDS_PIX"));
+    updatePrintSize();
     ui->saveButton->setEnabled(true);
     modified = true;
     // Made with the options shown now: the main window's first generation
@@ -241,6 +257,9 @@ void IQMontageFrame::montageGenerated(const QImage &image)
                     tr("IDS_OK"));
         return;
     }
+    // The options cannot change while the generation runs behind the modal
+    // dialog: they are the ones of this mosaic.
+    shownTileSize = settings.tileWidth;
     setMontageImage(image);
 }
 
@@ -258,7 +277,8 @@ bool IQMontageFrame::saveMontage()
         // `saved` after the function has returned.
         QObject receiver;
         IQWaitingDialog dialog(this);
-        auto *task = new IQImageSaveThread(shown ? *shown : QImage(), path);
+        auto *task = new IQImageSaveThread(shown ? *shown : QImage(), path,
+                                           ui->dpiSpinBox->value());
         connect(task, &IQImageSaveThread::saveFinished, &receiver,
                 [this, &saved](bool ok, const QString &error) {
                     saved = ok;
@@ -278,8 +298,9 @@ bool IQMontageFrame::saveMontage()
 
 void IQMontageFrame::leavePage()
 {
-    setMontageImage(QImage());
     settings.reset();
+    shownTileSize = settings.tileWidth;
+    setMontageImage(QImage());
     updateUi();
     clearImage();
 }
@@ -297,6 +318,46 @@ bool IQMontageFrame::mayDropMosaic()
     // The user asked to keep the mosaic: without a file it stays, as when
     // the save dialog was cancelled or the writing failed.
     return answer != 0 || saveMontage();
+}
+
+// The size the shown mosaic prints at, and the size of one of its tiles, in
+// centimetres or inches as the user's locale measures.
+void IQMontageFrame::updatePrintSize()
+{
+    const QImage *shown = image();
+    const int dotsPerInch = ui->dpiSpinBox->value();
+    if (!shown || shown->isNull() || dotsPerInch <= 0) {
+        ui->printSizeLabel->clear();
+        ui->printSizeLabel->setStyleSheet(QString());
+        return;
+    }
+    const QLocale locale;
+    const bool metric = locale.measurementSystem() == QLocale::MetricSystem;
+    // A unit is 1 cm or 1 inch.
+    const double dotsPerUnit = metric ? dotsPerInch / 2.54 : dotsPerInch;
+    const QString unit = metric ? tr("IDS_CM") : tr("IDS_INCH");
+    const double tile = shownTileSize / dotsPerUnit;
+    const QString width = locale.toString(shown->width() / dotsPerUnit, 'f', 1);
+    const QString height = locale.toString(shown->height() / dotsPerUnit, 'f', 1);
+    const QString tileText = locale.toString(tile, 'f', 2);
+    // Tiles under about a centimetre are hard to tell apart on a print.
+    const bool small = tile * (metric ? 1.0 : 2.54) < 1.0;
+    if (small) {
+        const QString limit = metric ? locale.toString(1) + QLatin1Char(' ') + unit
+                                     : locale.toString(0.4, 'f', 1) + QLatin1Char(' ') + unit;
+        ui->printSizeLabel->setText(tr("IDS_PRINT_SIZE_SMALL_TILES")
+                                        .arg(width, height, unit, tileText, limit));
+        ui->printSizeLabel->setStyleSheet(QStringLiteral("color:#FFB000;"));
+    } else {
+        ui->printSizeLabel->setText(tr("IDS_PRINT_SIZE").arg(width, height, unit, tileText));
+        ui->printSizeLabel->setStyleSheet(QString());
+    }
+}
+
+void IQMontageFrame::on_dpiSpinBox_valueChanged(int value)
+{
+    IQSettings::instance()->setDotsPerInch(value);
+    updatePrintSize();
 }
 
 void IQMontageFrame::on_newButn_clicked()

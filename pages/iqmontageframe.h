@@ -59,6 +59,7 @@ private slots:
     void on_colorRadioButton_toggled(bool checked);
     void on_repeatDistanceSlider_valueChanged(int value);
     void on_maxUsesSpinBox_valueChanged(int value);
+    void on_dpiSpinBox_valueChanged(int value);
 
 private:
     void updateUi();
@@ -68,6 +69,7 @@ private:
     void leavePage();
     bool mayDropMosaic();
     void updateOutOfDateHint();
+    void updatePrintSize();
 
     Ui::IQMontageFrame *ui;
     MontageSettings settings;
@@ -75,4 +77,6 @@ private:
     MontageSettings shownSettings;
     bool modified = false;
     QImage backgroundThumbnailSource;
+    // The tile size of the shown mosaic (the options may have changed since).
+    int shownTileSize;
 };

@@ -15,6 +15,7 @@ namespace {
 const char lastOpenDirKey[] = "/app/lastOpenDir";
 const char lastOpenTileDirKey[] = "/app/lastOpenTileDir";
 const char lastSaveDirKey[] = "/app/lastSaveDir";
+const char dotsPerInchKey[] = "/app/dotsPerInch";
 
 QString defaultFileName()
 {
@@ -171,6 +172,18 @@ void IQSettings::setLastSaveDir(const QString &dir)
     setFolder(QLatin1String(lastSaveDirKey), dir);
 }
 
+int IQSettings::dotsPerInch(int fallback) const
+{
+    bool ok = false;
+    const int value = settings->value(QLatin1String(dotsPerInchKey)).toString().toInt(&ok);
+    return ok && value > 0 ? value : fallback;
+}
+
+void IQSettings::setDotsPerInch(int dotsPerInch)
+{
+    store(QLatin1String(dotsPerInchKey), dotsPerInch);
+}
+
 QString IQSettings::fallbackDir()
 {
     const QStringList pictures = QStandardPaths::standardLocations(QStandardPaths::PicturesLocation);
@@ -189,12 +202,19 @@ QString IQSettings::folder(const QString &key) const
 
 void IQSettings::setFolder(const QString &key, const QString &dir)
 {
+    store(key, dir);
+}
+
+// Every value is stored here, so a damaged file is moved aside, never
+// emptied, whichever value is stored first.
+void IQSettings::store(const QString &key, const QVariant &value)
+{
     if (damaged) {
-        kept.insert(normalisedKey(key), dir);
+        kept.insert(normalisedKey(key), value);
         if (!replaceDamagedFile())
             return;
     }
-    settings->setValue(key, dir);
+    settings->setValue(key, value);
     settings->sync();
 }
 

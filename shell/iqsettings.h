@@ -38,6 +38,11 @@ public:
     void setLastOpenTileDir(const QString &dir);
     QString lastSaveDir();
     void setLastSaveDir(const QString &dir);
+    // The resolution mosaics are saved with, in dots per inch ("dotsPerInch"
+    // in the same section); `fallback` when none or no positive whole
+    // number is stored.
+    int dotsPerInch(int fallback) const;
+    void setDotsPerInch(int dotsPerInch);
 
     // The folder that a query answers when nothing usable is remembered: the
     // last of the standard Pictures locations, or the current directory when
@@ -49,6 +54,7 @@ private:
 
     QString folder(const QString &key) const;
     void setFolder(const QString &key, const QString &dir);
+    void store(const QString &key, const QVariant &value);
     bool replaceDamagedFile();
 
     QString fileName;

@@ -3,14 +3,29 @@
 #include "imagefilewriter.h"
 
 IQImageSaveThread::IQImageSaveThread(const QImage &image, const QString &filePath)
+    : IQImageSaveThread(image, filePath, ImageFileWriter::DefaultDotsPerInch)
+{
+}
+
+IQImageSaveThread::IQImageSaveThread(const QImage &image, const QString &filePath,
+                                     int dotsPerInch)
     : image(image)
     , filePath(filePath)
+    , dotsPerInch(dotsPerInch)
 {
 }
 
 void IQImageSaveThread::run()
 {
     QString error;
-    const bool saved = ImageFileWriter::write(image, filePath, &error);
+    int shown = -1;
+    const auto progress = [this, &shown](qint64 done, qint64 total) {
+        const int percent = total > 0 ? int(done * 100 / total) : 100;
+        if (percent > shown) {
+            shown = percent;
+            emit saveProgress(percent);
+        }
+    };
+    const bool saved = ImageFileWriter::write(image, filePath, &error, dotsPerInch, progress);
     emit saveFinished(saved, error);
 }

@@ -19,6 +19,8 @@ class IQImageSaveThread : public QThread, public QRunnable
 
 public:
     IQImageSaveThread(const QImage &image, const QString &filePath);
+    // The file records `dotsPerInch` as its resolution.
+    IQImageSaveThread(const QImage &image, const QString &filePath, int dotsPerInch);
 
     void run() override;
 
@@ -26,8 +28,12 @@ signals:
     // `saved` tells whether the file was written; when it was not, `error`
     // is a message for the user naming the file and the cause.
     void saveFinished(bool saved, QString error);
+    // How far the writing has come, 0 to 100, emitted from the task's thread
+    // each time the percentage grows.
+    void saveProgress(int percent);
 
 private:
     QImage image;
     QString filePath;
+    int dotsPerInch;
 };

@@ -324,6 +324,30 @@
         <source>IDS_MONTAGE_NO_BACKGROUND</source>
         <translation>تعذّر إنشاء الفسيفساء: لا يمكن قراءة صورة الخلفية. ارجع إلى الخطوة الأولى واختر خلفية أخرى.</translation>
     </message>
+    <message>
+        <source>IDS_DPI</source>
+        <translation>نقطة/بوصة</translation>
+    </message>
+    <message>
+        <source>IDS_DPI_TIP</source>
+        <translation>دقة الطباعة بالنقاط لكل بوصة؛ تُحفظ في ملف الصورة</translation>
+    </message>
+    <message>
+        <source>IDS_PRINT_SIZE</source>
+        <translation>الطباعة: %1 x %2 %3، البلاطة %4 %3</translation>
+    </message>
+    <message>
+        <source>IDS_PRINT_SIZE_SMALL_TILES</source>
+        <translation>الطباعة: %1 x %2 %3، البلاطة %4 %3 (بلاطات أصغر من %5)</translation>
+    </message>
+    <message>
+        <source>IDS_CM</source>
+        <translation>سم</translation>
+    </message>
+    <message>
+        <source>IDS_INCH</source>
+        <translation>بوصة</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -381,6 +405,14 @@
     <message>
         <source>Could not save &quot;%1&quot;: the file could not be written.</source>
         <translation>تعذّر حفظ &quot;%1&quot;: تعذّرت كتابة الملف.</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: the image is %2 x %3 pixels, larger than PNG readers accept (%4 pixels in each direction). Save it as BMP instead.</source>
+        <translation>تعذّر حفظ &quot;%1&quot;: الصورة %2 x %3 بكسل، أكبر مما تقبله برامج قراءة PNG (%4 بكسل في كل اتجاه). احفظها بتنسيق BMP بدلاً من ذلك.</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: the image is %2 x %3 pixels, larger than a BMP file holds. Save it as PNG instead.</source>
+        <translation>تعذّر حفظ &quot;%1&quot;: الصورة %2 x %3 بكسل، أكبر مما يتسع له ملف BMP. احفظها بتنسيق PNG بدلاً من ذلك.</translation>
     </message>
 </context>
 <context>

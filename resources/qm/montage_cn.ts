@@ -324,6 +324,30 @@
         <source>IDS_MONTAGE_NO_BACKGROUND</source>
         <translation>无法生成马赛克：无法读取背景图片。请返回第一步并选择其他背景。</translation>
     </message>
+    <message>
+        <source>IDS_DPI</source>
+        <translation>dpi</translation>
+    </message>
+    <message>
+        <source>IDS_DPI_TIP</source>
+        <translation>打印分辨率（每英寸点数），会保存到图像文件中</translation>
+    </message>
+    <message>
+        <source>IDS_PRINT_SIZE</source>
+        <translation>打印：%1 x %2 %3，拼贴 %4 %3</translation>
+    </message>
+    <message>
+        <source>IDS_PRINT_SIZE_SMALL_TILES</source>
+        <translation>打印：%1 x %2 %3，拼贴 %4 %3（拼贴小于 %5）</translation>
+    </message>
+    <message>
+        <source>IDS_CM</source>
+        <translation>厘米</translation>
+    </message>
+    <message>
+        <source>IDS_INCH</source>
+        <translation>英寸</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -381,6 +405,14 @@
     <message>
         <source>Could not save &quot;%1&quot;: the file could not be written.</source>
         <translation>无法保存“%1”：无法写入文件。</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: the image is %2 x %3 pixels, larger than PNG readers accept (%4 pixels in each direction). Save it as BMP instead.</source>
+        <translation>无法保存“%1”：图像为 %2 x %3 像素，超出了 PNG 读取程序可接受的大小（每个方向 %4 像素）。请改存为 BMP。</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: the image is %2 x %3 pixels, larger than a BMP file holds. Save it as PNG instead.</source>
+        <translation>无法保存“%1”：图像为 %2 x %3 像素，超出了 BMP 文件可容纳的大小。请改存为 PNG。</translation>
     </message>
 </context>
 <context>

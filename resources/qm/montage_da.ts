@@ -324,6 +324,30 @@
         <source>IDS_MONTAGE_NO_BACKGROUND</source>
         <translation>Mosaikken kunne ikke oprettes: Baggrundsbilledet kan ikke læses. Gå tilbage til første trin, og vælg en anden baggrund.</translation>
     </message>
+    <message>
+        <source>IDS_DPI</source>
+        <translation>dpi</translation>
+    </message>
+    <message>
+        <source>IDS_DPI_TIP</source>
+        <translation>Udskriftsopløsning i punkter pr. tomme; den gemmes i billedfilen</translation>
+    </message>
+    <message>
+        <source>IDS_PRINT_SIZE</source>
+        <translation>Udskrift: %1 x %2 %3, flise %4 %3</translation>
+    </message>
+    <message>
+        <source>IDS_PRINT_SIZE_SMALL_TILES</source>
+        <translation>Udskrift: %1 x %2 %3, flise %4 %3 (fliser under %5)</translation>
+    </message>
+    <message>
+        <source>IDS_CM</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>IDS_INCH</source>
+        <translation>tommer</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -381,6 +405,14 @@
     <message>
         <source>Could not save &quot;%1&quot;: the file could not be written.</source>
         <translation>&quot;%1&quot; kunne ikke gemmes: Filen kunne ikke skrives.</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: the image is %2 x %3 pixels, larger than PNG readers accept (%4 pixels in each direction). Save it as BMP instead.</source>
+        <translation>Kunne ikke gemme &quot;%1&quot;: billedet er %2 x %3 pixel, større end PNG-læsere accepterer (%4 pixel i hver retning). Gem det som BMP i stedet.</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: the image is %2 x %3 pixels, larger than a BMP file holds. Save it as PNG instead.</source>
+        <translation>Kunne ikke gemme &quot;%1&quot;: billedet er %2 x %3 pixel, større end en BMP-fil kan rumme. Gem det som PNG i stedet.</translation>
     </message>
 </context>
 <context>

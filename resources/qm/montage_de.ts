@@ -324,6 +324,30 @@
         <source>IDS_MONTAGE_NO_BACKGROUND</source>
         <translation>Das Mosaik konnte nicht erstellt werden: Das Hintergrundbild kann nicht gelesen werden. Gehen Sie zurück zum ersten Schritt und wählen Sie einen anderen Hintergrund.</translation>
     </message>
+    <message>
+        <source>IDS_DPI</source>
+        <translation>dpi</translation>
+    </message>
+    <message>
+        <source>IDS_DPI_TIP</source>
+        <translation>Druckauflösung in Punkten pro Zoll; sie wird in der Bilddatei gespeichert</translation>
+    </message>
+    <message>
+        <source>IDS_PRINT_SIZE</source>
+        <translation>Druck: %1 x %2 %3, Kachel %4 %3</translation>
+    </message>
+    <message>
+        <source>IDS_PRINT_SIZE_SMALL_TILES</source>
+        <translation>Druck: %1 x %2 %3, Kachel %4 %3 (Kacheln unter %5)</translation>
+    </message>
+    <message>
+        <source>IDS_CM</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>IDS_INCH</source>
+        <translation>Zoll</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -381,6 +405,14 @@
     <message>
         <source>Could not save &quot;%1&quot;: the file could not be written.</source>
         <translation>„%1“ konnte nicht gespeichert werden: Die Datei konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: the image is %2 x %3 pixels, larger than PNG readers accept (%4 pixels in each direction). Save it as BMP instead.</source>
+        <translation>„%1“ konnte nicht gespeichert werden: Das Bild ist %2 x %3 Pixel groß und damit größer, als PNG-Leseprogramme annehmen (%4 Pixel in jeder Richtung). Speichern Sie es stattdessen als BMP.</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: the image is %2 x %3 pixels, larger than a BMP file holds. Save it as PNG instead.</source>
+        <translation>„%1“ konnte nicht gespeichert werden: Das Bild ist %2 x %3 Pixel groß und damit größer, als eine BMP-Datei fassen kann. Speichern Sie es stattdessen als PNG.</translation>
     </message>
 </context>
 <context>

@@ -324,6 +324,30 @@
         <source>IDS_MONTAGE_NO_BACKGROUND</source>
         <translation>Het mozaïek kon niet worden gemaakt: de achtergrondafbeelding kan niet worden gelezen. Ga terug naar de eerste stap en kies een andere achtergrond.</translation>
     </message>
+    <message>
+        <source>IDS_DPI</source>
+        <translation>dpi</translation>
+    </message>
+    <message>
+        <source>IDS_DPI_TIP</source>
+        <translation>Afdrukresolutie in punten per inch; deze wordt in het afbeeldingsbestand opgeslagen</translation>
+    </message>
+    <message>
+        <source>IDS_PRINT_SIZE</source>
+        <translation>Afdruk: %1 x %2 %3, tegel %4 %3</translation>
+    </message>
+    <message>
+        <source>IDS_PRINT_SIZE_SMALL_TILES</source>
+        <translation>Afdruk: %1 x %2 %3, tegel %4 %3 (tegels kleiner dan %5)</translation>
+    </message>
+    <message>
+        <source>IDS_CM</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>IDS_INCH</source>
+        <translation>inch</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -381,6 +405,14 @@
     <message>
         <source>Could not save &quot;%1&quot;: the file could not be written.</source>
         <translation>Kan &quot;%1&quot; niet opslaan: het bestand kon niet worden geschreven.</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: the image is %2 x %3 pixels, larger than PNG readers accept (%4 pixels in each direction). Save it as BMP instead.</source>
+        <translation>Kan &quot;%1&quot; niet opslaan: de afbeelding is %2 x %3 pixels, groter dan PNG-lezers accepteren (%4 pixels in elke richting). Sla haar in plaats daarvan op als BMP.</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: the image is %2 x %3 pixels, larger than a BMP file holds. Save it as PNG instead.</source>
+        <translation>Kan &quot;%1&quot; niet opslaan: de afbeelding is %2 x %3 pixels, groter dan een BMP-bestand kan bevatten. Sla haar in plaats daarvan op als PNG.</translation>
     </message>
 </context>
 <context>

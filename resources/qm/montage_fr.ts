@@ -324,6 +324,30 @@
         <source>IDS_MONTAGE_NO_BACKGROUND</source>
         <translation>La mosaïque n&apos;a pas pu être créée : l&apos;image d&apos;arrière-plan ne peut pas être lue. Revenez à la première étape et choisissez un autre arrière-plan.</translation>
     </message>
+    <message>
+        <source>IDS_DPI</source>
+        <translation>ppp</translation>
+    </message>
+    <message>
+        <source>IDS_DPI_TIP</source>
+        <translation>Résolution d’impression en points par pouce ; elle est enregistrée dans le fichier image</translation>
+    </message>
+    <message>
+        <source>IDS_PRINT_SIZE</source>
+        <translation>Impression : %1 x %2 %3, tuile %4 %3</translation>
+    </message>
+    <message>
+        <source>IDS_PRINT_SIZE_SMALL_TILES</source>
+        <translation>Impression : %1 x %2 %3, tuile %4 %3 (tuiles de moins de %5)</translation>
+    </message>
+    <message>
+        <source>IDS_CM</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>IDS_INCH</source>
+        <translation>po</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -381,6 +405,14 @@
     <message>
         <source>Could not save &quot;%1&quot;: the file could not be written.</source>
         <translation>Impossible d&apos;enregistrer « %1 » : le fichier n&apos;a pas pu être écrit.</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: the image is %2 x %3 pixels, larger than PNG readers accept (%4 pixels in each direction). Save it as BMP instead.</source>
+        <translation>Impossible d’enregistrer « %1 » : l’image mesure %2 x %3 pixels, plus que ce qu’acceptent les lecteurs PNG (%4 pixels dans chaque direction). Enregistrez-la plutôt en BMP.</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: the image is %2 x %3 pixels, larger than a BMP file holds. Save it as PNG instead.</source>
+        <translation>Impossible d’enregistrer « %1 » : l’image mesure %2 x %3 pixels, plus que ce que peut contenir un fichier BMP. Enregistrez-la plutôt en PNG.</translation>
     </message>
 </context>
 <context>

@@ -324,6 +324,30 @@
         <source>IDS_MONTAGE_NO_BACKGROUND</source>
         <translation>Δεν ήταν δυνατή η δημιουργία του μωσαϊκού: η εικόνα φόντου δεν μπορεί να διαβαστεί. Επιστρέψτε στο πρώτο βήμα και επιλέξτε άλλο φόντο.</translation>
     </message>
+    <message>
+        <source>IDS_DPI</source>
+        <translation>dpi</translation>
+    </message>
+    <message>
+        <source>IDS_DPI_TIP</source>
+        <translation>Ανάλυση εκτύπωσης σε κουκκίδες ανά ίντσα· αποθηκεύεται στο αρχείο εικόνας</translation>
+    </message>
+    <message>
+        <source>IDS_PRINT_SIZE</source>
+        <translation>Εκτύπωση: %1 x %2 %3, πλακίδιο %4 %3</translation>
+    </message>
+    <message>
+        <source>IDS_PRINT_SIZE_SMALL_TILES</source>
+        <translation>Εκτύπωση: %1 x %2 %3, πλακίδιο %4 %3 (πλακίδια κάτω από %5)</translation>
+    </message>
+    <message>
+        <source>IDS_CM</source>
+        <translation>εκ.</translation>
+    </message>
+    <message>
+        <source>IDS_INCH</source>
+        <translation>ίντσ.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -381,6 +405,14 @@
     <message>
         <source>Could not save &quot;%1&quot;: the file could not be written.</source>
         <translation>Δεν ήταν δυνατή η αποθήκευση του «%1»: δεν ήταν δυνατή η εγγραφή του αρχείου.</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: the image is %2 x %3 pixels, larger than PNG readers accept (%4 pixels in each direction). Save it as BMP instead.</source>
+        <translation>Δεν ήταν δυνατή η αποθήκευση του &quot;%1&quot;: η εικόνα είναι %2 x %3 εικονοστοιχεία, μεγαλύτερη από όσο δέχονται τα προγράμματα ανάγνωσης PNG (%4 εικονοστοιχεία σε κάθε διάσταση). Αποθηκεύστε την ως BMP.</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: the image is %2 x %3 pixels, larger than a BMP file holds. Save it as PNG instead.</source>
+        <translation>Δεν ήταν δυνατή η αποθήκευση του &quot;%1&quot;: η εικόνα είναι %2 x %3 εικονοστοιχεία, μεγαλύτερη από όσο χωρά ένα αρχείο BMP. Αποθηκεύστε την ως PNG.</translation>
     </message>
 </context>
 <context>

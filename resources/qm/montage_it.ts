@@ -324,6 +324,30 @@
         <source>IDS_MONTAGE_NO_BACKGROUND</source>
         <translation>Impossibile creare il mosaico: l&apos;immagine di sfondo non può essere letta. Torna al primo passaggio e scegli un altro sfondo.</translation>
     </message>
+    <message>
+        <source>IDS_DPI</source>
+        <translation>ppi</translation>
+    </message>
+    <message>
+        <source>IDS_DPI_TIP</source>
+        <translation>Risoluzione di stampa in punti per pollice; viene salvata nel file immagine</translation>
+    </message>
+    <message>
+        <source>IDS_PRINT_SIZE</source>
+        <translation>Stampa: %1 x %2 %3, tessera %4 %3</translation>
+    </message>
+    <message>
+        <source>IDS_PRINT_SIZE_SMALL_TILES</source>
+        <translation>Stampa: %1 x %2 %3, tessera %4 %3 (tessere sotto %5)</translation>
+    </message>
+    <message>
+        <source>IDS_CM</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>IDS_INCH</source>
+        <translation>poll.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -381,6 +405,14 @@
     <message>
         <source>Could not save &quot;%1&quot;: the file could not be written.</source>
         <translation>Impossibile salvare &quot;%1&quot;: non è stato possibile scrivere il file.</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: the image is %2 x %3 pixels, larger than PNG readers accept (%4 pixels in each direction). Save it as BMP instead.</source>
+        <translation>Impossibile salvare &quot;%1&quot;: l’immagine è di %2 x %3 pixel, più di quanto accettino i lettori PNG (%4 pixel in ogni direzione). Salvala invece come BMP.</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: the image is %2 x %3 pixels, larger than a BMP file holds. Save it as PNG instead.</source>
+        <translation>Impossibile salvare &quot;%1&quot;: l’immagine è di %2 x %3 pixel, più di quanto possa contenere un file BMP. Salvala invece come PNG.</translation>
     </message>
 </context>
 <context>

@@ -324,6 +324,30 @@
         <source>IDS_MONTAGE_NO_BACKGROUND</source>
         <translation>モザイクを作成できませんでした。背景画像を読み込めません。最初のステップに戻り、別の背景を選んでください。</translation>
     </message>
+    <message>
+        <source>IDS_DPI</source>
+        <translation>dpi</translation>
+    </message>
+    <message>
+        <source>IDS_DPI_TIP</source>
+        <translation>印刷解像度（1 インチあたりのドット数）。画像ファイルに保存されます</translation>
+    </message>
+    <message>
+        <source>IDS_PRINT_SIZE</source>
+        <translation>印刷: %1 x %2 %3、タイル %4 %3</translation>
+    </message>
+    <message>
+        <source>IDS_PRINT_SIZE_SMALL_TILES</source>
+        <translation>印刷: %1 x %2 %3、タイル %4 %3（タイルが %5 未満）</translation>
+    </message>
+    <message>
+        <source>IDS_CM</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>IDS_INCH</source>
+        <translation>インチ</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -381,6 +405,14 @@
     <message>
         <source>Could not save &quot;%1&quot;: the file could not be written.</source>
         <translation>「%1」を保存できませんでした。ファイルに書き込めませんでした。</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: the image is %2 x %3 pixels, larger than PNG readers accept (%4 pixels in each direction). Save it as BMP instead.</source>
+        <translation>&quot;%1&quot; を保存できませんでした: 画像は %2 x %3 ピクセルで、PNG の読み込みソフトが受け付ける大きさ（各方向 %4 ピクセル）を超えています。代わりに BMP で保存してください。</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: the image is %2 x %3 pixels, larger than a BMP file holds. Save it as PNG instead.</source>
+        <translation>&quot;%1&quot; を保存できませんでした: 画像は %2 x %3 ピクセルで、BMP ファイルに収まる大きさを超えています。代わりに PNG で保存してください。</translation>
     </message>
 </context>
 <context>

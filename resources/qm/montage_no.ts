@@ -324,6 +324,30 @@
         <source>IDS_MONTAGE_NO_BACKGROUND</source>
         <translation>Mosaikken kunne ikke lages: Bakgrunnsbildet kan ikke leses. Gå tilbake til første trinn og velg en annen bakgrunn.</translation>
     </message>
+    <message>
+        <source>IDS_DPI</source>
+        <translation>dpi</translation>
+    </message>
+    <message>
+        <source>IDS_DPI_TIP</source>
+        <translation>Utskriftsoppløsning i punkter per tomme; den lagres i bildefilen</translation>
+    </message>
+    <message>
+        <source>IDS_PRINT_SIZE</source>
+        <translation>Utskrift: %1 x %2 %3, flis %4 %3</translation>
+    </message>
+    <message>
+        <source>IDS_PRINT_SIZE_SMALL_TILES</source>
+        <translation>Utskrift: %1 x %2 %3, flis %4 %3 (fliser under %5)</translation>
+    </message>
+    <message>
+        <source>IDS_CM</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>IDS_INCH</source>
+        <translation>tommer</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -381,6 +405,14 @@
     <message>
         <source>Could not save &quot;%1&quot;: the file could not be written.</source>
         <translation>Kunne ikke lagre «%1»: Filen kunne ikke skrives.</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: the image is %2 x %3 pixels, larger than PNG readers accept (%4 pixels in each direction). Save it as BMP instead.</source>
+        <translation>Kunne ikke lagre «%1»: bildet er %2 x %3 piksler, større enn PNG-lesere godtar (%4 piksler i hver retning). Lagre det som BMP i stedet.</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: the image is %2 x %3 pixels, larger than a BMP file holds. Save it as PNG instead.</source>
+        <translation>Kunne ikke lagre «%1»: bildet er %2 x %3 piksler, større enn en BMP-fil kan romme. Lagre det som PNG i stedet.</translation>
     </message>
 </context>
 <context>

@@ -324,6 +324,30 @@
         <source>IDS_MONTAGE_NO_BACKGROUND</source>
         <translation>Não foi possível criar o mosaico: a imagem de plano de fundo não pode ser lida. Volte à primeira etapa e escolha outro plano de fundo.</translation>
     </message>
+    <message>
+        <source>IDS_DPI</source>
+        <translation>ppp</translation>
+    </message>
+    <message>
+        <source>IDS_DPI_TIP</source>
+        <translation>Resolução de impressão em pontos por polegada; é gravada no ficheiro de imagem</translation>
+    </message>
+    <message>
+        <source>IDS_PRINT_SIZE</source>
+        <translation>Impressão: %1 x %2 %3, peça %4 %3</translation>
+    </message>
+    <message>
+        <source>IDS_PRINT_SIZE_SMALL_TILES</source>
+        <translation>Impressão: %1 x %2 %3, peça %4 %3 (peças com menos de %5)</translation>
+    </message>
+    <message>
+        <source>IDS_CM</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>IDS_INCH</source>
+        <translation>pol.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -381,6 +405,14 @@
     <message>
         <source>Could not save &quot;%1&quot;: the file could not be written.</source>
         <translation>Não foi possível salvar &quot;%1&quot;: não foi possível gravar o arquivo.</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: the image is %2 x %3 pixels, larger than PNG readers accept (%4 pixels in each direction). Save it as BMP instead.</source>
+        <translation>Não foi possível guardar &quot;%1&quot;: a imagem tem %2 x %3 píxeis, mais do que os leitores de PNG aceitam (%4 píxeis em cada direção). Guarde-a antes como BMP.</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: the image is %2 x %3 pixels, larger than a BMP file holds. Save it as PNG instead.</source>
+        <translation>Não foi possível guardar &quot;%1&quot;: a imagem tem %2 x %3 píxeis, mais do que cabe num ficheiro BMP. Guarde-a antes como PNG.</translation>
     </message>
 </context>
 <context>

@@ -324,6 +324,30 @@
         <source>IDS_MONTAGE_NO_BACKGROUND</source>
         <translation>Не удалось создать мозаику: не удаётся прочитать фоновое изображение. Вернитесь к первому шагу и выберите другой фон.</translation>
     </message>
+    <message>
+        <source>IDS_DPI</source>
+        <translation>т/д</translation>
+    </message>
+    <message>
+        <source>IDS_DPI_TIP</source>
+        <translation>Разрешение печати в точках на дюйм; оно сохраняется в файле изображения</translation>
+    </message>
+    <message>
+        <source>IDS_PRINT_SIZE</source>
+        <translation>Печать: %1 x %2 %3, плитка %4 %3</translation>
+    </message>
+    <message>
+        <source>IDS_PRINT_SIZE_SMALL_TILES</source>
+        <translation>Печать: %1 x %2 %3, плитка %4 %3 (плитки меньше %5)</translation>
+    </message>
+    <message>
+        <source>IDS_CM</source>
+        <translation>см</translation>
+    </message>
+    <message>
+        <source>IDS_INCH</source>
+        <translation>дюйм.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -381,6 +405,14 @@
     <message>
         <source>Could not save &quot;%1&quot;: the file could not be written.</source>
         <translation>Не удалось сохранить «%1»: не удалось записать файл.</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: the image is %2 x %3 pixels, larger than PNG readers accept (%4 pixels in each direction). Save it as BMP instead.</source>
+        <translation>Не удалось сохранить «%1»: изображение размером %2 x %3 пикс. больше, чем принимают программы чтения PNG (%4 пикс. по каждой стороне). Сохраните его в формате BMP.</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: the image is %2 x %3 pixels, larger than a BMP file holds. Save it as PNG instead.</source>
+        <translation>Не удалось сохранить «%1»: изображение размером %2 x %3 пикс. больше, чем вмещает файл BMP. Сохраните его в формате PNG.</translation>
     </message>
 </context>
 <context>

@@ -324,6 +324,30 @@
         <source>IDS_MONTAGE_NO_BACKGROUND</source>
         <translation>No se pudo crear el mosaico: no se puede leer la imagen de fondo. Vuelva al primer paso y elija otro fondo.</translation>
     </message>
+    <message>
+        <source>IDS_DPI</source>
+        <translation>ppp</translation>
+    </message>
+    <message>
+        <source>IDS_DPI_TIP</source>
+        <translation>Resolución de impresión en puntos por pulgada; se guarda en el archivo de imagen</translation>
+    </message>
+    <message>
+        <source>IDS_PRINT_SIZE</source>
+        <translation>Impresión: %1 x %2 %3, tesela %4 %3</translation>
+    </message>
+    <message>
+        <source>IDS_PRINT_SIZE_SMALL_TILES</source>
+        <translation>Impresión: %1 x %2 %3, tesela %4 %3 (teselas de menos de %5)</translation>
+    </message>
+    <message>
+        <source>IDS_CM</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>IDS_INCH</source>
+        <translation>pulg.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -381,6 +405,14 @@
     <message>
         <source>Could not save &quot;%1&quot;: the file could not be written.</source>
         <translation>No se pudo guardar &quot;%1&quot;: no se pudo escribir el archivo.</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: the image is %2 x %3 pixels, larger than PNG readers accept (%4 pixels in each direction). Save it as BMP instead.</source>
+        <translation>No se pudo guardar «%1»: la imagen mide %2 x %3 píxeles, más de lo que aceptan los lectores de PNG (%4 píxeles en cada dirección). Guárdela como BMP.</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: the image is %2 x %3 pixels, larger than a BMP file holds. Save it as PNG instead.</source>
+        <translation>No se pudo guardar «%1»: la imagen mide %2 x %3 píxeles, más de lo que cabe en un archivo BMP. Guárdela como PNG.</translation>
     </message>
 </context>
 <context>

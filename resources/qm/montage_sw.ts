@@ -324,6 +324,30 @@
         <source>IDS_MONTAGE_NO_BACKGROUND</source>
         <translation>Mosaiken kunde inte skapas: Bakgrundsbilden kan inte läsas. Gå tillbaka till första steget och välj en annan bakgrund.</translation>
     </message>
+    <message>
+        <source>IDS_DPI</source>
+        <translation>dpi</translation>
+    </message>
+    <message>
+        <source>IDS_DPI_TIP</source>
+        <translation>Utskriftsupplösning i punkter per tum; den sparas i bildfilen</translation>
+    </message>
+    <message>
+        <source>IDS_PRINT_SIZE</source>
+        <translation>Utskrift: %1 x %2 %3, platta %4 %3</translation>
+    </message>
+    <message>
+        <source>IDS_PRINT_SIZE_SMALL_TILES</source>
+        <translation>Utskrift: %1 x %2 %3, platta %4 %3 (plattor under %5)</translation>
+    </message>
+    <message>
+        <source>IDS_CM</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>IDS_INCH</source>
+        <translation>tum</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -381,6 +405,14 @@
     <message>
         <source>Could not save &quot;%1&quot;: the file could not be written.</source>
         <translation>Det gick inte att spara ”%1”: Filen kunde inte skrivas.</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: the image is %2 x %3 pixels, larger than PNG readers accept (%4 pixels in each direction). Save it as BMP instead.</source>
+        <translation>Det gick inte att spara ”%1”: bilden är %2 x %3 pixlar, större än PNG-läsare godtar (%4 pixlar i varje riktning). Spara den som BMP i stället.</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: the image is %2 x %3 pixels, larger than a BMP file holds. Save it as PNG instead.</source>
+        <translation>Det gick inte att spara ”%1”: bilden är %2 x %3 pixlar, större än en BMP-fil rymmer. Spara den som PNG i stället.</translation>
     </message>
 </context>
 <context>

@@ -324,6 +324,30 @@
         <source>IDS_MONTAGE_NO_BACKGROUND</source>
         <translation>Mozaik oluşturulamadı: Arka plan resmi okunamıyor. İlk adıma dönün ve başka bir arka plan seçin.</translation>
     </message>
+    <message>
+        <source>IDS_DPI</source>
+        <translation>dpi</translation>
+    </message>
+    <message>
+        <source>IDS_DPI_TIP</source>
+        <translation>İnç başına nokta cinsinden baskı çözünürlüğü; resim dosyasına kaydedilir</translation>
+    </message>
+    <message>
+        <source>IDS_PRINT_SIZE</source>
+        <translation>Baskı: %1 x %2 %3, karo %4 %3</translation>
+    </message>
+    <message>
+        <source>IDS_PRINT_SIZE_SMALL_TILES</source>
+        <translation>Baskı: %1 x %2 %3, karo %4 %3 (karolar %5 altında)</translation>
+    </message>
+    <message>
+        <source>IDS_CM</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>IDS_INCH</source>
+        <translation>inç</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -381,6 +405,14 @@
     <message>
         <source>Could not save &quot;%1&quot;: the file could not be written.</source>
         <translation>&quot;%1&quot; kaydedilemedi: Dosya yazılamadı.</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: the image is %2 x %3 pixels, larger than PNG readers accept (%4 pixels in each direction). Save it as BMP instead.</source>
+        <translation>&quot;%1&quot; kaydedilemedi: resim %2 x %3 piksel, PNG okuyucularının kabul ettiğinden büyük (her yönde %4 piksel). Bunun yerine BMP olarak kaydedin.</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot;: the image is %2 x %3 pixels, larger than a BMP file holds. Save it as PNG instead.</source>
+        <translation>&quot;%1&quot; kaydedilemedi: resim %2 x %3 piksel, bir BMP dosyasının alabileceğinden büyük. Bunun yerine PNG olarak kaydedin.</translation>
     </message>
 </context>
 <context>

@@ -67,6 +67,10 @@ private slots:
     void failedWriteLeavesNoFile();
     void writesEachFormat_data();
     void writesEachFormat();
+    void recordsTheResolution_data();
+    void recordsTheResolution();
+    void refusesABadResolution_data();
+    void refusesABadResolution();
 
 private:
     QTemporaryDir dir;
@@ -365,6 +369,66 @@ void TestCli::writesEachFormat()
         QVERIFY2(corner.red() > 245 && corner.green() > 245 && corner.blue() > 245, qPrintable(corner.name()));
         QCOMPARE(corner.alpha(), 255);
     }
+}
+
+void TestCli::recordsTheResolution_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("dpi"); // empty: the default
+    QTest::addColumn<int>("expected");
+    for (const char *name : {"r.png", "r.jpg", "r.bmp"}) {
+        QTest::addRow("%s default", name) << QString::fromLatin1(name) << QString() << 300;
+        QTest::addRow("%s 1", name) << QString::fromLatin1(name) << QStringLiteral("1") << 1;
+        QTest::addRow("%s 150", name) << QString::fromLatin1(name) << QStringLiteral("150") << 150;
+        QTest::addRow("%s 10000", name) << QString::fromLatin1(name) << QStringLiteral("10000") << 10000;
+    }
+}
+
+// The file says what it prints at; the pixels are those of the default.
+void TestCli::recordsTheResolution()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, dpi);
+    QFETCH(int, expected);
+    const QString output = dir.filePath(name);
+    QStringList arguments{QStringLiteral("-q"), QStringLiteral("-o"), output, background, singleTile};
+    if (!dpi.isEmpty())
+        arguments << QStringLiteral("--dpi") << dpi;
+    const Run run = runCli(arguments);
+    QCOMPARE(run.exitCode, 0);
+    const QImage written(output);
+    QCOMPARE(written.size(), QSize(2000, 1260));
+    QCOMPARE(qRound(written.dotsPerMeterX() * 0.0254), expected);
+    QCOMPARE(qRound(written.dotsPerMeterY() * 0.0254), expected);
+    if (!dpi.isEmpty() && name.endsWith(QLatin1String(".png"))) {
+        const QString plain = dir.filePath(QStringLiteral("plain.png"));
+        QCOMPARE(runCli({QStringLiteral("-q"), QStringLiteral("-o"), plain, background, singleTile}).exitCode, 0);
+        QCOMPARE(written, QImage(plain));
+    }
+}
+
+void TestCli::refusesABadResolution_data()
+{
+    QTest::addColumn<QString>("dpi");
+    QTest::newRow("zero") << QStringLiteral("0");
+    QTest::newRow("negative") << QStringLiteral("-300");
+    QTest::newRow("too high") << QStringLiteral("10001");
+    QTest::newRow("not a number") << QStringLiteral("high");
+    QTest::newRow("a fraction") << QStringLiteral("299.5");
+}
+
+void TestCli::refusesABadResolution()
+{
+    QFETCH(QString, dpi);
+    QTemporaryDir work;
+    const QString output = work.filePath(QStringLiteral("out.png"));
+    const Run run = runCli({QStringLiteral("--dpi"), dpi, QStringLiteral("-o"), output, background, singleTile});
+    QCOMPARE(run.exitCode, 1);
+    const QStringList lines = run.standardError.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines.first().startsWith(QLatin1String("tesselon-cli: --dpi")), qPrintable(lines.first()));
+    QVERIFY2(lines.first().contains(QLatin1Char('\'') + dpi + QLatin1Char('\'')), qPrintable(lines.first()));
+    QVERIFY(!QFileInfo::exists(output));
 }
 
 QTEST_GUILESS_MAIN(TestCli)

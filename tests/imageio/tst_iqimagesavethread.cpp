@@ -121,6 +121,8 @@ private slots:
     void failureKeepsTheOldFile();
     void transparencyIsFlattenedOntoWhite_data();
     void transparencyIsFlattenedOntoWhite();
+    void reportsProgressAndResolution_data();
+    void reportsProgressAndResolution();
 
 private:
     QString makeReadOnlyFolder(const QString &name);
@@ -340,6 +342,51 @@ void TestIQImageSaveThread::transparencyIsFlattenedOntoWhite()
         QVERIFY2(near(back.pixel(p), outside, tolerance), describe(back.pixel(p)).constData());
     QVERIFY2(near(back.pixel(24, 24), qRgb(255, 0, 0), tolerance), describe(back.pixel(24, 24)).constData());
     QVERIFY2(near(back.pixel(40, 8), halfBlue, tolerance), describe(back.pixel(40, 8)).constData());
+}
+
+void TestIQImageSaveThread::reportsProgressAndResolution_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::newRow("png") << QStringLiteral("big.png");
+    QTest::newRow("jpg") << QStringLiteral("big.jpg");
+    QTest::newRow("bmp") << QStringLiteral("big.bmp");
+}
+
+// The task tells how far it has come, in the GUI thread, growing to 100
+// before its result; the file records the resolution it was given.
+void TestIQImageSaveThread::reportsProgressAndResolution()
+{
+    QFETCH(QString, fileName);
+    QImage image(1500, 1500, QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgba(x & 255, y & 255, (x * y) & 255, 255));
+    const QString path = dir->filePath(fileName);
+    auto *task = new IQImageSaveThread(image, path, 600);
+    QPointer<IQImageSaveThread> alive(task);
+    QList<int> percents;
+    bool saved = false;
+    int percentsAtResult = -1;
+    QObject receiver;
+    QObject::connect(task, &IQImageSaveThread::saveProgress, &receiver, [&](int percent) {
+        QCOMPARE(QThread::currentThread(), qApp->thread());
+        percents << percent;
+    });
+    QObject::connect(task, &IQImageSaveThread::saveFinished, &receiver, [&](bool ok, const QString &) {
+        saved = ok;
+        percentsAtResult = percents.size();
+    });
+    QObject::connect(task, &QThread::finished, task, &QObject::deleteLater);
+    task->start(QThread::InheritPriority);
+    QTRY_VERIFY_WITH_TIMEOUT(alive.isNull(), 30000);
+    QVERIFY(saved);
+    QVERIFY(percents.size() >= 2);
+    QCOMPARE(percentsAtResult, percents.size());
+    QCOMPARE(percents.last(), 100);
+    for (int i = 1; i < percents.size(); ++i)
+        QVERIFY(percents[i] > percents[i - 1]);
+    const QImage back(path);
+    QCOMPARE(qRound(back.dotsPerMeterX() * 0.0254), 600);
 }
 
 QTEST_MAIN(TestIQImageSaveThread)

@@ -1,0 +1,190 @@
+// The mosaic page's print resolution: the read-out of the printed size in
+// the user's units, the warning for tiles too small to see, the remembered
+// setting, and the resolution written into the saved file.
+
+#include "dialogdriver.h"
+#include "guitestenvironment.h"
+#include "iqmontageframe.h"
+#include "iqsettings.h"
+#include "montageproject.h"
+#include "testimages.h"
+
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTest>
+#include <QTranslator>
+
+#include <memory>
+
+class TestPrintSize : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void readOut_data();
+    void readOut();
+    void followsTheShownMosaicsTiles();
+    void resolutionIsRemembered();
+    void savedFileRecordsTheResolution_data();
+    void savedFileRecordsTheResolution();
+
+private:
+    template<typename T>
+    T *child(const char *name) const
+    {
+        return page->findChild<T *>(QLatin1String(name));
+    }
+
+    std::unique_ptr<GuiTestEnvironment> environment;
+    QTranslator english;
+    QString folder;
+    std::unique_ptr<IQMontageFrame> page;
+};
+
+void TestPrintSize::initTestCase()
+{
+    environment = std::make_unique<GuiTestEnvironment>();
+    QVERIFY(environment->isValid());
+    QVERIFY(english.load(QStringLiteral(":/qm/montage_en")));
+    QVERIFY(QCoreApplication::installTranslator(&english));
+    folder = environment->makeFolder(QStringLiteral("mosaics"));
+    MontageProject::instance()->setBackground(
+        TestImages::photo(QSize(400, 300), 5).convertToFormat(QImage::Format_ARGB32));
+    QStringList tiles;
+    for (int i = 0; i < 3; ++i) {
+        const QString path = folder + QStringLiteral("/tile%1.png").arg(i);
+        QVERIFY(TestImages::save(TestImages::photo(QSize(60, 40), 10 + i), path));
+        tiles << path;
+    }
+    MontageProject::instance()->setTilePaths(tiles);
+}
+
+void TestPrintSize::init()
+{
+    page = std::make_unique<IQMontageFrame>();
+    page->resize(1000, 700);
+    page->showPage();
+    QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+}
+
+void TestPrintSize::cleanup()
+{
+    page.reset();
+    QLocale::setDefault(QLocale::c());
+    IQSettings::instance()->setDotsPerInch(300);
+}
+
+void TestPrintSize::readOut_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QSize>("mosaic");
+    QTest::addColumn<int>("dotsPerInch");
+    QTest::addColumn<QString>("expected");
+
+    // The page's tile size is the default 20 pixels.
+    QTest::newRow("metric, 300 dpi: tiles too small")
+        << QStringLiteral("de_DE") << QSize(2000, 1260) << 300
+        << QStringLiteral("Print: 16,9 x 10,7 cm, tile 0,17 cm (tiles under 1 cm)");
+    QTest::newRow("metric, 50 dpi: tiles large enough")
+        << QStringLiteral("de_DE") << QSize(2000, 1260) << 50
+        << QStringLiteral("Print: 101,6 x 64,0 cm, tile 1,02 cm");
+    QTest::newRow("metric, 51 dpi: just under 1 cm")
+        << QStringLiteral("fr_FR") << QSize(2000, 1260) << 51
+        << QStringLiteral("Print: 99,6 x 62,8 cm, tile 1,00 cm (tiles under 1 cm)");
+    QTest::newRow("inches, 300 dpi")
+        << QStringLiteral("en_US") << QSize(2000, 1260) << 300
+        << QStringLiteral("Print: 6.7 x 4.2 in, tile 0.07 in (tiles under 0.4 in)");
+    QTest::newRow("inches, 40 dpi")
+        << QStringLiteral("en_US") << QSize(28000, 17500) << 40
+        << QStringLiteral("Print: 700.0 x 437.5 in, tile 0.50 in");
+}
+
+void TestPrintSize::readOut()
+{
+    QFETCH(QString, locale);
+    QFETCH(QSize, mosaic);
+    QFETCH(int, dotsPerInch);
+    QFETCH(QString, expected);
+    QLocale::setDefault(QLocale(locale));
+    QImage image(mosaic, QImage::Format_ARGB32);
+    image.fill(Qt::gray);
+    page->setMontageImage(image);
+    child<QSpinBox>("dpiSpinBox")->setValue(dotsPerInch);
+    QCOMPARE(child<QLabel>("printSizeLabel")->text(), expected);
+    // The read-out stands beside the pixel size, on screen.
+    QVERIFY(child<QLabel>("printSizeLabel")->isVisible());
+    QCOMPARE(child<QLabel>("printSizeLabel")->parentWidget(), child<QLabel>("sizeLabel")->parentWidget());
+
+    // No mosaic, no print size.
+    page->setMontageImage(QImage());
+    QCOMPARE(child<QLabel>("printSizeLabel")->text(), QString());
+}
+
+// The tile size is the one the shown mosaic was made with, not the slider's
+// value since.
+void TestPrintSize::followsTheShownMosaicsTiles()
+{
+    QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
+    child<QSpinBox>("dpiSpinBox")->setValue(100);
+    child<QSlider>("columnCountSlider")->setValue(20);
+    child<QSlider>("tileSizeSlider")->setValue(50);
+    QTest::mouseClick(child<QPushButton>("generateButton"), Qt::LeftButton);
+    QVERIFY(page->image() && !page->image()->isNull());
+    const QString made = child<QLabel>("printSizeLabel")->text();
+    QVERIFY2(made.endsWith(QLatin1String("tile 1,27 cm")), qPrintable(made));
+    child<QSlider>("tileSizeSlider")->setValue(10);
+    child<QSpinBox>("dpiSpinBox")->setValue(101);
+    child<QSpinBox>("dpiSpinBox")->setValue(100);
+    QCOMPARE(child<QLabel>("printSizeLabel")->text(), made);
+}
+
+void TestPrintSize::resolutionIsRemembered()
+{
+    QCOMPARE(child<QSpinBox>("dpiSpinBox")->value(), 300);
+    child<QSpinBox>("dpiSpinBox")->setValue(150);
+    QCOMPARE(IQSettings::instance()->dotsPerInch(0), 150);
+    page.reset();
+    init();
+    QCOMPARE(child<QSpinBox>("dpiSpinBox")->value(), 150);
+    // Out of range in the file: the nearest the page allows.
+    IQSettings::instance()->setDotsPerInch(50000);
+    page.reset();
+    init();
+    QCOMPARE(child<QSpinBox>("dpiSpinBox")->value(), 10000);
+}
+
+void TestPrintSize::savedFileRecordsTheResolution_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("png") << QStringLiteral("poster.png");
+    QTest::newRow("jpg") << QStringLiteral("poster.jpg");
+    QTest::newRow("bmp") << QStringLiteral("poster.bmp");
+}
+
+void TestPrintSize::savedFileRecordsTheResolution()
+{
+    QFETCH(QString, name);
+    QImage mosaic = TestImages::photo(QSize(240, 160), 3).convertToFormat(QImage::Format_ARGB32);
+    page->setMontageImage(mosaic);
+    child<QSpinBox>("dpiSpinBox")->setValue(254);
+    DialogDriver driver;
+    driver.acceptFileDialog(name, folder);
+    driver.start();
+    QVERIFY(page->saveMontage());
+    QVERIFY2(driver.isDone(), qPrintable(driver.failureText()));
+    const QImage written(folder + QLatin1Char('/') + name);
+    QCOMPARE(written.size(), mosaic.size());
+    QCOMPARE(written.dotsPerMeterX(), 10000);
+    QCOMPARE(written.dotsPerMeterY(), 10000);
+}
+
+QTEST_MAIN(TestPrintSize)
+
+#include "tst_printsize.moc"
