@@ -62,6 +62,8 @@ private:
     }
     QSize mosaicSize() const { return window->montageFrame()->image()->size(); }
     void reachStep3();
+    void answerLeavingPrompt(const char *buttonName, const QString &answer, const QString &fileName,
+                             QImage *mosaic);
     void showWindowAgain();
 
     std::unique_ptr<GuiTestEnvironment> environment;
@@ -394,6 +396,33 @@ void TestWizard::reachStep3()
     QCOMPARE(window->currentStep(), 2);
 }
 
+// On step 3 with an unsaved mosaic (tile size changed to 12), presses
+// `buttonName` and answers the save prompt with `answer`; a Save answer then
+// cancels the file dialog or saves as `fileName`. `mosaic` receives the
+// mosaic shown before.
+void TestWizard::answerLeavingPrompt(const char *buttonName, const QString &answer,
+                                     const QString &fileName, QImage *mosaic)
+{
+    reachStep3();
+    IQMontageFrame *page = window->montageFrame();
+    page->findChild<QSlider *>(QStringLiteral("tileSizeSlider"))->setValue(12);
+    *mosaic = *page->image();
+    QVERIFY(page->isModified());
+
+    DialogDriver driver;
+    driver.clickMessageBox(answer);
+    if (answer == QLatin1String("IDS_SAVE")) {
+        if (fileName.isEmpty())
+            driver.cancelFileDialog();
+        else
+            driver.acceptFileDialog(fileName, saves);
+    }
+    driver.start();
+    QTest::mouseClick(button(page, buttonName), Qt::LeftButton);
+    QVERIFY2(driver.isDone(), qPrintable(driver.failureText()));
+    QCOMPARE(driver.messageTexts(), QStringList{QStringLiteral("IDS_SAVE_PROMPT")});
+}
+
 void TestWizard::newMosaicAnswers_data()
 {
     QTest::addColumn<QString>("answer");
@@ -412,24 +441,11 @@ void TestWizard::newMosaicAnswers()
     QFETCH(QString, fileName);
     QFETCH(int, step);
 
-    reachStep3();
     IQMontageFrame *page = window->montageFrame();
-    page->findChild<QSlider *>(QStringLiteral("tileSizeSlider"))->setValue(12);
-    const QImage mosaic = *page->image();
-    QVERIFY(page->isModified());
-
-    DialogDriver driver;
-    driver.clickMessageBox(answer);
-    if (answer == QLatin1String("IDS_SAVE")) {
-        if (fileName.isEmpty())
-            driver.cancelFileDialog();
-        else
-            driver.acceptFileDialog(fileName, saves);
-    }
-    driver.start();
-    QTest::mouseClick(button(page, "newButn"), Qt::LeftButton);
-    QVERIFY2(driver.isDone(), qPrintable(driver.failureText()));
-    QCOMPARE(driver.messageTexts().first(), QStringLiteral("IDS_SAVE_PROMPT"));
+    QImage mosaic;
+    answerLeavingPrompt("newButn", answer, fileName, &mosaic);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(window->currentStep(), step);
 
     if (step == 2) {
@@ -470,24 +486,11 @@ void TestWizard::backAnswers()
     QFETCH(QString, fileName);
     QFETCH(int, step);
 
-    reachStep3();
     IQMontageFrame *page = window->montageFrame();
-    page->findChild<QSlider *>(QStringLiteral("tileSizeSlider"))->setValue(12);
-    const QImage mosaic = *page->image();
-    QVERIFY(page->isModified());
-
-    DialogDriver driver;
-    driver.clickMessageBox(answer);
-    if (answer == QLatin1String("IDS_SAVE")) {
-        if (fileName.isEmpty())
-            driver.cancelFileDialog();
-        else
-            driver.acceptFileDialog(fileName, saves);
-    }
-    driver.start();
-    QTest::mouseClick(button(page, "backButn"), Qt::LeftButton);
-    QVERIFY2(driver.isDone(), qPrintable(driver.failureText()));
-    QCOMPARE(driver.messageTexts(), QStringList{QStringLiteral("IDS_SAVE_PROMPT")});
+    QImage mosaic;
+    answerLeavingPrompt("backButn", answer, fileName, &mosaic);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(window->currentStep(), step);
 
     if (step == 2) {
