@@ -145,55 +145,96 @@ void canonicalCodes(const uchar *lengths, int count, quint32 *codes)
 // The order in which a block's header gives the code-length code's lengths.
 const int CodeLengthOrder[19] = {16, 17, 18, 0, 8, 7, 9, 6, 10, 5, 11, 4, 12, 3, 13, 2, 14, 1, 15};
 
-// One dynamic-Huffman block of literals only, or a stored block where that
-// is smaller.
-void encodeBlock(const uchar *in, size_t length, BitWriter &writer)
-{
-    quint32 freq[286] = {0};
-    // Four tables, summed after, so that runs of one byte value do not stall
-    // on one counter.
-    quint32 counts[4][256] = {};
-    size_t i = 0;
-    for (; i + 4 <= length; i += 4) {
-        ++counts[0][in[i]];
-        ++counts[1][in[i + 1]];
-        ++counts[2][in[i + 2]];
-        ++counts[3][in[i + 3]];
+// Length codes of deflate: for lengths 3 to 258, the symbol (257 to 285),
+// and for each symbol its first length and number of extra bits.
+struct LengthCodes {
+    uchar symbolOf[259];
+    int base[29];
+    int extra[29];
+    LengthCodes()
+    {
+        static const int extraBits[29] = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2,
+                                          2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
+        int length = 3;
+        for (int code = 0; code < 28; ++code) {
+            base[code] = length;
+            extra[code] = extraBits[code];
+            for (int n = 0; n < (1 << extraBits[code]); ++n)
+                symbolOf[length++] = uchar(code);
+        }
+        // 258 has a code of its own (the last length of code 27 is 257).
+        base[28] = 258;
+        extra[28] = 0;
+        symbolOf[258] = 28;
     }
-    for (; i < length; ++i)
-        ++counts[0][in[i]];
-    for (int s = 0; s < 256; ++s)
-        freq[s] = counts[0][s] + counts[1][s] + counts[2][s] + counts[3][s];
+};
+const LengthCodes lengthCodes;
+
+// One dynamic-Huffman block of literals and runs (repeats of the byte
+// before, distance 1, as zlib's Z_RLE finds them), or a stored block where
+// that is smaller. `history` tells whether the byte before `in` belongs to
+// the same piece and may be repeated. `tokens` has room for `length` tokens.
+void encodeBlock(const uchar *in, size_t length, bool history, quint16 *tokens, BitWriter &writer)
+{
+    // Tokens: a literal byte (below 256), or 256 + the length of a run.
+    quint32 freq[286] = {0};
+    size_t tokenCount = 0;
+    size_t i = 0;
+    if (!history && length > 0) {
+        ++freq[in[0]];
+        tokens[tokenCount++] = in[0];
+        i = 1;
+    }
+    while (i < length) {
+        const uchar value = in[i];
+        if (value == in[i - 1] && i + 2 < length && in[i + 1] == value && in[i + 2] == value) {
+            size_t run = 3;
+            const size_t most = qMin<size_t>(258, length - i);
+            while (run < most && in[i + run] == value)
+                ++run;
+            ++freq[257 + lengthCodes.symbolOf[run]];
+            tokens[tokenCount++] = quint16(256 + run);
+            i += run;
+        } else {
+            ++freq[value];
+            tokens[tokenCount++] = value;
+            ++i;
+        }
+    }
     freq[256] = 1; // end of block
 
-    const int literalCount = 257;
-    uchar lengths[257];
+    int literalCount = 286;
+    while (literalCount > 257 && freq[literalCount - 1] == 0)
+        --literalCount;
+    uchar lengths[286];
     codeLengths(freq, literalCount, 15, lengths);
-    quint32 codes[257];
+    quint32 codes[286];
     canonicalCodes(lengths, literalCount, codes);
 
-    // The two distance codes no literal uses, one bit each, as zlib writes
-    // them: a complete code that every decoder accepts.
+    // Two distance codes of one bit each, as zlib writes them where only
+    // one is used (a complete code that every decoder accepts): distance 1
+    // is the code 0.
     const int distanceCount = 2;
     const uchar distanceLengths[2] = {1, 1};
 
     // The code lengths of both codes, run-length coded with the symbols 16
     // (repeat the previous 3 to 6 times), 17 (3 to 10 zeros) and 18 (11 to
     // 138 zeros).
-    uchar all[259];
-    std::memcpy(all, lengths, 257);
-    std::memcpy(all + 257, distanceLengths, 2);
+    const int allCount = literalCount + distanceCount;
+    uchar all[288];
+    std::memcpy(all, lengths, size_t(literalCount));
+    std::memcpy(all + literalCount, distanceLengths, size_t(distanceCount));
     struct Run {
         uchar symbol;
         uchar extra;
     };
-    Run runs[259];
+    Run runs[288];
     int runCount = 0;
     quint32 clFreq[19] = {0};
-    for (int at = 0; at < 259;) {
+    for (int at = 0; at < allCount;) {
         const uchar value = all[at];
         int run = 1;
-        while (at + run < 259 && all[at + run] == value)
+        while (at + run < allCount && all[at + run] == value)
             ++run;
         at += run;
         if (value == 0) {
@@ -234,8 +275,11 @@ void encodeBlock(const uchar *in, size_t length, BitWriter &writer)
         const int s = runs[r].symbol;
         huffmanBits += clLengths[s] + (s == 16 ? 2 : s == 17 ? 3 : s == 18 ? 7 : 0);
     }
-    for (int s = 0; s < literalCount; ++s)
+    for (int s = 0; s < literalCount; ++s) {
         huffmanBits += quint64(freq[s]) * lengths[s];
+        if (s > 256)
+            huffmanBits += quint64(freq[s]) * quint64(lengthCodes.extra[s - 257] + distanceLengths[0]);
+    }
     const quint64 storedBits = 3 + 7 + 32 + 8 * quint64(length);
     if (storedBits < huffmanBits) {
         writer.put(0, 3); // not final, stored
@@ -263,18 +307,26 @@ void encodeBlock(const uchar *in, size_t length, BitWriter &writer)
         else if (s == 18)
             writer.put(runs[r].extra, 7);
     }
-    // Codes and lengths side by side, one load a byte.
-    quint32 table[256];
-    for (int s = 0; s < 256; ++s)
-        table[s] = (codes[s] << 4) | lengths[s];
-    for (i = 0; i + 2 <= length; i += 2) {
-        // Two literals at most 30 bits: one put.
-        const quint32 a = table[in[i]], b = table[in[i + 1]];
-        const int la = int(a & 15);
-        writer.put(quint64(a >> 4) | (quint64(b >> 4) << la), la + int(b & 15));
+    // For each token its whole bit string, code and length together: a
+    // literal's code, or a run's length code, extra bits and the one-bit
+    // distance code 0 (at most 15 + 5 + 1 bits).
+    quint32 table[259 + 256];
+    for (int t = 0; t < 256; ++t)
+        table[t] = (codes[t] << 5) | lengths[t];
+    for (int run = 3; run <= 258; ++run) {
+        const int code = lengthCodes.symbolOf[run];
+        if (freq[257 + code] == 0)
+            continue;
+        const int bits = lengths[257 + code];
+        const int extra = lengthCodes.extra[code];
+        const quint32 value = codes[257 + code] | (quint32(run - lengthCodes.base[code]) << bits);
+        // The distance code 0 follows as a zero bit.
+        table[256 + run] = (value << 5) | quint32(bits + extra + 1);
     }
-    for (; i < length; ++i)
-        writer.put(table[in[i]] >> 4, int(table[in[i]] & 15));
+    for (size_t t = 0; t < tokenCount; ++t) {
+        const quint32 entry = table[tokens[t]];
+        writer.put(entry >> 5, int(entry & 31));
+    }
     writer.put(codes[256], lengths[256]);
 }
 
@@ -291,8 +343,9 @@ size_t HuffmanDeflater::bound(size_t length)
 size_t HuffmanDeflater::encode(const uchar *in, size_t length, bool last, uchar *out)
 {
     BitWriter writer(out);
+    std::vector<quint16> tokens(static_cast<size_t>(BlockBytes));
     for (size_t at = 0; at < length; at += BlockBytes)
-        encodeBlock(in + at, qMin<size_t>(BlockBytes, length - at), writer);
+        encodeBlock(in + at, qMin<size_t>(BlockBytes, length - at), at > 0, tokens.data(), writer);
     // An empty stored block: ends the piece on a byte boundary.
     writer.put(last ? 1 : 0, 3);
     writer.align();

@@ -4,10 +4,12 @@
 
 #include <vector>
 
-// A deflate encoder that codes every byte as a literal with a Huffman code
-// made for its block, and looks for no repeats: after the PNG filters, a
-// photograph's bytes seldom repeat, so this keeps nearly all of what zlib's
-// fast levels achieve, at several times their speed.
+// A deflate encoder that codes each byte as a literal, or a run of one
+// byte as a repeat of the byte before (distance 1, as zlib's Z_RLE does),
+// with Huffman codes made for each block, and looks for no other repeats:
+// after the PNG filters a photograph's bytes seldom repeat farther back, so
+// this keeps nearly all of what zlib's fast levels achieve, at several
+// times their speed.
 //
 // It writes raw deflate blocks, never a final one, so that the output of
 // several encoders can be joined into one stream; finish() ends the piece
