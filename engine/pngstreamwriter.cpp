@@ -211,8 +211,9 @@ bool allOpaque(const QImage &image, int threads)
     if (image.format() != QImage::Format_ARGB32
         && image.format() != QImage::Format_ARGB32_Premultiplied)
         return false;
+    const int width = image.width();
     const int height = image.height();
-    const int rowsPerJob = qMax(1, (1 << 20) / qMax(1, image.width()));
+    const int rowsPerJob = qMax(1, (1 << 20) / qMax(1, width));
     const int jobs = (height + rowsPerJob - 1) / rowsPerJob;
     std::atomic_bool transparent(false);
     runParallelJobs(jobs, threads, [&](int job, int) {
@@ -220,7 +221,7 @@ bool allOpaque(const QImage &image, int threads)
         for (int y = job * rowsPerJob; y < last; ++y) {
             const QRgb *in = reinterpret_cast<const QRgb *>(image.constScanLine(y));
             QRgb all = 0xff000000u;
-            for (int x = 0; x < image.width(); ++x)
+            for (int x = 0; x < width; ++x)
                 all &= in[x];
             if (all < 0xff000000u) {
                 transparent = true;
@@ -247,7 +248,14 @@ bool PngStreamWriter::write(const QImage &image, QIODevice *device, int dotsPerI
 {
     const int threads = qMax(1, threadCount > 0 ? threadCount : QThread::idealThreadCount());
     const bool alpha = !allOpaque(image, threads);
-    const ImageRows rows(image, alpha ? ImageRows::Rgba : ImageRows::Rgb);
+    // Opaque 32-bit ARGB pixels are read as RGB32 (the same bits, not
+    // copied), which spares laying each over white.
+    const bool argb = image.format() == QImage::Format_ARGB32
+                      || image.format() == QImage::Format_ARGB32_Premultiplied;
+    const QImage source = !alpha && argb ? QImage(image.constBits(), image.width(), image.height(),
+                                                  image.bytesPerLine(), QImage::Format_RGB32)
+                                         : image;
+    const ImageRows rows(source, alpha ? ImageRows::Rgba : ImageRows::Rgb);
     const int width = rows.width();
     const int height = rows.height();
 
