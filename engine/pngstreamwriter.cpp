@@ -1,5 +1,6 @@
 #include "pngstreamwriter.h"
 
+#include "huffmandeflater.h"
 #include "paralleljobs.h"
 
 #include <QByteArray>
@@ -8,6 +9,7 @@
 
 #include <zlib.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -20,7 +22,7 @@
 namespace {
 
 // Raw bytes of one band, filtered: about this many, so that a band is worth
-// a thread and its deflate window rarely misses the band before.
+// a thread and the bands in flight stay small beside the image.
 const int BandBytes = 2 * 1024 * 1024;
 // Bands worked on between two writes: enough to keep every core busy, few
 // enough that their compressed data stays small beside the image.
@@ -64,11 +66,10 @@ inline uint weight(uchar value)
     return uint(value < 128 ? value : 256 - value);
 }
 
-// Chooses for `cur` (with `prev` the row above, all zeros for the first
-// row) the PNG filter whose output has the smallest sum of weights, as
-// libpng does by default, and writes the filter byte and the filtered row
-// to `out`. The first pass only sums, the second writes the chosen filter.
-void filterRow(const uchar *prev, const uchar *cur, int length, int bpp, uchar *out)
+// The PNG filter for `cur` (with `prev` the row above, all zeros for the
+// first row) whose output has the smallest sum of weights, as libpng
+// chooses by default.
+int chooseFilter(const uchar *prev, const uchar *cur, int length, int bpp)
 {
     uint sums[5] = {0, 0, 0, 0, 0};
     // A row of a million RGBA pixels weighs at most 4e6 * 128: 32 bits hold
@@ -99,7 +100,12 @@ void filterRow(const uchar *prev, const uchar *cur, int length, int bpp, uchar *
     for (int k = 1; k < 5; ++k)
         if (sums[k] < sums[best])
             best = k;
+    return best;
+}
 
+// Writes the filter byte `best` and `cur` filtered with it to `out`.
+void filterRow(int best, const uchar *prev, const uchar *cur, int length, int bpp, uchar *out)
+{
     out[0] = uchar(best);
     uchar *f = out + 1;
     const int head = qMin(bpp, length);
@@ -159,9 +165,12 @@ void encodeBand(const ImageRows &rows, int firstRow, int rowCount, bool first, b
         std::fill(scratch.previous.begin(), scratch.previous.end(), uchar(0));
     else
         rows.row(firstRow - 1, scratch.previous.data());
+    int filter = 0;
     for (int r = 0; r < rowCount; ++r) {
         rows.row(firstRow + r, scratch.current.data());
-        filterRow(scratch.previous.data(), scratch.current.data(), length, bpp,
+        if (r % PngStreamWriter::FilterChoiceRows == 0)
+            filter = chooseFilter(scratch.previous.data(), scratch.current.data(), length, bpp);
+        filterRow(filter, scratch.previous.data(), scratch.current.data(), length, bpp,
                   scratch.filtered.data() + lineBytes * size_t(r));
         scratch.previous.swap(scratch.current);
     }
@@ -171,33 +180,17 @@ void encodeBand(const ImageRows &rows, int firstRow, int rowCount, bool first, b
 
     // A raw deflate piece: the zlib header goes before the first band, the
     // checksum after the last.
-    z_stream stream;
-    std::memset(&stream, 0, sizeof stream);
-    if (deflateInit2(&stream, PngStreamWriter::CompressionLevel, Z_DEFLATED, -15, 8,
-                     PngStreamWriter::Strategy) != Z_OK)
-        return;
     const int header = first ? 2 : 0;
-    const uLong bound = deflateBound(&stream, rawLength) + 16;
-    band.chunk.resize(int(12 + header + bound));
+    band.chunk.resize(int(12 + header + HuffmanDeflater::bound(rawLength)));
     uchar *data = reinterpret_cast<uchar *>(band.chunk.data()) + 8;
     if (first) {
-        // CMF: deflate with a 32 KiB window; FLG: "fast" level, no
+        // CMF: deflate with a 32 KiB window; FLG: "fastest" level, no
         // dictionary, check bits making the pair a multiple of 31.
         data[0] = 0x78;
-        data[1] = 0x5e;
+        data[1] = 0x01;
     }
-    stream.next_in = scratch.filtered.data();
-    stream.avail_in = uInt(rawLength);
-    stream.next_out = data + header;
-    stream.avail_out = uInt(bound);
-    // Every band but the last ends with an empty stored block, so that the
-    // next band's blocks follow on a byte boundary.
-    const int result = deflate(&stream, last ? Z_FINISH : Z_SYNC_FLUSH);
-    const bool done = last ? result == Z_STREAM_END : (result == Z_OK && stream.avail_in == 0);
-    const int dataLength = header + int(stream.total_out);
-    deflateEnd(&stream);
-    if (!done)
-        return;
+    const int dataLength =
+        header + int(HuffmanDeflater::encode(scratch.filtered.data(), rawLength, last, data + header));
 
     uchar *bytes = reinterpret_cast<uchar *>(band.chunk.data());
     putBigEndian(bytes, quint32(dataLength));
@@ -206,6 +199,37 @@ void encodeBand(const ImageRows &rows, int firstRow, int rowCount, bool first, b
     putBigEndian(bytes + 8 + dataLength, quint32(crc));
     band.chunk.resize(12 + dataLength);
     band.ok = true;
+}
+
+// Whether every pixel of `image` is opaque, so that it can be written
+// without its alpha channel. Images of 32-bit ARGB are scanned on
+// `threads` threads; other formats with an alpha channel keep it.
+bool allOpaque(const QImage &image, int threads)
+{
+    if (!image.hasAlphaChannel())
+        return true;
+    if (image.format() != QImage::Format_ARGB32
+        && image.format() != QImage::Format_ARGB32_Premultiplied)
+        return false;
+    const int width = image.width();
+    const int height = image.height();
+    const int rowsPerJob = qMax(1, (1 << 20) / qMax(1, width));
+    const int jobs = (height + rowsPerJob - 1) / rowsPerJob;
+    std::atomic_bool transparent(false);
+    runParallelJobs(jobs, threads, [&](int job, int) {
+        const int last = qMin(height, (job + 1) * rowsPerJob);
+        for (int y = job * rowsPerJob; y < last; ++y) {
+            const QRgb *in = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+            QRgb all = 0xff000000u;
+            for (int x = 0; x < width; ++x)
+                all &= in[x];
+            if (all < 0xff000000u) {
+                transparent = true;
+                return;
+            }
+        }
+    }, std::function<void()>(), &transparent);
+    return !transparent;
 }
 
 bool writeAll(QIODevice *device, const QByteArray &data, QString *cause)
@@ -222,8 +246,16 @@ bool PngStreamWriter::write(const QImage &image, QIODevice *device, int dotsPerI
                             const WriteProgress &progress, QString *cause, int threadCount,
                             int bandBytes)
 {
-    const bool alpha = image.hasAlphaChannel();
-    const ImageRows rows(image, alpha ? ImageRows::Rgba : ImageRows::Rgb);
+    const int threads = qMax(1, threadCount > 0 ? threadCount : QThread::idealThreadCount());
+    const bool alpha = !allOpaque(image, threads);
+    // Opaque 32-bit ARGB pixels are read as RGB32 (the same bits, not
+    // copied), which spares laying each over white.
+    const bool argb = image.format() == QImage::Format_ARGB32
+                      || image.format() == QImage::Format_ARGB32_Premultiplied;
+    const QImage source = !alpha && argb ? QImage(image.constBits(), image.width(), image.height(),
+                                                  image.bytesPerLine(), QImage::Format_RGB32)
+                                         : image;
+    const ImageRows rows(source, alpha ? ImageRows::Rgba : ImageRows::Rgb);
     const int width = rows.width();
     const int height = rows.height();
 
@@ -251,7 +283,6 @@ bool PngStreamWriter::write(const QImage &image, QIODevice *device, int dotsPerI
     const int rowsPerBand = qBound(1, (bandBytes > 0 ? bandBytes : BandBytes) / (rows.rowBytes() + 1),
                                    height);
     const int bandCount = (height + rowsPerBand - 1) / rowsPerBand;
-    const int threads = qMax(1, threadCount > 0 ? threadCount : QThread::idealThreadCount());
     const int group = qMax(1, threads * BandsPerCore);
     std::vector<Scratch> scratch(static_cast<size_t>(threads));
     std::vector<Band> bands(static_cast<size_t>(group));

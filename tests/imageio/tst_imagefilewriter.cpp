@@ -2,6 +2,7 @@
 // encoders store, every file records its resolution, the PNG bands join into
 // one valid zlib stream, and progress is reported.
 
+#include "huffmandeflater.h"
 #include "imagefilewriter.h"
 #include "pngstreamwriter.h"
 
@@ -114,6 +115,10 @@ private slots:
     void pngBandsFormOneStream();
     void reportsProgress_data();
     void reportsProgress();
+    void pngLeavesOutAlphaOnlyWhenOpaque_data();
+    void pngLeavesOutAlphaOnlyWhenOpaque();
+    void huffmanPiecesInflate_data();
+    void huffmanPiecesInflate();
 
 private:
     QScopedPointer<QTemporaryDir> dir;
@@ -295,6 +300,122 @@ void TestImageFileWriter::reportsProgress()
     QCOMPARE(done.last(), total);
     for (int i = 1; i < done.size(); ++i)
         QVERIFY(done[i] > done[i - 1]);
+}
+
+void TestImageFileWriter::pngLeavesOutAlphaOnlyWhenOpaque_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("transparentRow");
+    QTest::addColumn<int>("colourType");
+    // -1: every pixel opaque.
+    QTest::newRow("opaque ARGB32") << QStringLiteral("ARGB32") << -1 << 2;
+    QTest::newRow("opaque ARGB32 premultiplied") << QStringLiteral("ARGB32 premultiplied") << -1 << 2;
+    QTest::newRow("RGB32") << QStringLiteral("RGB32") << -1 << 2;
+    QTest::newRow("one pixel of the first row not opaque") << QStringLiteral("ARGB32") << 0 << 6;
+    QTest::newRow("one pixel of the last row not opaque") << QStringLiteral("ARGB32") << 299 << 6;
+    QTest::newRow("premultiplied, one pixel in the middle not opaque")
+        << QStringLiteral("ARGB32 premultiplied") << 150 << 6;
+}
+
+// An image whose every pixel is opaque is stored as RGB (colour type 2), as
+// Qt stores RGB32 images; a single pixel that is not opaque, wherever it is,
+// keeps the alpha channel (colour type 6). Either way the pixels come back.
+void TestImageFileWriter::pngLeavesOutAlphaOnlyWhenOpaque()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, transparentRow);
+    QFETCH(int, colourType);
+    QImage image = mosaicLike(2000, 300);
+    for (int y = 0; y < image.height(); ++y) {
+        QRgb *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            line[x] |= 0xff000000u;
+    }
+    if (transparentRow >= 0)
+        image.setPixel(1999, transparentRow, qRgba(10, 20, 30, 254));
+    image = inFormat(image, kind);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    QVERIFY(buffer.open(QIODevice::WriteOnly));
+    QString cause;
+    QVERIFY2(PngStreamWriter::write(image, &buffer, 96, WriteProgress(), &cause, 2), qPrintable(cause));
+    buffer.close();
+    QVERIFY(bytes.size() > 26);
+    QCOMPARE(int(uchar(bytes[25])), colourType);
+    QCOMPARE(decoded(bytes), image.convertToFormat(QImage::Format_ARGB32));
+}
+
+void TestImageFileWriter::huffmanPiecesInflate_data()
+{
+    QTest::addColumn<QList<QByteArray>>("pieces");
+    QByteArray noise(200000, '\0');
+    quint32 seed = 7;
+    for (char &c : noise) {
+        seed = seed * 1103515245u + 12345u;
+        c = char(seed >> 24);
+    }
+    // Symbol k occurs as often as the k-th Fibonacci number: a Huffman code
+    // of it would be 21 bits deep, deflate allows 15.
+    QByteArray fibonacci;
+    int a = 1, b = 1;
+    for (int k = 0; k < 21; ++k) {
+        fibonacci += QByteArray(a, char(k * 11));
+        const int next = a + b;
+        a = b;
+        b = next;
+    }
+    QByteArray filteredLike;
+    for (int i = 0; i < 150000; ++i)
+        filteredLike += char((i % 97 == 0) ? i % 251 : (i % 5) - 2);
+    QTest::newRow("one empty piece") << QList<QByteArray>{QByteArray()};
+    QTest::newRow("one byte") << QList<QByteArray>{QByteArray(1, 'x')};
+    QTest::newRow("one byte value only") << QList<QByteArray>{QByteArray(100000, '\0')};
+    QTest::newRow("noise, stored blocks") << QList<QByteArray>{noise};
+    QTest::newRow("deep code, limited") << QList<QByteArray>{fibonacci};
+    QTest::newRow("several blocks") << QList<QByteArray>{filteredLike};
+    QTest::newRow("pieces joined, an empty one among them")
+        << QList<QByteArray>{filteredLike.left(70000), QByteArray(), noise.left(1000), fibonacci,
+                             QByteArray(3, '\xff')};
+}
+
+// The deflater's pieces, each a whole number of blocks ending on a byte
+// boundary and the last marked final, inflate with zlib to the bytes given.
+void TestImageFileWriter::huffmanPiecesInflate()
+{
+    QFETCH(QList<QByteArray>, pieces);
+    QByteArray expected;
+    QByteArray stream("\x78\x01", 2);
+    for (int i = 0; i < pieces.size(); ++i) {
+        const QByteArray &piece = pieces[i];
+        expected += piece;
+        QByteArray out(int(HuffmanDeflater::bound(size_t(piece.size()))), '\0');
+        const size_t written =
+            HuffmanDeflater::encode(reinterpret_cast<const uchar *>(piece.constData()),
+                                    size_t(piece.size()), i == pieces.size() - 1,
+                                    reinterpret_cast<uchar *>(out.data()));
+        QVERIFY(written <= size_t(out.size()));
+        stream += out.left(int(written));
+    }
+    const uLong adler = adler32(adler32(0L, Z_NULL, 0),
+                                reinterpret_cast<const Bytef *>(expected.constData()), uInt(expected.size()));
+    for (int shift = 24; shift >= 0; shift -= 8)
+        stream += char(uchar(adler >> shift));
+
+    QByteArray raw(expected.size() + 16, '\0');
+    z_stream z;
+    std::memset(&z, 0, sizeof z);
+    QCOMPARE(inflateInit(&z), Z_OK);
+    z.next_in = reinterpret_cast<Bytef *>(stream.data());
+    z.avail_in = uInt(stream.size());
+    z.next_out = reinterpret_cast<Bytef *>(raw.data());
+    z.avail_out = uInt(raw.size());
+    const int result = inflate(&z, Z_FINISH);
+    const uLong produced = z.total_out;
+    const uInt left = z.avail_in;
+    inflateEnd(&z);
+    QCOMPARE(result, Z_STREAM_END);
+    QCOMPARE(left, 0u);
+    QCOMPARE(raw.left(int(produced)), expected);
 }
 
 QTEST_GUILESS_MAIN(TestImageFileWriter)
