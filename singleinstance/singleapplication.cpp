@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QSharedMemory>
 
+#include <cstdio>
 #include <cstdlib>
 
 // A block that stays inconsistent this long was left half-written by a
@@ -124,12 +125,17 @@ SingleApplication::SingleApplication(int &argc, char *argv[], bool acceptSeconda
                 d->contactPrimary(timeout, SingleApplicationPrivate::NewInstance);
                 delete d;
                 d = nullptr;
+                // Nothing of this process needs tidying up: it leaves
+                // without running exit handlers, which cannot then hold it
+                // up behind the toolkit's half-built state.
+                std::fflush(nullptr);
                 if (argumentUnusable) {
                     // The running instance was still brought forward.
                     qCritical("%s: cannot open \"%s\": not a readable file.", argv[0], argv[1]);
-                    ::exit(EXIT_FAILURE);
+                    std::fflush(nullptr);
+                    std::_Exit(EXIT_FAILURE);
                 }
-                ::exit(EXIT_SUCCESS);
+                std::_Exit(EXIT_SUCCESS);
             }
 
             d->becomeSecondary();

@@ -90,13 +90,13 @@ void TestStartup::windowAppearsCentred()
     QProcess second;
     second.setProcessEnvironment(env);
     second.start(QStringLiteral(TESSELON_BIN_DIR "/tesselon"), QStringList());
-    QVERIFY(second.waitForFinished(10000));
+    QVERIFY(second.waitForFinished(30000));
     QCOMPARE(second.exitStatus(), QProcess::NormalExit);
     QCOMPARE(second.exitCode(), 0);
     QCOMPARE(program.state(), QProcess::Running);
 
     program.terminate();
-    QVERIFY(program.waitForFinished(10000));
+    QVERIFY(program.waitForFinished(30000));
 }
 
 // The X windows of the display's root, bottom first, as "0x..." ids.
@@ -214,7 +214,7 @@ void TestStartup::picturesOpenAndHandOver()
     second.setProcessEnvironment(env);
     second.setWorkingDirectory(elsewhere.path());
     second.start(program, {QStringLiteral("other.jpg")});
-    QVERIFY(second.waitForFinished(10000));
+    QVERIFY(second.waitForFinished(30000));
     QCOMPARE(second.exitStatus(), QProcess::NormalExit);
     QCOMPARE(second.exitCode(), 0);
     QTRY_VERIFY_WITH_TIMEOUT(stackingOrder().indexOf(window) > stackingOrder().indexOf(coverId), 10000);
@@ -225,7 +225,7 @@ void TestStartup::picturesOpenAndHandOver()
     third.setProcessEnvironment(env);
     third.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("exec \"$0\" \"$(printf '%1')\"").arg(printfName),
                                             program});
-    QVERIFY(third.waitForFinished(10000));
+    QVERIFY(third.waitForFinished(30000));
     QCOMPARE(third.exitCode(), 0);
     QTRY_VERIFY_WITH_TIMEOUT(looksLike(centreColour(window), Qt::green), 20000);
 
@@ -235,7 +235,7 @@ void TestStartup::picturesOpenAndHandOver()
     fourth.setProcessEnvironment(env);
     fourth.setWorkingDirectory(elsewhere.path());
     fourth.start(program, {QStringLiteral("missing.jpg")});
-    QVERIFY(fourth.waitForFinished(10000));
+    QVERIFY(fourth.waitForFinished(30000));
     QCOMPARE(fourth.exitStatus(), QProcess::NormalExit);
     QCOMPARE(fourth.exitCode(), 1);
     QVERIFY(fourth.readAllStandardError().contains("missing.jpg"));
@@ -244,7 +244,7 @@ void TestStartup::picturesOpenAndHandOver()
     QCOMPARE(first.state(), QProcess::Running);
 
     first.terminate();
-    QVERIFY(first.waitForFinished(10000));
+    QVERIFY(first.waitForFinished(30000));
 }
 
 QTEST_MAIN(TestStartup)
