@@ -141,11 +141,6 @@ void ImageFileWriter::flattenOntoWhite(QImage &image)
     image.reinterpretAsFormat(QImage::Format_RGB32);
 }
 
-bool ImageFileWriter::write(QImage image, const QString &filePath, QString *error)
-{
-    return write(image, filePath, error, DefaultDotsPerInch, WriteProgress());
-}
-
 bool ImageFileWriter::write(const QImage &image, const QString &filePath, QString *error,
                             int dotsPerInch, const WriteProgress &progress)
 {

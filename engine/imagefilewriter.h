@@ -26,22 +26,20 @@ class ImageFileWriter
     Q_DECLARE_TR_FUNCTIONS(ImageFileWriter)
 
 public:
-    // True when the file was written. Otherwise `error` receives a message
-    // for the user naming the file and the cause. The image is taken by
-    // value: a caller that hands over its only copy saves the memory of a
-    // second one while it is flattened.
-    // The file records DefaultDotsPerInch.
-    static bool write(QImage image, const QString &filePath, QString *error);
-    // The file records `dotsPerInch`; `progress`, when given, hears how many
-    // rows are written, from the calling thread.
-    static bool write(const QImage &image, const QString &filePath, QString *error,
-                      int dotsPerInch, const WriteProgress &progress);
-
     // The resolution a mosaic prints at unless the user chose another, and
     // the range the user may choose from.
     static const int DefaultDotsPerInch = 300;
     static const int MinDotsPerInch = 1;
     static const int MaxDotsPerInch = 10000;
+
+    // True when the file was written. Otherwise `error` receives a message
+    // for the user naming the file and the cause. The file records
+    // `dotsPerInch`; `progress`, when given, hears how many rows are
+    // written, from the calling thread. PNG, JPEG and BMP images of 8 bits a
+    // channel are written row by row, without a copy of the whole image.
+    static bool write(const QImage &image, const QString &filePath, QString *error,
+                      int dotsPerInch = DefaultDotsPerInch,
+                      const WriteProgress &progress = WriteProgress());
 
     // Encodes `image` in `format` into the open `file`, recording
     // `dotsPerInch`, and flushes it. False when that failed; `error` then

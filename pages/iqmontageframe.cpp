@@ -45,7 +45,6 @@ QIcon frameIcon(int number)
 IQMontageFrame::IQMontageFrame(QWidget *parent)
     : IQOpenGLImageFrame(parent)
     , ui(new Ui::IQMontageFrame)
-    , shownTileSize(MontageSettings().tileWidth)
 {
     ui->setupUi(this);
 
@@ -220,13 +219,13 @@ void IQMontageFrame::setMontageImage(const QImage &image)
     IQOpenGLImageFrame::setImage(image);
     ui->sizeLabel->setText(QString::asprintf("%d x %d ", image.width(), image.height())
                            + tr("IDS_PIX"));
-    updatePrintSize();
-    ui->saveButton->setEnabled(true);
-    modified = true;
     // Made with the options shown now: the main window's first generation
     // uses the defaults, which the page shows whenever it is entered, and
     // the waiting dialog keeps the options from changing during Generate.
     shownSettings = settings;
+    updatePrintSize();
+    ui->saveButton->setEnabled(true);
+    modified = true;
     updateOutOfDateHint();
 }
 
@@ -257,9 +256,6 @@ void IQMontageFrame::montageGenerated(const QImage &image)
                     tr("IDS_OK"));
         return;
     }
-    // The options cannot change while the generation runs behind the modal
-    // dialog: they are the ones of this mosaic.
-    shownTileSize = settings.tileWidth;
     setMontageImage(image);
 }
 
@@ -299,7 +295,6 @@ bool IQMontageFrame::saveMontage()
 void IQMontageFrame::leavePage()
 {
     settings.reset();
-    shownTileSize = settings.tileWidth;
     setMontageImage(QImage());
     updateUi();
     clearImage();
@@ -336,7 +331,7 @@ void IQMontageFrame::updatePrintSize()
     // A unit is 1 cm or 1 inch.
     const double dotsPerUnit = metric ? dotsPerInch / 2.54 : dotsPerInch;
     const QString unit = metric ? tr("IDS_CM") : tr("IDS_INCH");
-    const double tile = shownTileSize / dotsPerUnit;
+    const double tile = shownSettings.tileWidth / dotsPerUnit;
     const QString width = locale.toString(shown->width() / dotsPerUnit, 'f', 1);
     const QString height = locale.toString(shown->height() / dotsPerUnit, 'f', 1);
     const QString tileText = locale.toString(tile, 'f', 2);

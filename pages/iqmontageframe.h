@@ -77,6 +77,4 @@ private:
     MontageSettings shownSettings;
     bool modified = false;
     QImage backgroundThumbnailSource;
-    // The tile size of the shown mosaic (the options may have changed since).
-    int shownTileSize;
 };
