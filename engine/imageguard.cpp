@@ -88,6 +88,12 @@ ImageGuard::Verdict ImageGuard::check(const QString &path, QSize *size)
         if (reader.error() == QImageReader::FileNotFoundError
             || reader.error() == QImageReader::DeviceError)
             return Missing;
+        // Some decoders (of camera raw files, HEIF and the like) cannot
+        // always tell the size before decoding. A file such a decoder takes
+        // as its own is decoded all the same: only a size the header states
+        // is refused as too large, and those decoders keep their own limits.
+        if (!reader.format().isEmpty() && reader.canRead())
+            return Decodable;
         return Damaged;
     }
     return fitsBudget(stored, reader.imageFormat()) ? Decodable : TooLarge;

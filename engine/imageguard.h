@@ -24,7 +24,9 @@ public:
     static constexpr qint64 MaxPixels = 1000000000;
 
     // Checks the file at `path`; `size` receives the size stored in its
-    // header (before any rotation it records) when it could be read.
+    // header (before any rotation it records) when it could be read. A file
+    // whose decoder knows it but cannot tell its size without decoding is
+    // Decodable with an invalid `size`.
     static Verdict check(const QString &path, QSize *size = nullptr);
 
     // Whether the file at `path` is a regular file (following links), the

@@ -189,6 +189,19 @@ bool MontageProject::setBackgroundFile(const QString &filePath, QString *error)
             *error = ImageGuard::reason(verdict, stored);
         return false;
     }
+    if (!stored.isValid()) {
+        // Its decoder tells the size only by decoding: read it now, so that
+        // the mosaic's size is known and a damaged file is told at once.
+        ImageGuard::Verdict read = ImageGuard::Decodable;
+        const QImage image = ImageGuard::read(filePath, &read);
+        if (image.isNull()) {
+            if (error)
+                *error = ImageGuard::reason(read);
+            return false;
+        }
+        setBackground(image);
+        return true;
+    }
     QImageReader reader(filePath);
     reader.setAutoTransform(true);
     QSize size = reader.size();

@@ -13,6 +13,9 @@ packages=(
     fonts-dejavu-core fonts-liberation
     help2man man-db groff-base appstream desktop-file-utils bash-completion
     qttranslations5-l10n
+    # Readers of HEIF, AVIF, JPEG XL and camera raw pictures for Qt, and the
+    # encoders the tests make their sample pictures of those formats with.
+    kimageformat-plugins libheif-examples libavif-bin webp libjxl-tools
 )
 
 missing=()

@@ -1,5 +1,7 @@
 #include "imagefiledialogs.h"
 
+#include "openimagefilters.h"
+
 #include <QObject>
 
 namespace {
@@ -25,14 +27,16 @@ QString suffixForSaveFilter(const QString &filter)
 int openImageDialog(QWidget *parent, QStringList &files, const QString &startDir,
                     QFileDialog::FileMode mode)
 {
-    QFileDialog dialog(parent, QObject::tr("Open File"), QString(),
-                       QObject::tr("JPEG (*.jpg *.jpeg);;PNG (*.png);;Bitmap (*.bmp);;"
-                                   "All images(*.jpg *.jpeg *.png *.bmp )"));
+    // Every format the readers know here, "All pictures" first and selected.
+    const QStringList filters = OpenImageFilters::filters();
+    QFileDialog dialog(parent, QObject::tr("Open File"));
+    dialog.setNameFilters(filters);
     if (!startDir.isEmpty())
         dialog.setDirectory(startDir);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(mode);
-    dialog.selectNameFilter(QObject::tr("All images(*.jpg *.jpeg *.png *.bmp )"));
+    if (!filters.isEmpty())
+        dialog.selectNameFilter(filters.first());
 
     const int result = dialog.exec();
     if (result == QDialog::Accepted)
