@@ -7,6 +7,7 @@
 #include <QTemporaryFile>
 #include <QtEndian>
 
+#include <cstdio>
 #include <cstring>
 
 #include <zlib.h>
@@ -115,17 +116,30 @@ bool TileCacheFile::read(const QString &fileName, const QByteArray &key, TileEnt
 
 bool TileCacheFile::write(const QString &fileName, const QByteArray &data)
 {
-    QTemporaryFile temporary(fileName + QLatin1String(".XXXXXX"));
-    if (!temporary.open() || temporary.write(data) != data.size() || !temporary.flush())
-        return false;
-    temporary.close();
-    // Renaming over an existing file is refused on some systems: an older
-    // file of the same name (written by another process meanwhile) goes first.
-    if (!temporary.rename(fileName)) {
-        QFile::remove(fileName);
-        if (!temporary.rename(fileName))
+    QString temporaryName;
+    {
+        QTemporaryFile temporary(fileName + QLatin1String(".XXXXXX"));
+        if (!temporary.open())
             return false;
+        if (temporary.write(data) != data.size() || !temporary.flush())
+            return false; // removed with the temporary file
+        temporaryName = temporary.fileName();
+        temporary.setAutoRemove(false);
     }
-    temporary.setAutoRemove(false);
-    return true;
+#ifdef Q_OS_UNIX
+    // Replaces an older file of the same name in one step.
+    const bool renamed = ::rename(QFile::encodeName(temporaryName).constData(),
+                                  QFile::encodeName(fileName).constData()) == 0;
+#else
+    // Renaming over an existing file is refused here: an older file of the
+    // same name (written by another process meanwhile) goes first.
+    bool renamed = QFile::rename(temporaryName, fileName);
+    if (!renamed) {
+        QFile::remove(fileName);
+        renamed = QFile::rename(temporaryName, fileName);
+    }
+#endif
+    if (!renamed)
+        QFile::remove(temporaryName);
+    return renamed;
 }
