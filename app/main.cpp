@@ -101,6 +101,7 @@ int main(int argc, char *argv[])
 
     const int status = app.exec();
     MontageProject::instance()->setTileLibrary(nullptr);
+    tileLibrary.trim(); // counts the cells the thumbnails wrote since the last generation
     closeDescriptor(pictureDescriptor);
     return status;
 }

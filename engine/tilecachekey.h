@@ -10,7 +10,14 @@
 // how much of the picture is decoded, and the version of the cell format and
 // of Qt (whose decoders and scaler make the pixels). A file rewritten in
 // place, replaced by another or moved gets a new key, even when its
-// modification time is set back.
+// modification time is set back (that changes the status-change time).
+//
+// Beyond its reach: a same-sized rewrite within one tick of the file
+// system's clock whose modification time is then set back; file systems that
+// keep no status-change time or stable inode (FAT, some network shares; on
+// Windows the key holds the modification and creation times to the
+// millisecond); changes made below the file system or with the clock set
+// back.
 class TileCacheKey
 {
 public:
