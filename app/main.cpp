@@ -1,7 +1,10 @@
 #include "appidentity.h"
 #include "instanceplatform.h"
+#include "iqsettings.h"
 #include "mainwindow.h"
+#include "montageproject.h"
 #include "singleapplication.h"
+#include "tilelibrary.h"
 #include "translation.h"
 #include "windowplacement.h"
 
@@ -73,6 +76,14 @@ int main(int argc, char *argv[])
 
     loadTranslation();
 
+    // Tile cells made once, by the thumbnails or a generation, are kept for
+    // the later generations and the next runs, within the stored bounds.
+    const IQSettings *stored = IQSettings::instance();
+    TileLibrary tileLibrary(TileLibrary::defaultFolder(),
+                            qint64(stored->tileCacheMemoryMB(TileLibrary::DefaultMemoryMB)) << 20,
+                            qint64(stored->tileCacheDiskMB(TileLibrary::DefaultDiskMB)) << 20);
+    MontageProject::instance()->setTileLibrary(&tileLibrary);
+
     MainWindow window;
     window.show();
     placeOnScreen(&window);
@@ -89,6 +100,8 @@ int main(int argc, char *argv[])
         window.openBackgroundFile(openRegularFile(absoluteLocalPath(QByteArray(argv[1])), &pictureDescriptor));
 
     const int status = app.exec();
+    MontageProject::instance()->setTileLibrary(nullptr);
+    tileLibrary.trim(); // counts the cells the thumbnails wrote since the last generation
     closeDescriptor(pictureDescriptor);
     return status;
 }

@@ -8,6 +8,7 @@
 #include "montageproject.h"
 #include "montagesettings.h"
 #include "progressreport.h"
+#include "tilelibrary.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -254,6 +255,9 @@ int main(int argc, char *argv[])
     parser.addOptions({outputOption, tilesDirOption, columnsOption, tileSizeOption, modeOption,
                        frameOption, noMatchOption, chooseOption, tintStrengthOption,
                        repeatDistanceOption, maxUsesOption, dpiOption, quietOption});
+    const QCommandLineOption noCacheOption(QStringLiteral("no-cache"),
+        QStringLiteral("Neither read nor write the tile cache: decode every tile."));
+    parser.addOption(noCacheOption);
     parser.addPositionalArgument(QStringLiteral("BACKGROUND"),
                                  QStringLiteral("The picture the mosaic shows."));
     parser.addPositionalArgument(QStringLiteral("TILE"), QStringLiteral("Pictures to use as tiles."),
@@ -371,6 +375,15 @@ int main(int argc, char *argv[])
     if (readableTiles == 0)
         return fail(NoInput, QStringLiteral("not one of the %1 tiles can be read").arg(tiles.size()));
     project->setTilePaths(tileFiles);
+    // Tiles already made, by this program or by Tesselon, are taken from the
+    // shared cache, with its default bounds.
+    std::unique_ptr<TileLibrary> tileLibrary;
+    if (!parser.isSet(noCacheOption)) {
+        tileLibrary.reset(new TileLibrary(TileLibrary::defaultFolder(),
+                                          qint64(TileLibrary::DefaultMemoryMB) << 20,
+                                          qint64(TileLibrary::DefaultDiskMB) << 20));
+        project->setTileLibrary(tileLibrary.get());
+    }
 
     QImage mosaic;
     {

@@ -7,6 +7,7 @@
 #include "montagecells.h"
 #include "paralleljobs.h"
 #include "randomtilepicker.h"
+#include "tilelibrary.h"
 #include "tilepicker.h"
 
 #include <QImageReader>
@@ -519,7 +520,10 @@ bool MontageProject::prepareTilesAndBackground(Composition &job, bool samplesCel
         switch (preparation.kind) {
         case PreparationJob::LoadTile: {
             TileEntry &entry = job.entries[size_t(preparation.tile)];
-            entry.load(job.cellSize, TileEntry::ReducedSize, &buffers[size_t(worker)]);
+            if (m_tileLibrary)
+                m_tileLibrary->load(entry, job.cellSize, TileEntry::ReducedSize, &buffers[size_t(worker)]);
+            else
+                entry.load(job.cellSize, TileEntry::ReducedSize, &buffers[size_t(worker)]);
             if (entry.image.size() != job.cellSize) {
                 // Only when memory ran out: draw a white tile rather than nothing.
                 entry.image = QImage(job.cellSize, QImage::Format_RGB888);
@@ -574,6 +578,8 @@ bool MontageProject::prepareTilesAndBackground(Composition &job, bool samplesCel
         job.preparedCost += preparation.cost + 1;
     }, [&job] { job.reportProgress(); }, job.cancel);
 
+    if (m_tileLibrary)
+        m_tileLibrary->trim();
     if (job.backgroundPending && !m_background.isNull())
         m_backgroundFile.clear(); // read: it is the background from now on
     if (job.cancelled()) {

@@ -12,6 +12,8 @@
 #include <functional>
 #include <vector>
 
+class TileLibrary;
+
 // Told how far a composition has come: cells done out of all cells.
 using MontageProgress = std::function<void(qint64 done, qint64 total)>;
 
@@ -82,6 +84,12 @@ public:
     void setThreadCount(int count);
     int threadCount() const;
 
+    // The cache the tiles of a composition are taken from and stored in;
+    // none (the default) decodes every tile in every composition. The
+    // caller keeps it alive while it is set.
+    void setTileLibrary(TileLibrary *library) { m_tileLibrary = library; }
+    TileLibrary *tileLibrary() const { return m_tileLibrary; }
+
     // Why the last composition made no mosaic.
     enum Failure {
         NoFailure,
@@ -117,5 +125,6 @@ private:
     std::vector<int> m_rowTiles[2];
     QRandomGenerator m_random;
     int m_threadCount = 0;
+    TileLibrary *m_tileLibrary = nullptr;
     Failure m_lastFailure = NoFailure;
 };

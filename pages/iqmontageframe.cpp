@@ -10,6 +10,7 @@
 #include "messageboxes.h"
 #include "montagefailuremessage.h"
 #include "montageproject.h"
+#include "tilelibrary.h"
 
 #include <QButtonGroup>
 #include <QEvent>
@@ -388,6 +389,9 @@ void IQMontageFrame::on_tileSizeSlider_valueChanged(int value)
     settings.tileWidth = value;
     settings.tileHeight = value;
     ui->tileSizeValueLabel->setText(QString::number(value));
+    // Tiles added from now on have their cells made at this size ahead.
+    if (TileLibrary *tileLibrary = MontageProject::instance()->tileLibrary())
+        tileLibrary->setPreferredCellSize(QSize(value, value));
     updateOutOfDateHint();
 }
 

@@ -4,6 +4,9 @@
 #include "imageguard.h"
 #include "imageorientation.h"
 #include "jpegpreviewdecoder.h"
+#include "montageproject.h"
+#include "tileentry.h"
+#include "tilelibrary.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -61,6 +64,8 @@ qint64 decodedBytes(const QSize &size, QImage::Format format)
 IQTileReadingThread::IQTileReadingThread(const QString &path, int index)
     : filePath(path)
     , index(index)
+    , tileLibrary(MontageProject::instance()->tileLibrary())
+    , cellSize(tileLibrary ? tileLibrary->preferredCellSize() : QSize())
 {
 }
 
@@ -74,6 +79,16 @@ void IQTileReadingThread::abort()
 void IQTileReadingThread::run()
 {
     const QImage canvas = aborted.load() ? QImage() : thumbnail(filePath);
+    if (tileLibrary && !aborted.load()) {
+        // The cell the next generation takes, so that it decodes nothing.
+        // It comes from its own decoding, exactly as a generation makes it;
+        // a whole picture decoded for it counts with the thumbnails' memory.
+        QImageReader reader(filePath);
+        const bool reduced = reader.format() == "jpeg";
+        const DecodeReservation memory(reduced ? 0 : decodedBytes(reader.size(), reader.imageFormat()));
+        TileEntry cell(filePath);
+        tileLibrary->load(cell, cellSize, TileEntry::ReducedSize);
+    }
     // Hand the result over to the GUI thread, where this object lives. This
     // is the last use of the object on the pool thread: once the call is
     // queued, the GUI thread may destroy the task.

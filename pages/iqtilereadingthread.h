@@ -10,6 +10,8 @@
 
 #include <atomic>
 
+class TileLibrary;
+
 // Makes the thumbnail of one tile file for the tiles page. The page hands the
 // task to its thread pool (its QThread side is never started; it only makes
 // the task an object that can signal). The picture is read and drawn on a
@@ -33,6 +35,9 @@ public:
     static constexpr int CanvasSize = 120;
     static constexpr QRect PictureBox = QRect(5, 0, 110, 110);
 
+    // The task also makes the tile's cell for the next generation (at the
+    // tile cache's preferred cell size) and stores it in the project's tile
+    // cache, when the project has one at construction.
     IQTileReadingThread(const QString &path, int index);
     ~IQTileReadingThread() override;
 
@@ -71,5 +76,7 @@ private:
 
     QString filePath;
     int index;
+    TileLibrary *tileLibrary;
+    QSize cellSize;
     std::atomic_bool aborted{false};
 };

@@ -16,6 +16,8 @@ const char lastOpenDirKey[] = "/app/lastOpenDir";
 const char lastOpenTileDirKey[] = "/app/lastOpenTileDir";
 const char lastSaveDirKey[] = "/app/lastSaveDir";
 const char dotsPerInchKey[] = "/app/dotsPerInch";
+const char tileCacheMemoryKey[] = "/app/tileCacheMemoryMB";
+const char tileCacheDiskKey[] = "/app/tileCacheDiskMB";
 
 QString defaultFileName()
 {
@@ -182,6 +184,33 @@ int IQSettings::dotsPerInch(int fallback) const
 void IQSettings::setDotsPerInch(int dotsPerInch)
 {
     store(QLatin1String(dotsPerInchKey), dotsPerInch);
+}
+
+int IQSettings::count(const char *key, int fallback) const
+{
+    bool ok = false;
+    const int value = settings->value(QLatin1String(key)).toString().toInt(&ok);
+    return ok && value >= 0 ? value : fallback;
+}
+
+int IQSettings::tileCacheMemoryMB(int fallback) const
+{
+    return count(tileCacheMemoryKey, fallback);
+}
+
+void IQSettings::setTileCacheMemoryMB(int megabytes)
+{
+    store(QLatin1String(tileCacheMemoryKey), megabytes);
+}
+
+int IQSettings::tileCacheDiskMB(int fallback) const
+{
+    return count(tileCacheDiskKey, fallback);
+}
+
+void IQSettings::setTileCacheDiskMB(int megabytes)
+{
+    store(QLatin1String(tileCacheDiskKey), megabytes);
 }
 
 QString IQSettings::fallbackDir()

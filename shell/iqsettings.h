@@ -44,6 +44,14 @@ public:
     int dotsPerInch(int fallback) const;
     void setDotsPerInch(int dotsPerInch);
 
+    // The bounds of the tile cache in mebibytes ("tileCacheMemoryMB" and
+    // "tileCacheDiskMB" in the same section); `fallback` when none or no
+    // whole number of 0 or more is stored (0 keeps nothing).
+    int tileCacheMemoryMB(int fallback) const;
+    void setTileCacheMemoryMB(int megabytes);
+    int tileCacheDiskMB(int fallback) const;
+    void setTileCacheDiskMB(int megabytes);
+
     // The folder that a query answers when nothing usable is remembered: the
     // last of the standard Pictures locations, or the current directory when
     // the platform knows none.
@@ -53,6 +61,7 @@ private:
     Q_DISABLE_COPY(IQSettings)
 
     QString folder(const QString &key) const;
+    int count(const char *key, int fallback) const;
     void setFolder(const QString &key, const QString &dir);
     void store(const QString &key, const QVariant &value);
     bool replaceDamagedFile();

@@ -1,0 +1,145 @@
+#include "tilecachefile.h"
+
+#include "tileentry.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+#include <QtEndian>
+
+#include <cstdio>
+#include <cstring>
+
+#include <zlib.h>
+
+namespace {
+
+constexpr char Magic[] = "TSLNCELL";
+constexpr int MagicSize = 8;
+// Payload bytes before the pixels: flag, average, width, height.
+constexpr int PayloadHead = 1 + 3 + 4 + 4;
+// A cell is at most 140 x 140 in the program; a little room beyond that.
+constexpr quint32 MaxSide = 4096;
+
+void append32(QByteArray &data, quint32 value)
+{
+    uchar bytes[4];
+    qToBigEndian(value, bytes);
+    data.append(reinterpret_cast<const char *>(bytes), 4);
+}
+
+quint32 read32(const char *at)
+{
+    return qFromBigEndian<quint32>(reinterpret_cast<const uchar *>(at));
+}
+
+quint32 checksum(const char *key, int keySize, const char *payload, int payloadSize)
+{
+    uLong crc = crc32(0L, Z_NULL, 0);
+    crc = crc32(crc, reinterpret_cast<const Bytef *>(key), uInt(keySize));
+    crc = crc32(crc, reinterpret_cast<const Bytef *>(payload), uInt(payloadSize));
+    return quint32(crc);
+}
+
+} // namespace
+
+QByteArray TileCacheFile::encode(const QByteArray &key, const TileEntry &entry)
+{
+    const QImage &image = entry.image;
+    const int width = image.width();
+    const int height = image.height();
+    QByteArray payload;
+    payload.reserve(PayloadHead + width * height * 3);
+    payload.append(char(entry.readable ? 1 : 0));
+    payload.append(reinterpret_cast<const char *>(entry.averageColor), 3);
+    append32(payload, quint32(width));
+    append32(payload, quint32(height));
+    for (int y = 0; y < height; ++y)
+        payload.append(reinterpret_cast<const char *>(image.constScanLine(y)), width * 3);
+
+    QByteArray data;
+    data.reserve(MagicSize + 16 + key.size() + payload.size());
+    data.append(Magic, MagicSize);
+    append32(data, Version);
+    append32(data, quint32(key.size()));
+    data.append(key);
+    append32(data, quint32(payload.size()));
+    append32(data, checksum(key.constData(), key.size(), payload.constData(), payload.size()));
+    data.append(payload);
+    return data;
+}
+
+bool TileCacheFile::decode(const QByteArray &data, const QByteArray &key, TileEntry &entry)
+{
+    const char *at = data.constData();
+    const qint64 size = data.size();
+    const qint64 keyAt = MagicSize + 8;
+    if (size < keyAt || std::memcmp(at, Magic, MagicSize) != 0 || read32(at + MagicSize) != Version
+        || read32(at + MagicSize + 4) != quint32(key.size()))
+        return false;
+    const qint64 payloadAt = keyAt + key.size() + 8;
+    if (size < payloadAt || std::memcmp(at + keyAt, key.constData(), size_t(key.size())) != 0)
+        return false;
+    const quint32 payloadSize = read32(at + keyAt + key.size());
+    const quint32 sum = read32(at + keyAt + key.size() + 4);
+    if (payloadSize < quint32(PayloadHead) || size - payloadAt != qint64(payloadSize))
+        return false;
+    const char *payload = at + payloadAt;
+    const quint32 width = read32(payload + 4);
+    const quint32 height = read32(payload + 8);
+    if (width < 1 || height < 1 || width > MaxSide || height > MaxSide
+        || qint64(payloadSize) != PayloadHead + qint64(width) * height * 3
+        || checksum(key.constData(), key.size(), payload, int(payloadSize)) != sum)
+        return false;
+    QImage image(int(width), int(height), QImage::Format_RGB888);
+    if (image.isNull())
+        return false;
+    const char *pixels = payload + PayloadHead;
+    for (int y = 0; y < int(height); ++y)
+        std::memcpy(image.scanLine(y), pixels + qint64(y) * width * 3, size_t(width) * 3);
+    entry.image = image;
+    entry.readable = payload[0] != 0;
+    std::memcpy(entry.averageColor, payload + 1, 3);
+    return true;
+}
+
+bool TileCacheFile::read(const QString &fileName, const QByteArray &key, TileEntry &entry)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    // Nothing larger than the largest cell is read at all.
+    if (file.size() > qint64(MagicSize) + 16 + key.size() + PayloadHead + qint64(MaxSide) * MaxSide * 3)
+        return false;
+    return decode(file.readAll(), key, entry);
+}
+
+bool TileCacheFile::write(const QString &fileName, const QByteArray &data)
+{
+    QString temporaryName;
+    {
+        QTemporaryFile temporary(fileName + QLatin1String(".XXXXXX"));
+        if (!temporary.open())
+            return false;
+        if (temporary.write(data) != data.size() || !temporary.flush())
+            return false; // removed with the temporary file
+        temporaryName = temporary.fileName();
+        temporary.setAutoRemove(false);
+    }
+#ifdef Q_OS_UNIX
+    // Replaces an older file of the same name in one step.
+    const bool renamed = ::rename(QFile::encodeName(temporaryName).constData(),
+                                  QFile::encodeName(fileName).constData()) == 0;
+#else
+    // Renaming over an existing file is refused here: an older file of the
+    // same name (written by another process meanwhile) goes first.
+    bool renamed = QFile::rename(temporaryName, fileName);
+    if (!renamed) {
+        QFile::remove(fileName);
+        renamed = QFile::rename(temporaryName, fileName);
+    }
+#endif
+    if (!renamed)
+        QFile::remove(temporaryName);
+    return renamed;
+}

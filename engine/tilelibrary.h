@@ -1,0 +1,101 @@
+#pragma once
+
+#include "tilecachekey.h"
+#include "tileentry.h"
+
+#include <QHash>
+#include <QMutex>
+#include <QSize>
+#include <QString>
+
+#include <atomic>
+#include <list>
+
+class DecodeBuffer;
+
+// The tile cells already made, kept so that no tile file is decoded twice:
+// in memory while the process runs and, when given a folder, on disk across
+// runs. A cell is found by its TileCacheKey, so a file that changed since
+// is decoded again, never served stale. Both stores are bounded and drop
+// the least recently used cells first. Nothing the cache does changes a
+// cell's pixels; a folder that cannot be read or written, or damaged files
+// in it, only mean more decoding.
+//
+// Safe to use from several threads at once.
+class TileLibrary
+{
+public:
+    static constexpr int DefaultMemoryMB = 256;
+    static constexpr int DefaultDiskMB = 1024;
+
+    // A cache keeping at most `memoryBytes` of cells in memory and about
+    // `diskBytes` in files under `folder` (no files at all when `folder` is
+    // empty or `diskBytes` is 0).
+    TileLibrary(const QString &folder, qint64 memoryBytes, qint64 diskBytes);
+    ~TileLibrary();
+
+    // The program's cache folder: "tiles" in the cache location of
+    // Tesselon (under XDG_CACHE_HOME on Linux), the same for the program and
+    // for tesselon-cli.
+    static QString defaultFolder();
+
+    QString folder() const { return m_folder; }
+
+    // Does what entry.load(cellSize, decodeSize, buffer) does, taking the
+    // cell from the cache when it holds it for the file as it is now, and
+    // storing it there otherwise.
+    void load(TileEntry &entry, const QSize &cellSize, TileEntry::DecodeSize decodeSize,
+              DecodeBuffer *buffer = nullptr);
+
+    // Whether the cell of `path` at `cellSize` is in memory or on disk.
+    bool contains(const QString &path, const QSize &cellSize, TileEntry::DecodeSize decodeSize);
+
+    // Keeps the disk store within its bound; called after a batch of loads
+    // (a generation, or the thumbnails of a folder). It looks at the folder
+    // only when the cells written since the last look may have crossed it.
+    void trim();
+
+    // The cell size the next generation is expected to use, for those that
+    // fill the cache ahead of it (20 x 20 at first).
+    void setPreferredCellSize(const QSize &size);
+    QSize preferredCellSize() const;
+
+    // What the loads did since the cache was made.
+    struct Statistics
+    {
+        int memoryHits = 0;
+        int diskHits = 0;
+        int decodes = 0;
+    };
+    Statistics statistics() const;
+    qint64 memoryBytes() const;
+
+private:
+    Q_DISABLE_COPY(TileLibrary)
+
+    struct Cell
+    {
+        QImage image;
+        uchar averageColor[3] = {0, 0, 0};
+        bool readable = false;
+        std::list<QByteArray>::iterator use;
+    };
+
+    bool findInMemory(const QByteArray &digest, TileEntry &entry);
+    void keepInMemory(const QByteArray &digest, const TileEntry &entry);
+    QString fileNameFor(const QByteArray &digest) const;
+    qint64 readUsage() const;
+    void writeUsage(qint64 bytes) const;
+
+    const QString m_folder;
+    const qint64 m_memoryCap;
+    const qint64 m_diskCap;
+
+    mutable QMutex m_mutex;
+    QHash<QByteArray, Cell> m_cells;
+    std::list<QByteArray> m_uses; // most recent first
+    qint64 m_memoryUsed = 0;
+    qint64 m_written = 0; // bytes written to disk since the last trim
+    QSize m_preferredCellSize{20, 20};
+    Statistics m_statistics;
+};

@@ -1,0 +1,364 @@
+// The tile cache: mosaics made from cached cells are the very mosaics made
+// by decoding, from memory, from disk in a new cache, after a tile file was
+// replaced, and whatever is wrong with the cache folder or its files; the
+// bounds hold; the program and tesselon-cli share one folder.
+
+#include "montageproject.h"
+#include "montagesettings.h"
+#include "tilecachefile.h"
+#include "tilelibrary.h"
+
+#include <QCoreApplication>
+#include <QDirIterator>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/time.h>
+
+namespace {
+
+constexpr qint64 MiB = 1024 * 1024;
+
+// A picture no other tile looks like: a gradient turned by `seed`.
+QImage tilePicture(int seed, const QSize &size = QSize(64, 48))
+{
+    QImage image(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            image.setPixel(x, y, qRgb((x * 4 + seed * 40) % 256, (y * 5 + seed * 70) % 256,
+                                      ((x + y) * 3 + seed * 25) % 256));
+    return image;
+}
+
+QStringList cellFiles(const QString &folder)
+{
+    QStringList files;
+    QDirIterator it(folder, {QStringLiteral("*.cell")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << it.next();
+    return files;
+}
+
+qint64 bytesIn(const QStringList &files)
+{
+    qint64 total = 0;
+    for (const QString &file : files)
+        total += QFileInfo(file).size();
+    return total;
+}
+
+} // namespace
+
+class TestTileCache : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void identicalMosaics_data();
+    void identicalMosaics();
+    void replacedTileIsNotServedStale_data();
+    void replacedTileIsNotServedStale();
+    void damagedFilesAreRebuilt_data();
+    void damagedFilesAreRebuilt();
+    void unusableFolder_data();
+    void unusableFolder();
+    void boundsHold();
+    void sharedFolder();
+
+private:
+    QImage compose(const MontageSettings &settings, TileLibrary *library);
+    
+
+    QTemporaryDir pictures;
+    QStringList tiles;
+    MontageSettings settings;
+};
+
+void TestTileCache::initTestCase()
+{
+    QVERIFY(pictures.isValid());
+    // JPEG, PNG and BMP tiles, one with transparency, and one file that is
+    // no picture (white, never cached).
+    for (int i = 0; i < 6; ++i) {
+        const char *suffix = i % 3 == 0 ? "jpg" : i % 3 == 1 ? "png" : "bmp";
+        QImage picture = tilePicture(i, i == 4 ? QSize(300, 200) : QSize(64, 48));
+        if (i == 1) {
+            picture = picture.convertToFormat(QImage::Format_ARGB32);
+            picture.setPixelColor(3, 3, QColor(10, 20, 30, 100));
+        }
+        const QString path = pictures.filePath(QStringLiteral("tile%1.%2").arg(i).arg(QLatin1String(suffix)));
+        QVERIFY(picture.save(path));
+        tiles << path;
+    }
+    const QString broken = pictures.filePath(QStringLiteral("broken.png"));
+    QFile file(broken);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write("not a picture") > 0);
+    file.close();
+    tiles << broken;
+
+    MontageProject *project = MontageProject::instance();
+    project->setBackground(tilePicture(9, QSize(160, 120)));
+    project->setTilePaths(tiles);
+    settings.columnCount = 60;
+    settings.tileWidth = settings.tileHeight = 10;
+}
+
+// A mosaic from the project's current random state, which is then restored:
+// every call with the same settings picks the same tiles.
+QImage TestTileCache::compose(const MontageSettings &options, TileLibrary *library)
+{
+    MontageProject *project = MontageProject::instance();
+    const QRandomGenerator saved = project->random();
+    project->setTileLibrary(library);
+    QImage mosaic;
+    project->compose(options, mosaic);
+    project->setTileLibrary(nullptr);
+    project->random() = saved;
+    return mosaic;
+}
+
+void TestTileCache::identicalMosaics_data()
+{
+    QTest::addColumn<int>("choice");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("match");
+    QTest::addColumn<int>("strength");
+    QTest::newRow("random, tile, tint") << int(RandomChoice) << int(Tile) << true << 100;
+    QTest::newRow("random, interlace, no tint") << int(RandomChoice) << int(Interlace) << false << 100;
+    QTest::newRow("colour, tile, part tint") << int(ColorChoice) << int(Tile) << true << 60;
+    QTest::newRow("colour, interlace, tint") << int(ColorChoice) << int(Interlace) << true << 100;
+}
+
+void TestTileCache::identicalMosaics()
+{
+    QFETCH(int, choice);
+    QFETCH(int, mode);
+    QFETCH(bool, match);
+    QFETCH(int, strength);
+    MontageSettings options = settings;
+    options.tileChoice = choice;
+    options.mode = MontageMode(mode);
+    options.matchColor = match;
+    options.tintStrength = strength;
+    QTemporaryDir folder;
+    const QImage reference = compose(options, nullptr);
+    QVERIFY(!reference.isNull());
+
+    TileLibrary cache(folder.path(), 256 * MiB, 1024 * MiB);
+    QCOMPARE(compose(options, &cache), reference);
+    const int decodes = cache.statistics().decodes;
+    QVERIFY(decodes > 0);
+    // Again in the same process: from memory, nothing decoded but the file
+    // that is no picture (never kept).
+    QCOMPARE(compose(options, &cache), reference);
+    QCOMPARE(cache.statistics().decodes, decodes + 1);
+    QVERIFY(cache.statistics().memoryHits > 0);
+
+    // A new cache, as in the next run: from disk.
+    TileLibrary restarted(folder.path(), 256 * MiB, 1024 * MiB);
+    QCOMPARE(compose(options, &restarted), reference);
+    QCOMPARE(restarted.statistics().decodes, 1);
+    QCOMPARE(restarted.statistics().diskHits, decodes - 1);
+}
+
+void TestTileCache::replacedTileIsNotServedStale_data()
+{
+    QTest::addColumn<bool>("inPlace");
+    QTest::newRow("rewritten in place") << true;
+    QTest::newRow("replaced by another file") << false;
+}
+
+void TestTileCache::replacedTileIsNotServedStale()
+{
+    QFETCH(bool, inPlace);
+    QTemporaryDir folder;
+    // A BMP tile: another picture of the same size has the same file size.
+    const QString tile = tiles.at(2);
+    QVERIFY(tilePicture(2).save(tile)); // as made, whatever an earlier row left
+    const qint64 originalSize = QFileInfo(tile).size();
+    struct stat before;
+    QCOMPARE(::stat(QFile::encodeName(tile).constData(), &before), 0);
+
+    TileLibrary cache(folder.path(), 256 * MiB, 1024 * MiB);
+    const QImage old = compose(settings, &cache);
+
+    // The other picture, under the same name, with the old modification time.
+    const QString other = pictures.filePath(QStringLiteral("other.bmp"));
+    QVERIFY(tilePicture(7).save(other));
+    QFile otherFile(other);
+    QVERIFY(otherFile.open(QIODevice::ReadOnly));
+    const QByteArray replacement = otherFile.readAll();
+    otherFile.close();
+    QCOMPARE(qint64(replacement.size()), originalSize);
+    if (inPlace) {
+        QFile file(tile);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(file.write(replacement), qint64(replacement.size()));
+        file.close();
+        QFile::remove(other);
+    } else {
+        QCOMPARE(::rename(QFile::encodeName(other).constData(), QFile::encodeName(tile).constData()), 0);
+    }
+    const struct timespec times[2] = {before.st_atim, before.st_mtim};
+    QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(tile).constData(), times, 0), 0);
+
+    const QImage reference = compose(settings, nullptr);
+    QVERIFY(reference != old);
+    QCOMPARE(compose(settings, &cache), reference);
+    TileLibrary restarted(folder.path(), 256 * MiB, 1024 * MiB);
+    QCOMPARE(compose(settings, &restarted), reference);
+
+    QVERIFY(tilePicture(2).save(tile)); // the original back for the other tests
+}
+
+void TestTileCache::damagedFilesAreRebuilt_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::newRow("empty") << "empty";
+    QTest::newRow("truncated") << "truncated";
+    QTest::newRow("garbage") << "garbage";
+    QTest::newRow("other version") << "version";
+    QTest::newRow("one pixel byte changed") << "pixel";
+    QTest::newRow("another tile's cell") << "swapped";
+}
+
+void TestTileCache::damagedFilesAreRebuilt()
+{
+    QFETCH(QString, damage);
+    QTemporaryDir folder;
+    const QImage reference = compose(settings, nullptr);
+    TileLibrary first(folder.path(), 256 * MiB, 1024 * MiB);
+    QCOMPARE(compose(settings, &first), reference);
+    const QStringList files = cellFiles(folder.path());
+    QVERIFY(files.size() >= 2);
+
+    QByteArray firstContents;
+    for (int i = 0; i < files.size(); ++i) {
+        QFile file(files.at(i));
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QByteArray data = file.readAll();
+        if (i == 0)
+            firstContents = data;
+        if (damage == QLatin1String("empty"))
+            data.clear();
+        else if (damage == QLatin1String("truncated"))
+            data.chop(data.size() / 3);
+        else if (damage == QLatin1String("garbage"))
+            for (int k = 0; k < data.size(); ++k)
+                data[k] = char(k * 131 + 7);
+        else if (damage == QLatin1String("version"))
+            data[11] = char(TileCacheFile::Version + 1);
+        else if (damage == QLatin1String("pixel"))
+            data[data.size() - 1] = char(data.at(data.size() - 1) ^ 0x10);
+        else if (damage == QLatin1String("swapped") && i + 1 < files.size()) {
+            QFile next(files.at(i + 1));
+            QVERIFY(next.open(QIODevice::ReadOnly));
+            data = next.readAll();
+        } else if (damage == QLatin1String("swapped")) {
+            data = firstContents;
+        }
+        file.resize(0);
+        file.seek(0);
+        file.write(data);
+    }
+
+    TileLibrary second(folder.path(), 256 * MiB, 1024 * MiB);
+    QCOMPARE(compose(settings, &second), reference);
+    QCOMPARE(second.statistics().diskHits, 0);
+    // Rewritten sound: the next run decodes only the file that is no picture.
+    TileLibrary third(folder.path(), 256 * MiB, 1024 * MiB);
+    QCOMPARE(compose(settings, &third), reference);
+    QCOMPARE(third.statistics().decodes, 1);
+}
+
+void TestTileCache::unusableFolder_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("read-only folder") << "read-only";
+    QTest::newRow("a file instead of the folder") << "file";
+    QTest::newRow("a file instead of a sub-folder") << "sub-file";
+}
+
+void TestTileCache::unusableFolder()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir base;
+    const QString folder = base.filePath(QStringLiteral("tiles"));
+    const QImage reference = compose(settings, nullptr);
+    if (kind == QLatin1String("read-only")) {
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+    } else if (kind == QLatin1String("file")) {
+        QFile file(folder);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    } else {
+        // Every sub-folder a cell could go to is a file.
+        QVERIFY(QDir().mkpath(folder));
+        for (int i = 0; i < 256; ++i) {
+            QFile file(folder + QStringLiteral("/%1").arg(i, 2, 16, QLatin1Char('0')));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+    }
+
+    TileLibrary cache(folder, 256 * MiB, 1024 * MiB);
+    QCOMPARE(compose(settings, &cache), reference);
+    QCOMPARE(compose(settings, &cache), reference); // from memory all the same
+    TileLibrary restarted(folder, 256 * MiB, 1024 * MiB);
+    QCOMPARE(compose(settings, &restarted), reference);
+    if (kind == QLatin1String("file"))
+        QVERIFY(QFileInfo(folder).isFile());
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+void TestTileCache::boundsHold()
+{
+    QTemporaryDir folder;
+    const QImage reference = compose(settings, nullptr);
+    // Room for about two cells in memory and three on disk.
+    const qint64 cell = 10 * 10 * 3;
+    TileLibrary cache(folder.path(), 2 * (cell + 300), 3 * (cell + 400));
+    QCOMPARE(compose(settings, &cache), reference);
+    QVERIFY(cache.memoryBytes() <= 2 * (cell + 300));
+    QVERIFY(cache.memoryBytes() > 0);
+    const QStringList files = cellFiles(folder.path());
+    QVERIFY(!files.isEmpty());
+    QVERIFY(bytesIn(files) <= 3 * (cell + 400));
+    QCOMPARE(compose(settings, &cache), reference);
+    QVERIFY(bytesIn(cellFiles(folder.path())) <= 3 * (cell + 400));
+
+    // No disk bound: nothing written at all.
+    QTemporaryDir none;
+    TileLibrary memoryOnly(none.path(), 256 * MiB, 0);
+    QCOMPARE(compose(settings, &memoryOnly), reference);
+    QVERIFY(QDir(none.path()).isEmpty());
+}
+
+void TestTileCache::sharedFolder()
+{
+    // The program's cache location, whatever this program's own name.
+    const QString name = QCoreApplication::applicationName();
+    QCoreApplication::setApplicationName(QStringLiteral("Tesselon"));
+    const QString program = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    QCoreApplication::setApplicationName(name);
+    QCOMPARE(TileLibrary::defaultFolder(), program + QLatin1String("/tiles"));
+    QVERIFY(TileLibrary::defaultFolder().startsWith(QString::fromLocal8Bit(qgetenv("XDG_CACHE_HOME"))));
+}
+
+int main(int argc, char *argv[])
+{
+    // A cache home of this run's own.
+    QTemporaryDir cacheHome;
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(cacheHome.path()));
+    QCoreApplication app(argc, argv);
+    TestTileCache test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_tilecache.moc"
