@@ -71,8 +71,12 @@ void IQWaitingDialog::setProgress(int value)
     percent = qBound(0, value, 100);
     if (!taskOptions.testFlag(ReportsProgress))
         return;
-    // Each language writes a percentage its own way ("%1 %", "%%1", ...).
-    ui->percentLabel->setText(tr("IDS_PERCENT").arg(QLocale().toString(percent)));
+    // Each language writes a percentage its own way ("%1 %", "%%1", ...);
+    // without a catalogue the number still shows.
+    QString format = tr("IDS_PERCENT");
+    if (!format.contains(QLatin1String("%1")))
+        format = QStringLiteral("%1%");
+    ui->percentLabel->setText(format.arg(QLocale().toString(percent)));
 }
 
 void IQWaitingDialog::on_cancelButton_clicked()
