@@ -47,7 +47,12 @@ void IQWaitingDialog::runTask(QThread *task, TaskOptions options)
         setProgress(0);
     ui->cancelButton->setVisible(cancels);
     ui->cancelButton->setEnabled(true);
+    // Wide enough for both of its texts, so the dialog keeps its size when
+    // the button turns to "Cancelling".
+    ui->cancelButton->setText(tr("IDS_CANCELLING"));
+    const int cancellingWidth = ui->cancelButton->sizeHint().width();
     ui->cancelButton->setText(tr("IDS_CANCEL"));
+    ui->cancelButton->setMinimumWidth(qMax(cancellingWidth, ui->cancelButton->sizeHint().width()));
     // The button below the indicator makes the dialog taller (and wider
     // only where its text needs it); without one the designed size stays.
     if (cancels)

@@ -7,6 +7,7 @@
 #include <QSemaphore>
 #include <QThread>
 #include <QWindow>
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTranslator>
@@ -85,6 +86,8 @@ private slots:
     void cancelStopsTheTask_data();
     void cancelStopsTheTask();
     void escapeWithoutCancelDoesNothing();
+    void textsFitInEveryLanguage_data();
+    void textsFitInEveryLanguage();
 
 private:
     QTranslator english;
@@ -342,6 +345,59 @@ void TestWaitingDialog::escapeWithoutCancelDoesNothing()
     QVERIFY(!buttonVisible);
     QCOMPARE(requests.count(), 0);
     QVERIFY(!dialog.isCancelRequested());
+}
+
+void TestWaitingDialog::textsFitInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("suffix");
+    for (const char *suffix : {"ae", "cn", "da", "de", "du", "en", "fr", "gr", "it", "jp", "no",
+                               "pr", "ru", "sp", "sw", "tk"})
+        QTest::newRow(suffix) << QString::fromLatin1(suffix);
+}
+
+// The percentage and both texts of the button show whole in every
+// language, at the program's font, and the dialog does not change its size
+// when the button turns to "Cancelling".
+void TestWaitingDialog::textsFitInEveryLanguage()
+{
+    QFETCH(QString, suffix);
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(":/qm/montage_") + suffix));
+    QCoreApplication::installTranslator(&translator);
+    const QFont font = QApplication::font();
+    QFont arial(QStringLiteral("Arial"));
+    arial.setPixelSize(13);
+    QApplication::setFont(arial);
+
+    QWidget parent;
+    IQWaitingDialog dialog(&parent);
+    auto *task = new ProgressTask(100);
+    connect(task, &ProgressTask::progress, &dialog, &IQWaitingDialog::setProgress);
+    connect(&dialog, &IQWaitingDialog::cancelRequested, task, &ProgressTask::cancel);
+    QStringList clipped;
+    QSize before, after;
+    const auto fits = [&clipped](const QWidget *widget, const QString &text, int padding) {
+        if (widget->fontMetrics().horizontalAdvance(text) + padding > widget->width())
+            clipped << text;
+    };
+    QTimer::singleShot(0, &dialog, [&] {
+        QCoreApplication::processEvents();
+        auto *label = dialog.findChild<QLabel *>(QStringLiteral("percentLabel"));
+        auto *button = dialog.findChild<QPushButton *>(QStringLiteral("cancelButton"));
+        fits(label, label->text(), 0);
+        fits(button, button->text(), 8);
+        before = dialog.size();
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        fits(button, button->text(), 8);
+        after = dialog.size();
+    });
+    dialog.runTask(task, IQWaitingDialog::ReportsProgress | IQWaitingDialog::CanCancel);
+    QCoreApplication::removeTranslator(&translator);
+    QApplication::setFont(font);
+
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1String(", "))));
+    QCOMPARE(after, before);
 }
 
 QTEST_MAIN(TestWaitingDialog)
