@@ -73,9 +73,9 @@ void IQWaitingDialog::runTask(QThread *task, TaskOptions options)
 
 void IQWaitingDialog::setProgress(int value)
 {
-    percent = qBound(0, value, 100);
     if (!taskOptions.testFlag(ReportsProgress))
         return;
+    percent = qBound(0, value, 100);
     // Each language writes a percentage its own way ("%1 %", "%%1", ...);
     // without a catalogue the number still shows.
     QString format = tr("IDS_PERCENT");

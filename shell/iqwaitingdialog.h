@@ -39,7 +39,8 @@ public:
     bool isTaskRunning() const { return taskRunning; }
     // The task being run, null when none runs.
     QThread *task() const { return runningTask; }
-    // The percentage shown last, -1 before the first report.
+    // The percentage shown, from 0 at the start of a task run with
+    // ReportsProgress; -1 for a task without.
     int progress() const { return percent; }
     // Whether the user asked the running task to stop.
     bool isCancelRequested() const { return cancelling; }
