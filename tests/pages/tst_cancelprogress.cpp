@@ -334,8 +334,9 @@ void TestCancelProgress::cancelledSaveKeepsTheFile()
     const QByteArray before = existing.readAll();
     existing.close();
 
-    // A mosaic large enough to be written in many bands.
-    QImage mosaic(4000, 3000, QImage::Format_ARGB32);
+    // A mosaic large enough to be written in many bands, long after the
+    // dialog has come up.
+    QImage mosaic(5000, 4000, QImage::Format_ARGB32);
     for (int y = 0; y < mosaic.height(); ++y) {
         auto *line = reinterpret_cast<QRgb *>(mosaic.scanLine(y));
         for (int x = 0; x < mosaic.width(); ++x)
