@@ -267,7 +267,9 @@ void MainWindow::onNext(QFrame *frame)
         MontageSettings settings;
         auto *task = new IQMontageThread(MontageProject::instance(), settings);
         connect(task, &IQMontageThread::montageFinished, this, &MainWindow::onMontageFinished);
-        dialog.runTask(task);
+        connect(task, &IQMontageThread::montageProgress, &dialog, &IQWaitingDialog::setProgress);
+        connect(&dialog, &IQWaitingDialog::cancelRequested, task, &IQMontageThread::cancel);
+        dialog.runTask(task, IQWaitingDialog::ReportsProgress | IQWaitingDialog::CanCancel);
     } else if (frame == montageFrame()) {
         montageFrame()->hideAndClear();
         backgroundFrame()->showPage();
@@ -279,7 +281,10 @@ void MainWindow::onNext(QFrame *frame)
 void MainWindow::onMontageFinished(QImage image)
 {
     if (image.isNull()) {
-        // Nothing could be made: say why and stay on the tiles page.
+        // Nothing could be made: say why and stay on the tiles page. A
+        // generation the user stopped stays there without a word.
+        if (MontageProject::instance()->lastFailure() == MontageProject::Cancelled)
+            return;
         showWarning(this, montageFailureMessage(MontageProject::instance()->lastFailure(), true),
                     tr("IDS_OK"));
         return;

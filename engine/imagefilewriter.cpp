@@ -72,9 +72,14 @@ Encoder encoderFor(const QImage &image, const QByteArray &format)
 class FileSink : public QIODevice
 {
 public:
-    explicit FileSink(QFileDevice &file) : file(file) { open(QIODevice::WriteOnly); }
+    FileSink(QFileDevice &file, const std::atomic_bool *cancel)
+        : file(file), cancel(cancel)
+    {
+        open(QIODevice::WriteOnly);
+    }
 
     bool failed = false;
+    bool cancelled = false;
     int systemError = 0;
     QString message;
 
@@ -101,6 +106,12 @@ protected:
     qint64 readData(char *, qint64) override { return -1; }
     qint64 writeData(const char *data, qint64 length) override
     {
+        // The encoders hand their output over band by band: a cancel is
+        // heard here, and the refused write stops the encoder.
+        if (cancel && cancel->load())
+            cancelled = true;
+        if (cancelled)
+            return -1;
         if (!failed && file.write(data, length) != length)
             fail();
         return length;
@@ -108,6 +119,7 @@ protected:
 
 private:
     QFileDevice &file;
+    const std::atomic_bool *cancel;
 };
 
 } // namespace
@@ -142,7 +154,8 @@ void ImageFileWriter::flattenOntoWhite(QImage &image)
 }
 
 bool ImageFileWriter::write(const QImage &image, const QString &filePath, QString *error,
-                            int dotsPerInch, const WriteProgress &progress)
+                            int dotsPerInch, const WriteProgress &progress,
+                            const std::atomic_bool *cancel)
 {
     const QString shownName = QDir::toNativeSeparators(filePath);
     if (image.isNull()) {
@@ -202,8 +215,14 @@ bool ImageFileWriter::write(const QImage &image, const QString &filePath, QStrin
         return false;
     }
 
-    if (!writeTo(file, image, format, shownName, error, dotsPerInch, progress)) {
+    if (!writeTo(file, image, format, shownName, error, dotsPerInch, progress, cancel)) {
         file.cancelWriting();
+        return false;
+    }
+    // The last moment a cancel can keep the file that was there.
+    if (cancel && cancel->load()) {
+        file.cancelWriting();
+        *error = cancelledMessage(shownName);
         return false;
     }
 
@@ -216,7 +235,7 @@ bool ImageFileWriter::write(const QImage &image, const QString &filePath, QStrin
 
 bool ImageFileWriter::writeTo(QFileDevice &file, const QImage &image, const QByteArray &format,
                               const QString &shownName, QString *error, int dotsPerInch,
-                              const WriteProgress &progress)
+                              const WriteProgress &progress, const std::atomic_bool *cancel)
 {
     const Encoder encoder = encoderFor(image, format);
     // Only the formats Qt writes for us need a prepared copy.
@@ -236,7 +255,7 @@ bool ImageFileWriter::writeTo(QFileDevice &file, const QImage &image, const QByt
         prepared.setDotsPerMeterY(perMetre);
     }
 
-    FileSink sink(file);
+    FileSink sink(file, cancel);
     QString encoderMessage;
     bool encoded = false;
     switch (encoder) {
@@ -259,6 +278,10 @@ bool ImageFileWriter::writeTo(QFileDevice &file, const QImage &image, const QByt
     }
     // What is still buffered goes out now, while the cause of a failure can
     // still be told.
+    if (sink.cancelled) {
+        *error = cancelledMessage(shownName);
+        return false;
+    }
     if (!sink.failed && !file.flush())
         sink.fail();
     if (sink.failed) {
@@ -277,6 +300,11 @@ bool ImageFileWriter::writeTo(QFileDevice &file, const QImage &image, const QByt
         return false;
     }
     return true;
+}
+
+QString ImageFileWriter::cancelledMessage(const QString &shownName)
+{
+    return tr("Saving \"%1\" was cancelled.").arg(shownName);
 }
 
 QString ImageFileWriter::writeFailure(const QString &shownName, int systemError,

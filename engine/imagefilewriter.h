@@ -8,6 +8,8 @@
 #include <QImage>
 #include <QString>
 
+#include <atomic>
+
 class QFileDevice;
 
 // Writes an image file safely, for the program's save and for tesselon-cli.
@@ -37,9 +39,13 @@ public:
     // `dotsPerInch`; `progress`, when given, hears how many rows are
     // written, from the calling thread. PNG, JPEG and BMP images of 8 bits a
     // channel are written row by row, without a copy of the whole image.
+    // Once `cancel`, when given, is set (from any thread), the writing stops
+    // at the next band of rows it hands to the file and fails: the target
+    // stays as it was and no temporary file is left.
     static bool write(const QImage &image, const QString &filePath, QString *error,
                       int dotsPerInch = DefaultDotsPerInch,
-                      const WriteProgress &progress = WriteProgress());
+                      const WriteProgress &progress = WriteProgress(),
+                      const std::atomic_bool *cancel = nullptr);
 
     // Encodes `image` in `format` into the open `file`, recording
     // `dotsPerInch`, and flushes it. False when that failed; `error` then
@@ -48,12 +54,17 @@ public:
     static bool writeTo(QFileDevice &file, const QImage &image, const QByteArray &format,
                         const QString &shownName, QString *error,
                         int dotsPerInch = DefaultDotsPerInch,
-                        const WriteProgress &progress = WriteProgress());
+                        const WriteProgress &progress = WriteProgress(),
+                        const std::atomic_bool *cancel = nullptr);
 
     // The message for a file `shownName` that could not be written, from the
     // system's error number (0 when not known) and the device's message.
     static QString writeFailure(const QString &shownName, int systemError,
                                 const QString &deviceMessage);
+
+    // The message for a writing of `shownName` stopped through its cancel
+    // flag.
+    static QString cancelledMessage(const QString &shownName);
 
     // Lays the transparent parts of `image` over white, in place; the result
     // is opaque 32-bit RGB. Null when there was no memory for it.

@@ -11,9 +11,22 @@ IQMontageThread::IQMontageThread(MontageProject *project, const MontageSettings 
 
 IQMontageThread::~IQMontageThread() = default;
 
+void IQMontageThread::cancel()
+{
+    cancelled = true;
+}
+
 void IQMontageThread::run()
 {
     QImage image;
-    project->compose(settings, image);
+    int shown = -1;
+    const MontageProgress progress = [this, &shown](qint64 done, qint64 total) {
+        const int percent = total > 0 ? int(done * 100 / total) : 100;
+        if (percent > shown) {
+            shown = percent;
+            emit montageProgress(percent);
+        }
+    };
+    project->compose(settings, image, progress, &cancelled);
     emit montageFinished(image);
 }

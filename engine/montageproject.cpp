@@ -274,11 +274,22 @@ bool MontageProject::compose(const MontageSettings &settings, QImage &output,
     // header is composed again, now read, with the same random picks.
     const QRandomGenerator random = m_random;
     bool retry = false;
-    const bool made = composeOnce(settings, output, progress, cancel, retry);
-    if (!retry)
-        return made;
-    m_random = random;
-    return composeOnce(settings, output, progress, cancel, retry);
+    bool made = composeOnce(settings, output, progress, cancel, retry);
+    if (retry) {
+        m_random = random;
+        made = composeOnce(settings, output, progress, cancel, retry);
+    }
+    // A cancelled composition, even one that got to its end before it
+    // heard, leaves the random sequence where it was: the next mosaic is
+    // the one it would have been had this one never been asked for.
+    if (cancel && cancel->load()) {
+        m_random = random;
+        m_lastFailure = Cancelled;
+        if (made)
+            output = QImage();
+        return false;
+    }
+    return made;
 }
 
 // Everything one composition works out on its way, stage by stage.

@@ -57,7 +57,8 @@ public:
     // stores it in `output`. Returns false and leaves `output` as it was
     // when the background is null; returns false with a null `output` when
     // no mosaic can be made (too large for memory or for an image file, no
-    // tile, or cancelled through `cancel`). `progress`, when given, is
+    // tile, or cancelled through `cancel`; a cancelled composition leaves
+    // the random sequence as it was). `progress`, when given, is
     // called on the calling thread with the work done so far, counted in
     // cells (loading the tiles is most of a cell's work).
     //

@@ -251,8 +251,11 @@ void IQMontageFrame::updateOutOfDateHint()
 
 void IQMontageFrame::montageGenerated(const QImage &image)
 {
-    // No mosaic could be made: say why and keep the mosaic shown so far.
+    // No mosaic could be made: say why and keep the mosaic shown so far,
+    // with its options; a generation the user stopped needs no message.
     if (image.isNull()) {
+        if (MontageProject::instance()->lastFailure() == MontageProject::Cancelled)
+            return;
         showWarning(this, montageFailureMessage(MontageProject::instance()->lastFailure(), false),
                     tr("IDS_OK"));
         return;
@@ -277,17 +280,20 @@ bool IQMontageFrame::saveMontage()
         auto *task = new IQImageSaveThread(shown ? *shown : QImage(), path,
                                            ui->dpiSpinBox->value());
         connect(task, &IQImageSaveThread::saveFinished, &receiver,
-                [this, &saved](bool ok, const QString &error) {
+                [this, &saved, &dialog](bool ok, const QString &error) {
                     saved = ok;
-                    if (!ok)
+                    // A save the user stopped needs no message.
+                    if (!ok && !dialog.isCancelRequested())
                         showWarning(this, error, tr("IDS_OK"));
                 });
-        dialog.runTask(task);
+        connect(task, &IQImageSaveThread::saveProgress, &dialog, &IQWaitingDialog::setProgress);
+        connect(&dialog, &IQWaitingDialog::cancelRequested, task, &IQImageSaveThread::cancel);
+        dialog.runTask(task, IQWaitingDialog::ReportsProgress | IQWaitingDialog::CanCancel);
     }
 
     IQSettings::instance()->setLastSaveDir(QFileInfo(path).path());
     // Only a mosaic that reached its file counts as saved; after a failure
-    // New Mosaic and closing still ask.
+    // or a cancelled save New Mosaic and closing still ask.
     if (saved)
         modified = false;
     return saved;
@@ -446,7 +452,9 @@ void IQMontageFrame::on_generateButton_clicked()
     IQWaitingDialog dialog(this);
     auto *task = new IQMontageThread(MontageProject::instance(), settings);
     connect(task, &IQMontageThread::montageFinished, this, &IQMontageFrame::montageGenerated);
-    dialog.runTask(task);
+    connect(task, &IQMontageThread::montageProgress, &dialog, &IQWaitingDialog::setProgress);
+    connect(&dialog, &IQWaitingDialog::cancelRequested, task, &IQMontageThread::cancel);
+    dialog.runTask(task, IQWaitingDialog::ReportsProgress | IQWaitingDialog::CanCancel);
 }
 
 // The mode follows the checked state however it changes (mouse, keyboard,

@@ -2,6 +2,7 @@
 #include "ui_iqwaitingdialog.h"
 
 #include <QCloseEvent>
+#include <QLocale>
 #include <QThread>
 
 IQWaitingDialog::IQWaitingDialog(QWidget *parent)
@@ -10,6 +11,9 @@ IQWaitingDialog::IQWaitingDialog(QWidget *parent)
 {
     ui->setupUi(this);
     opacity = windowOpacity();
+    // Shown only for tasks that can use them; hidden, they take no room.
+    ui->percentLabel->hide();
+    ui->cancelButton->hide();
     ui->progressIndictor->setColor(Qt::white);
     ui->progressIndictor->startAnimation();
     setFlagsKeepingOpacity(Qt::FramelessWindowHint);
@@ -31,12 +35,35 @@ IQWaitingDialog::~IQWaitingDialog()
     delete ui;
 }
 
-void IQWaitingDialog::runTask(QThread *task)
+void IQWaitingDialog::runTask(QThread *task, TaskOptions options)
 {
+    taskOptions = options;
+    percent = -1;
+    cancelling = false;
+    const bool reports = options.testFlag(ReportsProgress);
+    const bool cancels = options.testFlag(CanCancel);
+    ui->percentLabel->setVisible(reports);
+    if (reports)
+        setProgress(0);
+    ui->cancelButton->setVisible(cancels);
+    ui->cancelButton->setEnabled(true);
+    // Wide enough for both of its texts, so the dialog keeps its size when
+    // the button turns to "Cancelling".
+    ui->cancelButton->setText(tr("IDS_CANCELLING"));
+    const int cancellingWidth = ui->cancelButton->sizeHint().width();
+    ui->cancelButton->setText(tr("IDS_CANCEL"));
+    ui->cancelButton->setMinimumWidth(qMax(cancellingWidth, ui->cancelButton->sizeHint().width()));
+    // The button below the indicator makes the dialog taller (and wider
+    // only where its text needs it); without one the designed size stays.
+    if (cancels)
+        resize(size().expandedTo(sizeHint()));
+
     taskRunning = true;
+    runningTask = task;
     connect(task, &QThread::finished, task, &QObject::deleteLater);
     connect(task, &QThread::finished, this, [this] {
         taskRunning = false;
+        runningTask = nullptr;
         close();
     });
     task->start(QThread::InheritPriority);
@@ -44,18 +71,53 @@ void IQWaitingDialog::runTask(QThread *task)
     exec();
 }
 
+void IQWaitingDialog::setProgress(int value)
+{
+    if (!taskOptions.testFlag(ReportsProgress))
+        return;
+    percent = qBound(0, value, 100);
+    // Each language writes a percentage its own way ("%1 %", "%%1", ...);
+    // without a catalogue the number still shows.
+    QString format = tr("IDS_PERCENT");
+    if (!format.contains(QLatin1String("%1")))
+        format = QStringLiteral("%1%");
+    ui->percentLabel->setText(format.arg(QLocale().toString(percent)));
+}
+
+void IQWaitingDialog::on_cancelButton_clicked()
+{
+    requestCancel();
+}
+
+void IQWaitingDialog::requestCancel()
+{
+    if (!taskRunning || !taskOptions.testFlag(CanCancel) || cancelling)
+        return;
+    // The dialog stays until the task has stopped, so that nothing reaches
+    // the data the task still holds; the button tells that it was heard.
+    cancelling = true;
+    ui->cancelButton->setEnabled(false);
+    ui->cancelButton->setText(tr("IDS_CANCELLING"));
+    emit cancelRequested();
+}
+
 void IQWaitingDialog::reject()
 {
     // Escape must not end the dialog early: the task may still be reading
-    // data the user could otherwise change.
-    if (!taskRunning)
+    // data the user could otherwise change. Where the task can stop, it
+    // asks it to.
+    if (taskRunning)
+        requestCancel();
+    else
         QDialog::reject();
 }
 
 void IQWaitingDialog::closeEvent(QCloseEvent *event)
 {
-    if (taskRunning)
+    if (taskRunning) {
+        requestCancel();
         event->ignore();
-    else
+    } else {
         QDialog::closeEvent(event);
+    }
 }

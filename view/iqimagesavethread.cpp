@@ -15,6 +15,11 @@ IQImageSaveThread::IQImageSaveThread(const QImage &image, const QString &filePat
 {
 }
 
+void IQImageSaveThread::cancel()
+{
+    cancelled = true;
+}
+
 void IQImageSaveThread::run()
 {
     QString error;
@@ -26,6 +31,7 @@ void IQImageSaveThread::run()
             emit saveProgress(percent);
         }
     };
-    const bool saved = ImageFileWriter::write(image, filePath, &error, dotsPerInch, progress);
+    const bool saved = ImageFileWriter::write(image, filePath, &error, dotsPerInch, progress,
+                                               &cancelled);
     emit saveFinished(saved, error);
 }

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QThread>
 
+#include <atomic>
+
 // Writes one image to a file on a worker thread, in the format that the file
 // name's suffix names, with the format's default settings. The file is
 // written under a temporary name in the target folder and renamed over the
@@ -24,6 +26,12 @@ public:
 
     void run() override;
 
+public slots:
+    // Asks the running save to stop; safe from any thread. A save stopped
+    // this way reports saved false, leaves a file that was there untouched
+    // and leaves no temporary file behind.
+    void cancel();
+
 signals:
     // `saved` tells whether the file was written; when it was not, `error`
     // is a message for the user naming the file and the cause.
@@ -36,4 +44,5 @@ private:
     QImage image;
     QString filePath;
     int dotsPerInch;
+    std::atomic_bool cancelled{false};
 };

@@ -422,6 +422,10 @@
         <source>Could not save &quot;%1&quot;: the image is %2 x %3 pixels, larger than a BMP file holds. Save it as PNG instead.</source>
         <translation>Не удалось сохранить «%1»: изображение размером %2 x %3 пикс. больше, чем вмещает файл BMP. Сохраните его в формате PNG.</translation>
     </message>
+    <message>
+        <source>Saving &quot;%1&quot; was cancelled.</source>
+        <translation>Сохранение «%1» отменено.</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
@@ -429,6 +433,21 @@
         <source>QT_LAYOUT_DIRECTION</source>
         <comment>Translate this string to the string &apos;LTR&apos; in left-to-right languages or to &apos;RTL&apos; in right-to-left languages (such as Hebrew and Arabic) to get proper widget layout.</comment>
         <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>IQWaitingDialog</name>
+    <message>
+        <source>IDS_CANCEL</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>IDS_CANCELLING</source>
+        <translation>Отмена…</translation>
+    </message>
+    <message>
+        <source>IDS_PERCENT</source>
+        <translation>%1 %</translation>
     </message>
 </context>
 </TS>

@@ -7,6 +7,7 @@
 #include "pngstreamwriter.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QImageReader>
 #include <QImageWriter>
@@ -15,6 +16,7 @@
 
 #include <zlib.h>
 
+#include <atomic>
 #include <cstring>
 
 namespace {
@@ -119,6 +121,8 @@ private slots:
     void pngLeavesOutAlphaOnlyWhenOpaque();
     void huffmanPiecesInflate_data();
     void huffmanPiecesInflate();
+    void cancelKeepsTheOldFile_data();
+    void cancelKeepsTheOldFile();
 
 private:
     QScopedPointer<QTemporaryDir> dir;
@@ -271,6 +275,55 @@ void TestImageFileWriter::pngBandsFormOneStream()
     QCOMPARE(result, Z_STREAM_END);
     QCOMPARE(int(produced), rowBytes * image.height());
     QCOMPARE(left, 0u);
+}
+
+void TestImageFileWriter::cancelKeepsTheOldFile_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("atStart");
+    QTest::newRow("png") << QStringLiteral("m.png") << false;
+    QTest::newRow("jpg") << QStringLiteral("m.jpg") << false;
+    QTest::newRow("bmp") << QStringLiteral("m.bmp") << false;
+    // Qt's own encoders report no progress: cancelled before they start.
+    QTest::newRow("ppm") << QStringLiteral("m.ppm") << true;
+}
+
+// A cancel heard while writing stops at the next band of rows, before the
+// end, and the file that was there stays as it was, with nothing beside it.
+void TestImageFileWriter::cancelKeepsTheOldFile()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, atStart);
+    const QString path = dir->filePath(name);
+    QFile old(path);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    QVERIFY(old.write("the picture that was there") > 0);
+    old.close();
+    const QByteArray before = fileContents(path);
+
+    const QImage image = mosaicLike(1500, 3000);
+    std::atomic_bool cancel(atStart);
+    qint64 lastDone = 0;
+    QString error;
+    QVERIFY(!ImageFileWriter::write(image, path, &error, 300,
+                                    [&](qint64 rows, qint64) {
+                                        lastDone = rows;
+                                        cancel = true;
+                                    },
+                                    &cancel));
+    QCOMPARE(error, ImageFileWriter::cancelledMessage(QDir::toNativeSeparators(path)));
+    if (!atStart) {
+        QVERIFY(lastDone > 0);
+        QVERIFY2(lastDone < image.height(), qPrintable(QString::number(lastDone)));
+    }
+    QCOMPARE(fileContents(path), before);
+    QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList({name}));
+
+    // Without a cancel the same call writes the file.
+    std::atomic_bool never(false);
+    QVERIFY2(ImageFileWriter::write(image, path, &error, 300, WriteProgress(), &never),
+             qPrintable(error));
+    QCOMPARE(QImage(path).size(), image.size());
 }
 
 void TestImageFileWriter::reportsProgress_data()

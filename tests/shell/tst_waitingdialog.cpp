@@ -2,11 +2,18 @@
 #include "qprogressindicator.h"
 
 #include <QPointer>
+#include <QSignalSpy>
 #include <QRunnable>
 #include <QSemaphore>
 #include <QThread>
 #include <QWindow>
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTranslator>
 #include <QtTest>
+
+#include <atomic>
 
 // A task in the program's manner: a QThread that is also a QRunnable and
 // reports one result. It can wait for the test to let it finish.
@@ -30,17 +37,68 @@ private:
     QSemaphore *gate;
 };
 
+// A task that reports how far it has come and then runs until it is let go:
+// by the test through the gate, or by a cancel request.
+class ProgressTask : public QThread, public QRunnable
+{
+    Q_OBJECT
+
+public:
+    explicit ProgressTask(int percent) : percent(percent) {}
+    void run() override
+    {
+        emit progress(percent);
+        gate.acquire();
+        emit done(cancelled);
+    }
+    void release() { gate.release(); }
+
+public slots:
+    void cancel()
+    {
+        cancelled = true;
+        gate.release();
+    }
+
+signals:
+    void progress(int percent);
+    void done(bool cancelled);
+
+private:
+    int percent;
+    QSemaphore gate;
+    std::atomic_bool cancelled{false};
+};
+
 class TestWaitingDialog : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void form();
     void closesWhenTaskEndsAtOnce();
     void resultArrivesBeforeReturn();
     void escapeAndCloseWaitForTask();
     void onScreenAtDesignedSize();
+    void progressLook_data();
+    void progressLook();
+    void cancelStopsTheTask_data();
+    void cancelStopsTheTask();
+    void escapeWithoutCancelDoesNothing();
+    void textsFitInEveryLanguage_data();
+    void textsFitInEveryLanguage();
+
+private:
+    QTranslator english;
 };
+
+void TestWaitingDialog::initTestCase()
+{
+    // The program's own English texts, as the program shows them.
+    QVERIFY(english.load(QStringLiteral(":/qm/montage_en")));
+    QCoreApplication::installTranslator(&english);
+}
 
 void TestWaitingDialog::form()
 {
@@ -142,6 +200,204 @@ void TestWaitingDialog::onScreenAtDesignedSize()
     QCOMPARE(windowSize, QSize(144, 144));
     QCOMPARE(indicatorSize, QSize(120, 120));
     QCOMPARE(indicatorPos, QPoint(12, 12));
+}
+
+// A task that reports progress shows the percentage in the middle of the
+// spinning indicator; one that can stop also shows a Cancel button below
+// it, and only then is the dialog taller than its designed 144 by 144.
+void TestWaitingDialog::progressLook_data()
+{
+    QTest::addColumn<bool>("canCancel");
+    QTest::newRow("progress") << false;
+    QTest::newRow("progress and cancel") << true;
+}
+
+void TestWaitingDialog::progressLook()
+{
+    QFETCH(bool, canCancel);
+    QWidget parent;
+    parent.resize(400, 300);
+    parent.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&parent));
+    IQWaitingDialog dialog(&parent);
+    auto *task = new ProgressTask(37);
+    connect(task, &ProgressTask::progress, &dialog, &IQWaitingDialog::setProgress);
+
+    QString percentText;
+    QRect percentRect, indicatorRect, buttonRect, dialogRect;
+    bool percentVisible = false, buttonVisible = false;
+    QString buttonText;
+    // The task waits for the test, so the dialog is measured while it runs.
+    const auto measure = [&] {
+        QTRY_COMPARE(dialog.progress(), 37);
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QCoreApplication::processEvents();
+        const auto *label = dialog.findChild<QLabel *>(QStringLiteral("percentLabel"));
+        const auto *button = dialog.findChild<QPushButton *>(QStringLiteral("cancelButton"));
+        const auto *indicator = dialog.findChild<QProgressIndicator *>();
+        percentVisible = label->isVisible();
+        percentText = label->text();
+        percentRect = QRect(label->mapTo(&dialog, QPoint(0, 0)), label->size());
+        indicatorRect = QRect(indicator->mapTo(&dialog, QPoint(0, 0)), indicator->size());
+        buttonVisible = button->isVisible();
+        buttonText = button->text();
+        buttonRect = QRect(button->mapTo(&dialog, QPoint(0, 0)), button->size());
+        dialogRect = dialog.rect();
+    };
+    QTimer::singleShot(0, &dialog, [&] {
+        measure();
+        task->release();
+    });
+    dialog.runTask(task, canCancel ? IQWaitingDialog::ReportsProgress | IQWaitingDialog::CanCancel
+                                   : IQWaitingDialog::ReportsProgress);
+
+    QVERIFY(percentVisible);
+    QCOMPARE(percentText, QStringLiteral("37%"));
+    QCOMPARE(indicatorRect.size(), QSize(120, 120));
+    QVERIFY(indicatorRect.contains(percentRect));
+    QCOMPARE(percentRect.center(), indicatorRect.center());
+    QCOMPARE(buttonVisible, canCancel);
+    if (!canCancel) {
+        QCOMPARE(dialogRect.size(), QSize(144, 144));
+        return;
+    }
+    QCOMPARE(buttonText, QStringLiteral("Cancel"));
+    QCOMPARE(dialogRect.width(), 144);
+    QVERIFY(dialogRect.height() > 144);
+    QVERIFY(buttonRect.top() >= indicatorRect.bottom());
+    QVERIFY(dialogRect.contains(buttonRect));
+    QVERIFY(buttonRect.width() >= indicatorRect.width());
+}
+
+// The Cancel button, Escape and a close request each ask the task to stop,
+// once; the dialog says so and stays until the task has ended.
+void TestWaitingDialog::cancelStopsTheTask_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("button") << QStringLiteral("button");
+    QTest::newRow("escape") << QStringLiteral("escape");
+    QTest::newRow("close") << QStringLiteral("close");
+}
+
+void TestWaitingDialog::cancelStopsTheTask()
+{
+    QFETCH(QString, how);
+    QWidget parent;
+    IQWaitingDialog dialog(&parent);
+    auto *task = new ProgressTask(5);
+    connect(task, &ProgressTask::progress, &dialog, &IQWaitingDialog::setProgress);
+    connect(&dialog, &IQWaitingDialog::cancelRequested, task, &ProgressTask::cancel);
+    QSignalSpy requests(&dialog, &IQWaitingDialog::cancelRequested);
+    bool cancelled = false;
+    connect(task, &ProgressTask::done, &parent, [&cancelled](bool value) { cancelled = value; });
+
+    bool stayedOpen = false;
+    QString buttonText;
+    bool buttonEnabled = true;
+    QTimer::singleShot(0, &dialog, [&] {
+        auto *button = dialog.findChild<QPushButton *>(QStringLiteral("cancelButton"));
+        if (how == QLatin1String("button"))
+            QTest::mouseClick(button, Qt::LeftButton);
+        else if (how == QLatin1String("escape"))
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+        else
+            dialog.close();
+        // A second request changes nothing.
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        stayedOpen = dialog.isVisible();
+        buttonText = button->text();
+        buttonEnabled = button->isEnabled();
+    });
+    dialog.runTask(task, IQWaitingDialog::ReportsProgress | IQWaitingDialog::CanCancel);
+
+    QVERIFY(stayedOpen);
+    QCOMPARE(requests.count(), 1);
+    QVERIFY(dialog.isCancelRequested());
+    QCOMPARE(buttonText, QStringLiteral("Cancelling…"));
+    QVERIFY(!buttonEnabled);
+    QVERIFY(cancelled);
+    QVERIFY(!dialog.isVisible());
+}
+
+// A task that reports progress but cannot stop: Escape and a close request
+// leave it running and the dialog open, and nothing asks it to cancel.
+void TestWaitingDialog::escapeWithoutCancelDoesNothing()
+{
+    QWidget parent;
+    IQWaitingDialog dialog(&parent);
+    auto *task = new ProgressTask(50);
+    connect(task, &ProgressTask::progress, &dialog, &IQWaitingDialog::setProgress);
+    connect(&dialog, &IQWaitingDialog::cancelRequested, task, &ProgressTask::cancel);
+    QSignalSpy requests(&dialog, &IQWaitingDialog::cancelRequested);
+
+    bool stayedOpen = false;
+    bool buttonVisible = true;
+    QTimer::singleShot(0, &dialog, [&] {
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        dialog.close();
+        stayedOpen = dialog.isVisible();
+        buttonVisible = dialog.findChild<QPushButton *>(QStringLiteral("cancelButton"))->isVisible();
+        task->release();
+    });
+    dialog.runTask(task, IQWaitingDialog::ReportsProgress);
+
+    QVERIFY(stayedOpen);
+    QVERIFY(!buttonVisible);
+    QCOMPARE(requests.count(), 0);
+    QVERIFY(!dialog.isCancelRequested());
+}
+
+void TestWaitingDialog::textsFitInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("suffix");
+    for (const char *suffix : {"ae", "cn", "da", "de", "du", "en", "fr", "gr", "it", "jp", "no",
+                               "pr", "ru", "sp", "sw", "tk"})
+        QTest::newRow(suffix) << QString::fromLatin1(suffix);
+}
+
+// The percentage and both texts of the button show whole in every
+// language, at the program's font, and the dialog does not change its size
+// when the button turns to "Cancelling".
+void TestWaitingDialog::textsFitInEveryLanguage()
+{
+    QFETCH(QString, suffix);
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(":/qm/montage_") + suffix));
+    QCoreApplication::installTranslator(&translator);
+    const QFont font = QApplication::font();
+    QFont arial(QStringLiteral("Arial"));
+    arial.setPixelSize(13);
+    QApplication::setFont(arial);
+
+    QWidget parent;
+    IQWaitingDialog dialog(&parent);
+    auto *task = new ProgressTask(100);
+    connect(task, &ProgressTask::progress, &dialog, &IQWaitingDialog::setProgress);
+    connect(&dialog, &IQWaitingDialog::cancelRequested, task, &ProgressTask::cancel);
+    QStringList clipped;
+    QSize before, after;
+    const auto fits = [&clipped](const QWidget *widget, const QString &text, int padding) {
+        if (widget->fontMetrics().horizontalAdvance(text) + padding > widget->width())
+            clipped << text;
+    };
+    QTimer::singleShot(0, &dialog, [&] {
+        QCoreApplication::processEvents();
+        auto *label = dialog.findChild<QLabel *>(QStringLiteral("percentLabel"));
+        auto *button = dialog.findChild<QPushButton *>(QStringLiteral("cancelButton"));
+        fits(label, label->text(), 0);
+        fits(button, button->text(), 8);
+        before = dialog.size();
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCoreApplication::processEvents();
+        fits(button, button->text(), 8);
+        after = dialog.size();
+    });
+    dialog.runTask(task, IQWaitingDialog::ReportsProgress | IQWaitingDialog::CanCancel);
+    QCoreApplication::removeTranslator(&translator);
+    QApplication::setFont(font);
+
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1String(", "))));
+    QCOMPARE(after, before);
 }
 
 QTEST_MAIN(TestWaitingDialog)
