@@ -289,7 +289,9 @@ void TestInstall::completes_data()
     QTest::addColumn<QStringList>("expected");
     const QStringList tileSize{QStringLiteral("--tile-size"), QStringLiteral("--tiles-dir")};
     QTest::newRow("long options") << QStringLiteral("tesselon-cli --til") << tileSize;
-    QTest::newRow("one option") << QStringLiteral("tesselon-cli --no") << QStringList{QStringLiteral("--no-match-color")};
+    QTest::newRow("one option") << QStringLiteral("tesselon-cli --no-m") << QStringList{QStringLiteral("--no-match-color")};
+    QTest::newRow("options sharing a prefix") << QStringLiteral("tesselon-cli --no-")
+                                              << QStringList{QStringLiteral("--no-match-color"), QStringLiteral("--no-recurse")};
     QTest::newRow("short options") << QStringLiteral("tesselon-cli -q -") << QStringList();  // filled in below
     QTest::newRow("mode values") << QStringLiteral("tesselon-cli -c 80 --mode ")
                                  << QStringList{QStringLiteral("interlace"), QStringLiteral("tile")};
