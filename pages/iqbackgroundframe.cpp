@@ -40,8 +40,13 @@ IQBackgroundFrame::IQBackgroundFrame(QWidget *parent)
     setZoomSlider(ui->zoomSlider);
 
     // A picture dropped anywhere on the page, the image view included,
-    // becomes the background.
+    // becomes the background. The view's container would hand drags on to
+    // the view's window, which takes none: the page answers them there.
     setAcceptDrops(true);
+    for (int i = 0; i < ui->graphicsLayout->count(); ++i) {
+        if (QWidget *container = ui->graphicsLayout->itemAt(i)->widget())
+            container->installEventFilter(this);
+    }
 }
 
 IQBackgroundFrame::~IQBackgroundFrame()
@@ -78,6 +83,25 @@ QString IQBackgroundFrame::droppedPicture(const QMimeData *mime)
     if (!info.isFile() || !IQFolderListingThread::isPictureName(info.fileName()))
         return QString();
     return path;
+}
+
+bool IQBackgroundFrame::eventFilter(QObject *watched, QEvent *event)
+{
+    if (!watched->isWidgetType() || ui->graphicsLayout->indexOf(static_cast<QWidget *>(watched)) < 0)
+        return IQOpenGLImageFrame::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+        dragMoveEvent(static_cast<QDragMoveEvent *>(event));
+        return true;
+    case QEvent::DragLeave:
+        return true;
+    case QEvent::Drop:
+        dropEvent(static_cast<QDropEvent *>(event));
+        return true;
+    default:
+        return IQOpenGLImageFrame::eventFilter(watched, event);
+    }
 }
 
 void IQBackgroundFrame::dragEnterEvent(QDragEnterEvent *event)

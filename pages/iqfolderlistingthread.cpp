@@ -6,13 +6,17 @@
 
 namespace {
 
-// The suffixes of the formats Qt's image readers know, lower case.
-QStringList pictureSuffixes()
+// The suffixes of the formats Qt's image readers know, lower case. The
+// plugins are found once per run, so the list is made once too.
+const QStringList &pictureSuffixes()
 {
-    QStringList suffixes;
-    const QList<QByteArray> formats = QImageReader::supportedImageFormats();
-    for (const QByteArray &format : formats)
-        suffixes << QString::fromLatin1(format).toLower();
+    static const QStringList suffixes = [] {
+        QStringList list;
+        const QList<QByteArray> formats = QImageReader::supportedImageFormats();
+        for (const QByteArray &format : formats)
+            list << QString::fromLatin1(format).toLower();
+        return list;
+    }();
     return suffixes;
 }
 

@@ -44,7 +44,7 @@ private:
     // Sends a drag of `urls` over the page (the image view's container
     // hands it on to the page), then drops it when `drop`; true when the
     // page took it.
-    bool dragOntoPage(const QList<QUrl> &urls, bool drop);
+    bool dragOntoPage(const QList<QUrl> &urls, bool drop, QWidget *target = nullptr);
     QLabel *sizeLabel() const { return page->findChild<QLabel *>(QStringLiteral("sizeLabel")); }
     QPushButton *nextButton() const { return page->findChild<QPushButton *>(QStringLiteral("nextButn")); }
 
@@ -222,18 +222,20 @@ void TestBackgroundFrame::leavingAndComingBack()
     QCOMPARE(changed.count(), 1);
 }
 
-bool TestBackgroundFrame::dragOntoPage(const QList<QUrl> &urls, bool drop)
+bool TestBackgroundFrame::dragOntoPage(const QList<QUrl> &urls, bool drop, QWidget *target)
 {
     QMimeData mime;
     mime.setUrls(urls);
-    const QPoint where = page->rect().center();
+    if (!target)
+        target = page.get();
+    const QPoint where = target->rect().center();
     const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction | Qt::LinkAction;
     QDragEnterEvent enter(where, actions, &mime, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(page.get(), &enter);
+    QCoreApplication::sendEvent(target, &enter);
     if (!enter.isAccepted() || !drop)
         return enter.isAccepted();
     QDropEvent dropEvent(where, actions, &mime, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(page.get(), &dropEvent);
+    QCoreApplication::sendEvent(target, &dropEvent);
     return dropEvent.isAccepted() && dropEvent.dropAction() == Qt::CopyAction;
 }
 
@@ -248,7 +250,15 @@ void TestBackgroundFrame::dropsAPicture()
     IQSettings::instance()->setLastOpenDir(folder);
     QSignalSpy changed(page.get(), &IQBackgroundFrame::imageChanged);
 
-    QVERIFY(dragOntoPage({QUrl::fromLocalFile(path)}, true));
+    // Dropped onto the image view, where the window system hands it to the
+    // view's container.
+    QWidget *container = nullptr;
+    for (QWidget *child : page->findChildren<QWidget *>()) {
+        if (qstrcmp(child->metaObject()->className(), "QWindowContainer") == 0)
+            container = child;
+    }
+    QVERIFY(container);
+    QVERIFY(dragOntoPage({QUrl::fromLocalFile(path)}, true, container));
     QTRY_COMPARE_WITH_TIMEOUT(changed.count(), 1, 20000);
     QCOMPARE(sizeLabel()->text(), QStringLiteral("123 x 45 IDS_PIX"));
     QCOMPARE(MontageProject::instance()->background().pixel(60, 20), image.pixel(60, 20));
