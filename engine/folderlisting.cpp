@@ -126,10 +126,10 @@ bool FolderListing::Walk::read(const QString &folder, QStringList &files, QStrin
     if (!info.isDir() || canonical.isEmpty() || visited.contains(canonical))
         return false;
     visited.insert(canonical);
-    const QDir dir(folder);
-    if (!dir.isReadable())
+    const QDir entryDir(folder);
+    if (!entryDir.isReadable())
         return false;
-    const QFileInfoList entries = dir.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
+    const QFileInfoList entries = entryDir.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
     for (const QFileInfo &entry : entries) {
         const QString name = entry.fileName();
         if (hidden(name))
