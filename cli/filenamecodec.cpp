@@ -10,9 +10,7 @@
 #include <cstdio>
 
 #ifdef Q_OS_LINUX
-#include <dirent.h>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -154,46 +152,6 @@ QString FileNameCodec::shown(const QString &name)
             c = QChar(QChar::ReplacementCharacter);
     }
     return text;
-}
-
-QStringList FileNameCodec::filesIn(const QString &dir, const QStringList &suffixes)
-{
-    const auto wanted = [&suffixes](const QString &name) {
-        if (name.startsWith(QLatin1Char('.')))
-            return false;
-        const int dot = name.lastIndexOf(QLatin1Char('.'));
-        return dot > 0 && suffixes.contains(name.mid(dot + 1).toLower());
-    };
-    QStringList names;
-#ifdef Q_OS_LINUX
-    // Read as bytes: names the locale's encoding cannot express stay whole.
-    DIR *stream = ::opendir(encode(dir).constData());
-    if (!stream)
-        return QStringList();
-    const QByteArray prefix = encode(dir) + QByteArray(1, '/');
-    while (const dirent *entry = ::readdir(stream)) {
-        const QByteArray bytes(entry->d_name);
-        const QString name = decode(bytes);
-        struct stat status;
-        // Regular files only (links followed): a FIFO or device would block.
-        if (wanted(name) && ::stat(QByteArray(prefix + bytes).constData(), &status) == 0
-            && S_ISREG(status.st_mode))
-            names << name;
-    }
-    ::closedir(stream);
-#else
-    const QStringList entries = QDir(dir).entryList(QDir::Files);
-    for (const QString &name : entries) {
-        if (wanted(name))
-            names << name;
-    }
-#endif
-    std::sort(names.begin(), names.end());
-    QStringList paths;
-    const QDir folder(dir);
-    for (const QString &name : qAsConst(names))
-        paths << folder.filePath(name);
-    return paths;
 }
 
 bool FileNameCodec::rename(const QString &from, const QString &to, QString *error)

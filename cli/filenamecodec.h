@@ -33,11 +33,6 @@ public:
     // `name` for messages: each raw byte shown as U+FFFD.
     static QString shown(const QString &name);
 
-    // Every file of the folder `dir` (hidden ones left out) whose name ends
-    // in one of `suffixes` (lower case, without the dot; any case matches),
-    // sorted by name, as names that lead back to their files.
-    static QStringList filesIn(const QString &dir, const QStringList &suffixes);
-
     // Renames the file `from` (a path without raw bytes) to `to`, replacing
     // a file there at once. False with the system's reason in `error`.
     static bool rename(const QString &from, const QString &to, QString *error);

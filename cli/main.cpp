@@ -3,6 +3,7 @@
 // Tesselon window, so both give the same picture for the same inputs.
 
 #include "filenamecodec.h"
+#include "folderlisting.h"
 #include "imagefilewriter.h"
 #include "imageguard.h"
 #include "montageproject.h"
@@ -73,14 +74,18 @@ bool hasMosaicSuffix(const QString &fileName)
            || suffix == QLatin1String("png") || suffix == QLatin1String("bmp");
 }
 
-// Every picture file of `dir` that the image readers know, sorted by name.
-QStringList picturesIn(const QString &dir)
+// Every picture file of `dir` that the image readers know, and of its
+// subfolders when `recursive`, in the order the window adds a folder in.
+QStringList picturesIn(const QString &dir, bool recursive)
 {
     QStringList suffixes;
     const QList<QByteArray> formats = QImageReader::supportedImageFormats();
     for (const QByteArray &format : formats)
         suffixes << QString::fromLatin1(format).toLower();
-    return FileNameCodec::filesIn(dir, suffixes);
+    FolderListing listing(suffixes);
+    listing.setRecursive(recursive);
+    listing.setNameCodec(&FileNameCodec::encode, &FileNameCodec::decode);
+    return listing.list(dir);
 }
 
 // A file name as the messages show it.
@@ -218,8 +223,11 @@ int main(int argc, char *argv[])
         QStringLiteral("Write the mosaic to FILE (required; .jpg, .jpeg, .png or .bmp)."),
         QStringLiteral("FILE"));
     const QCommandLineOption tilesDirOption({QStringLiteral("t"), QStringLiteral("tiles-dir")},
-        QStringLiteral("Add every picture file of DIR, sorted by name, after the TILE arguments."),
+        QStringLiteral("Add every picture file of DIR and of its subfolders after the TILE arguments: "
+                       "a folder's own pictures sorted by name, then each subfolder in turn."),
         QStringLiteral("DIR"));
+    const QCommandLineOption noRecurseOption(QStringLiteral("no-recurse"),
+        QStringLiteral("With -t: read DIR alone, not its subfolders."));
     const QCommandLineOption columnsOption({QStringLiteral("c"), QStringLiteral("columns")},
         QStringLiteral("Number of tile columns, 20 to 200 (default 100; fewer than 60 give 60)."),
         QStringLiteral("N"));
@@ -252,7 +260,7 @@ int main(int argc, char *argv[])
         QStringLiteral("N"));
     const QCommandLineOption quietOption({QStringLiteral("q"), QStringLiteral("quiet")},
         QStringLiteral("Show no progress."));
-    parser.addOptions({outputOption, tilesDirOption, columnsOption, tileSizeOption, modeOption,
+    parser.addOptions({outputOption, tilesDirOption, noRecurseOption, columnsOption, tileSizeOption, modeOption,
                        frameOption, noMatchOption, chooseOption, tintStrengthOption,
                        repeatDistanceOption, maxUsesOption, dpiOption, quietOption});
     const QCommandLineOption noCacheOption(QStringLiteral("no-cache"),
@@ -339,7 +347,7 @@ int main(int argc, char *argv[])
         const QString dirPath = parser.value(tilesDirOption);
         if (dirPath.isEmpty() || !QFileInfo(FileNameCodec::openable(dirPath)).isDir())
             return fail(BadArguments, QStringLiteral("tiles folder '%1' does not exist").arg(shown(dirPath)));
-        tiles << picturesIn(dirPath);
+        tiles << picturesIn(dirPath, !parser.isSet(noRecurseOption));
     }
 
     const bool quiet = parser.isSet(quietOption);

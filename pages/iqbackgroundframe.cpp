@@ -2,13 +2,19 @@
 #include "ui_iqbackgroundframe.h"
 
 #include "imagefiledialogs.h"
+#include "iqfolderlistingthread.h"
 #include "iqimagereadthread.h"
 #include "iqsettings.h"
 #include "iqwaitingdialog.h"
 #include "messageboxes.h"
 #include "montageproject.h"
 
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileInfo>
+#include <QMimeData>
+#include <QTimer>
+#include <QUrl>
 
 IQBackgroundFrame::IQBackgroundFrame(QWidget *parent)
     : IQOpenGLImageFrame(parent)
@@ -32,6 +38,15 @@ IQBackgroundFrame::IQBackgroundFrame(QWidget *parent)
     ui->graphicsLayout->removeWidget(ui->graphicsView);
     attachView(ui->graphicsLayout);
     setZoomSlider(ui->zoomSlider);
+
+    // A picture dropped anywhere on the page, the image view included,
+    // becomes the background. The view's container would hand drags on to
+    // the view's window, which takes none: the page answers them there.
+    setAcceptDrops(true);
+    for (int i = 0; i < ui->graphicsLayout->count(); ++i) {
+        if (QWidget *container = ui->graphicsLayout->itemAt(i)->widget())
+            container->installEventFilter(this);
+    }
 }
 
 IQBackgroundFrame::~IQBackgroundFrame()
@@ -47,9 +62,75 @@ void IQBackgroundFrame::selectBackground()
         || files.isEmpty())
         return;
 
-    const QString path = files.first();
+    openBackgroundFile(files.first());
+}
+
+void IQBackgroundFrame::openBackgroundFile(const QString &path)
+{
     IQSettings::instance()->setLastOpenDir(QFileInfo(path).path());
     readBackground(path);
+}
+
+QString IQBackgroundFrame::droppedPicture(const QMimeData *mime)
+{
+    if (!mime || !mime->hasUrls())
+        return QString();
+    const QList<QUrl> urls = mime->urls();
+    if (urls.size() != 1 || !urls.first().isLocalFile())
+        return QString();
+    const QString path = urls.first().toLocalFile();
+    const QFileInfo info(path);
+    if (!info.isFile() || !IQFolderListingThread::isPictureName(info.fileName()))
+        return QString();
+    return path;
+}
+
+bool IQBackgroundFrame::eventFilter(QObject *watched, QEvent *event)
+{
+    if (!watched->isWidgetType() || ui->graphicsLayout->indexOf(static_cast<QWidget *>(watched)) < 0)
+        return IQOpenGLImageFrame::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+        dragMoveEvent(static_cast<QDragMoveEvent *>(event));
+        return true;
+    case QEvent::DragLeave:
+        return true;
+    case QEvent::Drop:
+        dropEvent(static_cast<QDropEvent *>(event));
+        return true;
+    default:
+        return IQOpenGLImageFrame::eventFilter(watched, event);
+    }
+}
+
+void IQBackgroundFrame::dragEnterEvent(QDragEnterEvent *event)
+{
+    dragMoveEvent(event);
+}
+
+void IQBackgroundFrame::dragMoveEvent(QDragMoveEvent *event)
+{
+    if (droppedPicture(event->mimeData()).isEmpty() || !(event->possibleActions() & Qt::CopyAction)) {
+        event->ignore();
+        return;
+    }
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+}
+
+void IQBackgroundFrame::dropEvent(QDropEvent *event)
+{
+    const QString path = droppedPicture(event->mimeData());
+    if (path.isEmpty() || !(event->possibleActions() & Qt::CopyAction)) {
+        event->ignore();
+        return;
+    }
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    // Read once the drop is over: the program the picture came from waits
+    // for the drop to end, and the read waits behind a modal dialog.
+    QTimer::singleShot(0, this, [this, path] { openBackgroundFile(path); });
 }
 
 void IQBackgroundFrame::readBackground(const QString &path)

@@ -4,6 +4,7 @@
 
 #include <QImage>
 
+class QMimeData;
 namespace Ui { class IQBackgroundFrame; }
 
 // Step 1 of the wizard: the user picks the background image. The page shows
@@ -19,8 +20,15 @@ public:
 
     // Asks for an image file (starting in the remembered folder) and reads it.
     void selectBackground();
+    // Opens `path` as a file chosen in the open dialog is opened: its folder
+    // is remembered and the file read.
+    void openBackgroundFile(const QString &path);
     // Reads `path` on a worker thread behind the waiting dialog.
     void readBackground(const QString &path);
+    // The one local picture file a drag holds; empty for anything else
+    // (several files, a folder, another kind of file, a place that is not
+    // local).
+    static QString droppedPicture(const QMimeData *mime);
     // Shows `image` as the background and stores it in the project; a null
     // image tells the user the file could not be opened and changes nothing.
     void setBackgroundImage(const QImage &image);
@@ -35,6 +43,12 @@ signals:
     // A new background is shown; `image` is the view's image.
     void imageChanged(const QImage *image);
     void next(QFrame *frame);
+
+protected:
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private slots:
     void on_selectBKButton_clicked();

@@ -2,13 +2,19 @@
 #include "ui_iqtilesframe.h"
 
 #include "imagefiledialogs.h"
+#include "iqfolderlistingthread.h"
 #include "iqsettings.h"
 #include "iqtilereadingthread.h"
+#include "messageboxes.h"
 #include "montageproject.h"
 
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileInfo>
 #include <QListWidgetItem>
+#include <QMimeData>
+#include <QUrl>
 
 IQTilesFrame::IQTilesFrame(QWidget *parent)
     : QFrame(parent)
@@ -24,6 +30,9 @@ IQTilesFrame::IQTilesFrame(QWidget *parent)
     ui->selectTileButn->setText(tr("IDS_SELECT_TILES"));
     ui->removeTileButn->setText(tr("IDS_REMOVE_TILE"));
     ui->nextButn->setText(tr("IDS_NEXT"));
+    ui->addFolderButn->setText(tr("IDS_ADD_FOLDER"));
+    ui->addFolderButn->setToolTip(tr("IDS_ADD_FOLDER_TIP"));
+    updateTileCount();
 
     ui->nextButn->setEnabled(false);
     ui->removeTileButn->setEnabled(false);
@@ -43,6 +52,12 @@ IQTilesFrame::IQTilesFrame(QWidget *parent)
             this, &IQTilesFrame::updateRemoveButton);
 
     threadPool.setMaxThreadCount(5);
+
+    // Files and folders dropped onto the list (or anywhere on the page) are
+    // added; a drag of rows inside the list stays the list's own.
+    setAcceptDrops(true);
+    ui->tileListView->viewport()->setAcceptDrops(true);
+    ui->tileListView->viewport()->installEventFilter(this);
 }
 
 IQTilesFrame::~IQTilesFrame()
@@ -51,6 +66,12 @@ IQTilesFrame::~IQTilesFrame()
     // After that no task runs any more, and the rows' tasks can go (a task
     // that has run but not yet handed its thumbnail over takes its pending
     // hand-over with it).
+    pendingFolders.clear();
+    if (listing) {
+        listing->abort();
+        listing->wait();
+        delete listing;
+    }
     threadPool.clear();
     threadPool.waitForDone();
     for (int i = 0; i < ui->tileListView->count(); ++i)
@@ -89,9 +110,133 @@ void IQTilesFrame::addTiles(const QStringList &paths)
         row->setData(TileTaskRole, QVariant::fromValue(task));
         row->setData(TilePathRole, path);
         threadPool.start(task, 0);
-
-        ui->nextButn->setEnabled(true);
     }
+    updateNextButton();
+    updateTileCount();
+}
+
+void IQTilesFrame::selectFolder()
+{
+    const QString startDir = IQSettings::instance()->lastOpenTileDir();
+    QString folder;
+    if (openFolderDialog(this, folder, startDir) != QDialog::Accepted || folder.isEmpty())
+        return;
+
+    IQSettings::instance()->setLastOpenTileDir(folder);
+    addFolders({folder});
+}
+
+void IQTilesFrame::addFolders(const QStringList &paths)
+{
+    if (paths.isEmpty())
+        return;
+    pendingFolders.append(paths);
+    startNextListing();
+}
+
+void IQTilesFrame::startNextListing()
+{
+    if (listing || pendingFolders.isEmpty()) {
+        updateNextButton();
+        return;
+    }
+    listing = new IQFolderListingThread(pendingFolders.takeFirst(), this);
+    listingFound = 0;
+    // Both arrive queued, in the order the worker sent them: every batch
+    // before the end.
+    connect(listing, &IQFolderListingThread::picturesFound, this, [this](const QStringList &paths) {
+        listingFound += paths.size();
+        addTiles(paths);
+    });
+    connect(listing, &QThread::finished, this, &IQTilesFrame::listingFinished);
+    listing->start();
+    updateNextButton();
+}
+
+void IQTilesFrame::listingFinished()
+{
+    if (!listing)
+        return;
+    listing->wait();
+    delete listing;
+    listing = nullptr;
+    const bool noneFound = listingFound == 0;
+    startNextListing();
+    if (!isAddingFolders())
+        emit foldersAdded();
+    if (noneFound)
+        showWarning(this, tr("IDS_NO_PICTURES_FOUND"), tr("IDS_OK"));
+}
+
+QStringList IQTilesFrame::droppedTiles(const QMimeData *mime)
+{
+    QStringList paths;
+    if (!mime || !mime->hasUrls())
+        return paths;
+    const QList<QUrl> urls = mime->urls();
+    for (const QUrl &url : urls) {
+        if (!url.isLocalFile())
+            continue;
+        const QString path = url.toLocalFile();
+        const QFileInfo info(path);
+        if (info.isDir() || (info.isFile() && IQFolderListingThread::isPictureName(info.fileName())))
+            paths.append(path);
+    }
+    return paths;
+}
+
+bool IQTilesFrame::handleDrag(QDropEvent *event, bool drop)
+{
+    const QStringList paths = droppedTiles(event->mimeData());
+    if (paths.isEmpty() || !(event->possibleActions() & Qt::CopyAction)) {
+        event->ignore();
+        return true;
+    }
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    if (drop)
+        addFolders(paths);
+    return true;
+}
+
+void IQTilesFrame::dragEnterEvent(QDragEnterEvent *event)
+{
+    handleDrag(event, false);
+}
+
+void IQTilesFrame::dragMoveEvent(QDragMoveEvent *event)
+{
+    handleDrag(event, false);
+}
+
+void IQTilesFrame::dropEvent(QDropEvent *event)
+{
+    handleDrag(event, true);
+}
+
+bool IQTilesFrame::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ui->tileListView->viewport()) {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::DragEnter || type == QEvent::DragMove || type == QEvent::Drop) {
+            auto *dropEvent = static_cast<QDropEvent *>(event);
+            // Rows dragged within the list are the list's business.
+            if (dropEvent->source() != ui->tileListView)
+                return handleDrag(dropEvent, type == QEvent::Drop);
+        }
+    }
+    return QFrame::eventFilter(watched, event);
+}
+
+void IQTilesFrame::updateNextButton()
+{
+    // A folder still being read would be handed over in part.
+    ui->nextButn->setEnabled(!tilePaths.isEmpty() && !isAddingFolders());
+}
+
+void IQTilesFrame::updateTileCount()
+{
+    ui->tileCountLabel->setText(tr("IDS_TILE_COUNT", nullptr, tilePaths.size()));
 }
 
 IQTileReadingThread *IQTilesFrame::taskOf(const QListWidgetItem *row)
@@ -148,7 +293,8 @@ void IQTilesFrame::on_removeTileButn_clicked()
         tilePaths.removeOne(row->data(TilePathRole).toString());
         delete row;
     }
-    ui->nextButn->setEnabled(!tilePaths.isEmpty());
+    updateNextButton();
+    updateTileCount();
 }
 
 void IQTilesFrame::on_backButn_clicked()
@@ -159,6 +305,11 @@ void IQTilesFrame::on_backButn_clicked()
 void IQTilesFrame::on_selectTileButn_clicked()
 {
     selectTiles();
+}
+
+void IQTilesFrame::on_addFolderButn_clicked()
+{
+    selectFolder();
 }
 
 void IQTilesFrame::on_nextButn_clicked()

@@ -5,7 +5,10 @@
 #include <QStringList>
 #include <QThreadPool>
 
+class QDropEvent;
 class QListWidgetItem;
+class QMimeData;
+class IQFolderListingThread;
 class IQTileReadingThread;
 namespace Ui { class IQTilesFrame; }
 
@@ -31,26 +34,59 @@ public:
     void selectTiles();
     // Appends one row per path, in order, and queues its thumbnail.
     void addTiles(const QStringList &paths);
+    // Asks for a folder (starting in the remembered tile folder) and adds
+    // its pictures and those of its subfolders.
+    void selectFolder();
+    // Adds the pictures of folders and the picture files among `paths`, in
+    // their order, as a worker thread finds them (see FolderListing); rows
+    // follow in batches. Later calls wait for the earlier ones.
+    void addFolders(const QStringList &paths);
+    // Whether folders are still being read; Next waits until they are.
+    bool isAddingFolders() const { return listing != nullptr; }
     // The paths of the rows, in row order.
     const QStringList &chosenPaths() const { return tilePaths; }
+
+    // The local folders and picture files of a drag, in its order; empty
+    // when it holds none (other files, or places that are not local).
+    static QStringList droppedTiles(const QMimeData *mime);
 
 signals:
     void back(QFrame *frame);
     void next(QFrame *frame);
+    // Every folder asked for so far has been read and its rows added.
+    void foldersAdded();
+
+protected:
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private slots:
     void on_backButn_clicked();
     void on_selectTileButn_clicked();
     void on_nextButn_clicked();
     void on_removeTileButn_clicked();
+    void on_addFolderButn_clicked();
 
 private:
     void setTileIcon(QIcon tileIcon, int index);
     void updateRemoveButton();
+    void updateNextButton();
+    void updateTileCount();
+    void startNextListing();
+    void listingFinished();
+    // Takes a drag or drop event from outside the list; true when handled.
+    bool handleDrag(QDropEvent *event, bool drop);
     QListWidgetItem *rowOfTask(IQTileReadingThread *task, int index) const;
     static IQTileReadingThread *taskOf(const QListWidgetItem *row);
 
     Ui::IQTilesFrame *ui;
     QThreadPool threadPool;
     QStringList tilePaths;
+    // Folders waiting to be read, one entry per addFolders() call, and the
+    // listing running now with the number of pictures it has found.
+    QList<QStringList> pendingFolders;
+    IQFolderListingThread *listing = nullptr;
+    int listingFound = 0;
 };

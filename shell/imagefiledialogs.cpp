@@ -75,3 +75,21 @@ int saveImageDialog(QWidget *parent, QString &file, const QString &startDir,
     }
     return result;
 }
+
+int openFolderDialog(QWidget *parent, QString &folder, const QString &startDir)
+{
+    QFileDialog dialog(parent, QObject::tr("Add Folder of Tiles"));
+    if (!startDir.isEmpty())
+        dialog.setDirectory(startDir);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly, true);
+
+    const int result = dialog.exec();
+    if (result == QDialog::Accepted) {
+        const QStringList selected = dialog.selectedFiles();
+        if (!selected.isEmpty())
+            folder = selected.first();
+    }
+    return result;
+}

@@ -24,3 +24,7 @@ int openImageDialog(QWidget *parent, QStringList &files, const QString &startDir
 // keeps it unchanged.
 int saveImageDialog(QWidget *parent, QString &file, const QString &startDir,
                     const QString &filter);
+
+// Picks an existing folder. Returns the dialog's result; `folder` is
+// assigned only when the user accepted.
+int openFolderDialog(QWidget *parent, QString &folder, const QString &startDir);

@@ -157,6 +157,33 @@
         <source>IDS_NEXT</source>
         <translation>التالي</translation>
     </message>
+    <message>
+        <source>IDS_ADD_FOLDER</source>
+        <translation>إضافة مجلد</translation>
+    </message>
+    <message>
+        <source>IDS_ADD_FOLDER_TIP</source>
+        <translation>يضيف صور مجلد ومجلداته الفرعية كبلاطات. يمكنك أيضًا إفلات الملفات والمجلدات على القائمة.</translation>
+    </message>
+    <message numerus="yes">
+        <source>IDS_TILE_COUNT</source>
+        <translation>
+            <numerusform>لا توجد بلاطات</numerusform>
+            <numerusform>بلاطة واحدة</numerusform>
+            <numerusform>بلاطتان</numerusform>
+            <numerusform>%n بلاطات</numerusform>
+            <numerusform>%n بلاطة</numerusform>
+            <numerusform>%n بلاطة</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>IDS_NO_PICTURES_FOUND</source>
+        <translation>لم يتم العثور على أي صور في المجلد أو مجلداته الفرعية.</translation>
+    </message>
+    <message>
+        <source>IDS_OK</source>
+        <translation>موافق</translation>
+    </message>
 </context>
 <context>
     <name>IQMontageFrame</name>
@@ -374,6 +401,10 @@
     <message>
         <source>Save File</source>
         <translation>حفظ الملف</translation>
+    </message>
+    <message>
+        <source>Add Folder of Tiles</source>
+        <translation>إضافة مجلد بلاطات</translation>
     </message>
 </context>
 <context>

@@ -157,6 +157,28 @@
         <source>IDS_NEXT</source>
         <translation>下一步</translation>
     </message>
+    <message>
+        <source>IDS_ADD_FOLDER</source>
+        <translation>添加文件夹</translation>
+    </message>
+    <message>
+        <source>IDS_ADD_FOLDER_TIP</source>
+        <translation>将文件夹及其子文件夹中的图片添加为拼贴图片。也可以将文件和文件夹拖放到列表中。</translation>
+    </message>
+    <message numerus="yes">
+        <source>IDS_TILE_COUNT</source>
+        <translation>
+            <numerusform>%n 张拼贴图片</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>IDS_NO_PICTURES_FOUND</source>
+        <translation>在该文件夹及其子文件夹中未找到任何图片。</translation>
+    </message>
+    <message>
+        <source>IDS_OK</source>
+        <translation>确定</translation>
+    </message>
 </context>
 <context>
     <name>IQMontageFrame</name>
@@ -374,6 +396,10 @@
     <message>
         <source>Save File</source>
         <translation>保存文件</translation>
+    </message>
+    <message>
+        <source>Add Folder of Tiles</source>
+        <translation>添加拼贴图片文件夹</translation>
     </message>
 </context>
 <context>

@@ -157,6 +157,29 @@
         <source>IDS_NEXT</source>
         <translation>Næste</translation>
     </message>
+    <message>
+        <source>IDS_ADD_FOLDER</source>
+        <translation>Tilføj mappe</translation>
+    </message>
+    <message>
+        <source>IDS_ADD_FOLDER_TIP</source>
+        <translation>Tilføjer billederne i en mappe og dens undermapper som fliser. Filer og mapper kan også trækkes ind på listen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>IDS_TILE_COUNT</source>
+        <translation>
+            <numerusform>%n flise</numerusform>
+            <numerusform>%n fliser</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>IDS_NO_PICTURES_FOUND</source>
+        <translation>Der blev ikke fundet nogen billeder i mappen eller dens undermapper.</translation>
+    </message>
+    <message>
+        <source>IDS_OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>IQMontageFrame</name>
@@ -374,6 +397,10 @@
     <message>
         <source>Save File</source>
         <translation>Gem fil</translation>
+    </message>
+    <message>
+        <source>Add Folder of Tiles</source>
+        <translation>Tilføj mappe med fliser</translation>
     </message>
 </context>
 <context>

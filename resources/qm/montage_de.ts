@@ -157,6 +157,29 @@
         <source>IDS_NEXT</source>
         <translation>Weiter</translation>
     </message>
+    <message>
+        <source>IDS_ADD_FOLDER</source>
+        <translation>Ordner hinzufügen</translation>
+    </message>
+    <message>
+        <source>IDS_ADD_FOLDER_TIP</source>
+        <translation>Fügt die Bilder eines Ordners und seiner Unterordner als Kacheln hinzu. Dateien und Ordner können auch auf die Liste gezogen werden.</translation>
+    </message>
+    <message numerus="yes">
+        <source>IDS_TILE_COUNT</source>
+        <translation>
+            <numerusform>%n Kachel</numerusform>
+            <numerusform>%n Kacheln</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>IDS_NO_PICTURES_FOUND</source>
+        <translation>Im Ordner und seinen Unterordnern wurden keine Bilder gefunden.</translation>
+    </message>
+    <message>
+        <source>IDS_OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>IQMontageFrame</name>
@@ -374,6 +397,10 @@
     <message>
         <source>Save File</source>
         <translation>Datei speichern</translation>
+    </message>
+    <message>
+        <source>Add Folder of Tiles</source>
+        <translation>Ordner mit Kacheln hinzufügen</translation>
     </message>
 </context>
 <context>

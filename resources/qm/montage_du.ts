@@ -157,6 +157,29 @@
         <source>IDS_NEXT</source>
         <translation>Volgende</translation>
     </message>
+    <message>
+        <source>IDS_ADD_FOLDER</source>
+        <translation>Map toevoegen</translation>
+    </message>
+    <message>
+        <source>IDS_ADD_FOLDER_TIP</source>
+        <translation>Voegt de afbeeldingen van een map en de submappen toe als tegels. Bestanden en mappen kunnen ook naar de lijst worden gesleept.</translation>
+    </message>
+    <message numerus="yes">
+        <source>IDS_TILE_COUNT</source>
+        <translation>
+            <numerusform>%n tegel</numerusform>
+            <numerusform>%n tegels</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>IDS_NO_PICTURES_FOUND</source>
+        <translation>Er zijn geen afbeeldingen gevonden in de map of de submappen.</translation>
+    </message>
+    <message>
+        <source>IDS_OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>IQMontageFrame</name>
@@ -374,6 +397,10 @@
     <message>
         <source>Save File</source>
         <translation>Bestand opslaan</translation>
+    </message>
+    <message>
+        <source>Add Folder of Tiles</source>
+        <translation>Map met tegels toevoegen</translation>
     </message>
 </context>
 <context>

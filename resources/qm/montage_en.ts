@@ -157,6 +157,29 @@
         <source>IDS_NEXT</source>
         <translation>Next</translation>
     </message>
+    <message>
+        <source>IDS_ADD_FOLDER</source>
+        <translation>Add Folder</translation>
+    </message>
+    <message>
+        <source>IDS_ADD_FOLDER_TIP</source>
+        <translation>Adds the pictures of a folder and of its subfolders as tiles. Files and folders can also be dropped onto the list.</translation>
+    </message>
+    <message numerus="yes">
+        <source>IDS_TILE_COUNT</source>
+        <translation>
+            <numerusform>%n tile</numerusform>
+            <numerusform>%n tiles</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>IDS_NO_PICTURES_FOUND</source>
+        <translation>No pictures were found in the folder or its subfolders.</translation>
+    </message>
+    <message>
+        <source>IDS_OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>IQMontageFrame</name>
@@ -374,6 +397,10 @@
     <message>
         <source>Save File</source>
         <translation>Save File</translation>
+    </message>
+    <message>
+        <source>Add Folder of Tiles</source>
+        <translation>Add Folder of Tiles</translation>
     </message>
 </context>
 <context>

@@ -157,6 +157,29 @@
         <source>IDS_NEXT</source>
         <translation>Suivant</translation>
     </message>
+    <message>
+        <source>IDS_ADD_FOLDER</source>
+        <translation>Ajouter un dossier</translation>
+    </message>
+    <message>
+        <source>IDS_ADD_FOLDER_TIP</source>
+        <translation>Ajoute comme tuiles les images d&apos;un dossier et de ses sous-dossiers. Vous pouvez aussi déposer des fichiers et des dossiers sur la liste.</translation>
+    </message>
+    <message numerus="yes">
+        <source>IDS_TILE_COUNT</source>
+        <translation>
+            <numerusform>%n tuile</numerusform>
+            <numerusform>%n tuiles</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>IDS_NO_PICTURES_FOUND</source>
+        <translation>Aucune image n&apos;a été trouvée dans le dossier ni dans ses sous-dossiers.</translation>
+    </message>
+    <message>
+        <source>IDS_OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>IQMontageFrame</name>
@@ -374,6 +397,10 @@
     <message>
         <source>Save File</source>
         <translation>Enregistrer le fichier</translation>
+    </message>
+    <message>
+        <source>Add Folder of Tiles</source>
+        <translation>Ajouter un dossier de tuiles</translation>
     </message>
 </context>
 <context>

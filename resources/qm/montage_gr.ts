@@ -157,6 +157,29 @@
         <source>IDS_NEXT</source>
         <translation>Επόμενο</translation>
     </message>
+    <message>
+        <source>IDS_ADD_FOLDER</source>
+        <translation>Προσθήκη φακέλου</translation>
+    </message>
+    <message>
+        <source>IDS_ADD_FOLDER_TIP</source>
+        <translation>Προσθέτει ως πλακίδια τις εικόνες ενός φακέλου και των υποφακέλων του. Μπορείτε επίσης να αποθέσετε αρχεία και φακέλους στη λίστα.</translation>
+    </message>
+    <message numerus="yes">
+        <source>IDS_TILE_COUNT</source>
+        <translation>
+            <numerusform>%n πλακίδιο</numerusform>
+            <numerusform>%n πλακίδια</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>IDS_NO_PICTURES_FOUND</source>
+        <translation>Δεν βρέθηκαν εικόνες στον φάκελο ή στους υποφακέλους του.</translation>
+    </message>
+    <message>
+        <source>IDS_OK</source>
+        <translation>Εντάξει</translation>
+    </message>
 </context>
 <context>
     <name>IQMontageFrame</name>
@@ -374,6 +397,10 @@
     <message>
         <source>Save File</source>
         <translation>Αποθήκευση αρχείου</translation>
+    </message>
+    <message>
+        <source>Add Folder of Tiles</source>
+        <translation>Προσθήκη φακέλου πλακιδίων</translation>
     </message>
 </context>
 <context>

@@ -157,6 +157,29 @@
         <source>IDS_NEXT</source>
         <translation>Avanti</translation>
     </message>
+    <message>
+        <source>IDS_ADD_FOLDER</source>
+        <translation>Aggiungi cartella</translation>
+    </message>
+    <message>
+        <source>IDS_ADD_FOLDER_TIP</source>
+        <translation>Aggiunge come tessere le immagini di una cartella e delle sue sottocartelle. Si possono anche trascinare file e cartelle nell&apos;elenco.</translation>
+    </message>
+    <message numerus="yes">
+        <source>IDS_TILE_COUNT</source>
+        <translation>
+            <numerusform>%n tessera</numerusform>
+            <numerusform>%n tessere</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>IDS_NO_PICTURES_FOUND</source>
+        <translation>Nessuna immagine trovata nella cartella o nelle sue sottocartelle.</translation>
+    </message>
+    <message>
+        <source>IDS_OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>IQMontageFrame</name>
@@ -374,6 +397,10 @@
     <message>
         <source>Save File</source>
         <translation>Salva file</translation>
+    </message>
+    <message>
+        <source>Add Folder of Tiles</source>
+        <translation>Aggiungi cartella di tessere</translation>
     </message>
 </context>
 <context>

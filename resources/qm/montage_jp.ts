@@ -157,6 +157,28 @@
         <source>IDS_NEXT</source>
         <translation>次へ</translation>
     </message>
+    <message>
+        <source>IDS_ADD_FOLDER</source>
+        <translation>フォルダーを追加</translation>
+    </message>
+    <message>
+        <source>IDS_ADD_FOLDER_TIP</source>
+        <translation>フォルダーとそのサブフォルダーの画像をタイルとして追加します。ファイルやフォルダーをリストにドロップすることもできます。</translation>
+    </message>
+    <message numerus="yes">
+        <source>IDS_TILE_COUNT</source>
+        <translation>
+            <numerusform>タイル %n 枚</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>IDS_NO_PICTURES_FOUND</source>
+        <translation>フォルダーとそのサブフォルダーに画像が見つかりませんでした。</translation>
+    </message>
+    <message>
+        <source>IDS_OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>IQMontageFrame</name>
@@ -374,6 +396,10 @@
     <message>
         <source>Save File</source>
         <translation>ファイルを保存</translation>
+    </message>
+    <message>
+        <source>Add Folder of Tiles</source>
+        <translation>タイルのフォルダーを追加</translation>
     </message>
 </context>
 <context>

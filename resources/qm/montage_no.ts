@@ -157,6 +157,29 @@
         <source>IDS_NEXT</source>
         <translation>Neste</translation>
     </message>
+    <message>
+        <source>IDS_ADD_FOLDER</source>
+        <translation>Legg til mappe</translation>
+    </message>
+    <message>
+        <source>IDS_ADD_FOLDER_TIP</source>
+        <translation>Legger til bildene i en mappe og dens undermapper som fliser. Filer og mapper kan også slippes på listen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>IDS_TILE_COUNT</source>
+        <translation>
+            <numerusform>%n flis</numerusform>
+            <numerusform>%n fliser</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>IDS_NO_PICTURES_FOUND</source>
+        <translation>Fant ingen bilder i mappen eller undermappene.</translation>
+    </message>
+    <message>
+        <source>IDS_OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>IQMontageFrame</name>
@@ -374,6 +397,10 @@
     <message>
         <source>Save File</source>
         <translation>Lagre fil</translation>
+    </message>
+    <message>
+        <source>Add Folder of Tiles</source>
+        <translation>Legg til mappe med fliser</translation>
     </message>
 </context>
 <context>

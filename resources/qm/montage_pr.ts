@@ -157,6 +157,29 @@
         <source>IDS_NEXT</source>
         <translation>Avançar</translation>
     </message>
+    <message>
+        <source>IDS_ADD_FOLDER</source>
+        <translation>Adicionar pasta</translation>
+    </message>
+    <message>
+        <source>IDS_ADD_FOLDER_TIP</source>
+        <translation>Adiciona como peças as imagens de uma pasta e de suas subpastas. Também é possível arrastar arquivos e pastas para a lista.</translation>
+    </message>
+    <message numerus="yes">
+        <source>IDS_TILE_COUNT</source>
+        <translation>
+            <numerusform>%n peça</numerusform>
+            <numerusform>%n peças</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>IDS_NO_PICTURES_FOUND</source>
+        <translation>Nenhuma imagem foi encontrada na pasta ou em suas subpastas.</translation>
+    </message>
+    <message>
+        <source>IDS_OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>IQMontageFrame</name>
@@ -374,6 +397,10 @@
     <message>
         <source>Save File</source>
         <translation>Salvar arquivo</translation>
+    </message>
+    <message>
+        <source>Add Folder of Tiles</source>
+        <translation>Adicionar pasta de peças</translation>
     </message>
 </context>
 <context>

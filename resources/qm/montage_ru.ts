@@ -157,6 +157,30 @@
         <source>IDS_NEXT</source>
         <translation>Далее</translation>
     </message>
+    <message>
+        <source>IDS_ADD_FOLDER</source>
+        <translation>Добавить папку</translation>
+    </message>
+    <message>
+        <source>IDS_ADD_FOLDER_TIP</source>
+        <translation>Добавляет изображения из папки и её подпапок в качестве плиток. Файлы и папки можно также перетащить в список.</translation>
+    </message>
+    <message numerus="yes">
+        <source>IDS_TILE_COUNT</source>
+        <translation>
+            <numerusform>%n плитка</numerusform>
+            <numerusform>%n плитки</numerusform>
+            <numerusform>%n плиток</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>IDS_NO_PICTURES_FOUND</source>
+        <translation>В папке и её подпапках не найдено ни одного изображения.</translation>
+    </message>
+    <message>
+        <source>IDS_OK</source>
+        <translation>ОК</translation>
+    </message>
 </context>
 <context>
     <name>IQMontageFrame</name>
@@ -374,6 +398,10 @@
     <message>
         <source>Save File</source>
         <translation>Сохранить файл</translation>
+    </message>
+    <message>
+        <source>Add Folder of Tiles</source>
+        <translation>Добавить папку с плитками</translation>
     </message>
 </context>
 <context>

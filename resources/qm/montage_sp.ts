@@ -157,6 +157,29 @@
         <source>IDS_NEXT</source>
         <translation>Siguiente</translation>
     </message>
+    <message>
+        <source>IDS_ADD_FOLDER</source>
+        <translation>Añadir carpeta</translation>
+    </message>
+    <message>
+        <source>IDS_ADD_FOLDER_TIP</source>
+        <translation>Añade como teselas las imágenes de una carpeta y de sus subcarpetas. También puede arrastrar archivos y carpetas a la lista.</translation>
+    </message>
+    <message numerus="yes">
+        <source>IDS_TILE_COUNT</source>
+        <translation>
+            <numerusform>%n tesela</numerusform>
+            <numerusform>%n teselas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>IDS_NO_PICTURES_FOUND</source>
+        <translation>No se encontraron imágenes en la carpeta ni en sus subcarpetas.</translation>
+    </message>
+    <message>
+        <source>IDS_OK</source>
+        <translation>Aceptar</translation>
+    </message>
 </context>
 <context>
     <name>IQMontageFrame</name>
@@ -374,6 +397,10 @@
     <message>
         <source>Save File</source>
         <translation>Guardar archivo</translation>
+    </message>
+    <message>
+        <source>Add Folder of Tiles</source>
+        <translation>Añadir carpeta de teselas</translation>
     </message>
 </context>
 <context>

@@ -157,6 +157,29 @@
         <source>IDS_NEXT</source>
         <translation>Nästa</translation>
     </message>
+    <message>
+        <source>IDS_ADD_FOLDER</source>
+        <translation>Lägg till mapp</translation>
+    </message>
+    <message>
+        <source>IDS_ADD_FOLDER_TIP</source>
+        <translation>Lägger till bilderna i en mapp och dess undermappar som plattor. Filer och mappar kan också släppas på listan.</translation>
+    </message>
+    <message numerus="yes">
+        <source>IDS_TILE_COUNT</source>
+        <translation>
+            <numerusform>%n platta</numerusform>
+            <numerusform>%n plattor</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>IDS_NO_PICTURES_FOUND</source>
+        <translation>Inga bilder hittades i mappen eller dess undermappar.</translation>
+    </message>
+    <message>
+        <source>IDS_OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>IQMontageFrame</name>
@@ -374,6 +397,10 @@
     <message>
         <source>Save File</source>
         <translation>Spara fil</translation>
+    </message>
+    <message>
+        <source>Add Folder of Tiles</source>
+        <translation>Lägg till mapp med plattor</translation>
     </message>
 </context>
 <context>

@@ -157,6 +157,28 @@
         <source>IDS_NEXT</source>
         <translation>İleri</translation>
     </message>
+    <message>
+        <source>IDS_ADD_FOLDER</source>
+        <translation>Klasör Ekle</translation>
+    </message>
+    <message>
+        <source>IDS_ADD_FOLDER_TIP</source>
+        <translation>Bir klasördeki ve alt klasörlerindeki görüntüleri karo olarak ekler. Dosya ve klasörleri listeye sürükleyip bırakabilirsiniz.</translation>
+    </message>
+    <message numerus="yes">
+        <source>IDS_TILE_COUNT</source>
+        <translation>
+            <numerusform>%n karo</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>IDS_NO_PICTURES_FOUND</source>
+        <translation>Klasörde veya alt klasörlerinde hiç görüntü bulunamadı.</translation>
+    </message>
+    <message>
+        <source>IDS_OK</source>
+        <translation>Tamam</translation>
+    </message>
 </context>
 <context>
     <name>IQMontageFrame</name>
@@ -374,6 +396,10 @@
     <message>
         <source>Save File</source>
         <translation>Dosyayı Kaydet</translation>
+    </message>
+    <message>
+        <source>Add Folder of Tiles</source>
+        <translation>Karo Klasörü Ekle</translation>
     </message>
 </context>
 <context>

@@ -61,6 +61,8 @@ private slots:
     void optionsGiveTheSameMosaic();
     void colorOptionsGiveTheSameMosaic_data();
     void colorOptionsGiveTheSameMosaic();
+    void tilesFolderAndSubfolders_data();
+    void tilesFolderAndSubfolders();
     void failures_data();
     void failures();
     void progressOnStandardError();
@@ -233,6 +235,58 @@ void TestCli::colorOptionsGiveTheSameMosaic()
     QImage expected;
     QVERIFY(project->compose(settings, expected));
     QCOMPARE(QImage(output).convertToFormat(QImage::Format_ARGB32), expected);
+}
+
+void TestCli::tilesFolderAndSubfolders_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QStringList>("tiles"); // below the nested folder
+    QTest::addColumn<QStringList>("otherTiles");
+
+    const QStringList all{QStringLiteral("top.png"), QStringLiteral("sub/inner.png")};
+    const QStringList top{QStringLiteral("top.png")};
+    QTest::newRow("subfolders") << QStringList() << all << top;
+    QTest::newRow("--no-recurse") << QStringList{QStringLiteral("--no-recurse")} << top << all;
+}
+
+// -t reads the subfolders too, unless --no-recurse: the mosaic is the
+// engine's for exactly those tiles, and differs from the one of the other
+// list (chosen by colour, so no random number is drawn).
+void TestCli::tilesFolderAndSubfolders()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QStringList, tiles);
+    QFETCH(QStringList, otherTiles);
+    const QString nested = dir.filePath(QStringLiteral("nested"));
+    QVERIFY(QDir().mkpath(nested + QStringLiteral("/sub")));
+    QVERIFY(gradientImage(40, 40, 2).save(nested + QStringLiteral("/top.png")));
+    QImage inner(40, 40, QImage::Format_ARGB32);
+    inner.fill(qRgb(250, 250, 250));
+    QVERIFY(inner.save(nested + QStringLiteral("/sub/inner.png")));
+
+    const QString output = dir.filePath(QStringLiteral("nested.png"));
+    const Run run = runCli(options + QStringList{QStringLiteral("-q"), QStringLiteral("--choose"), QStringLiteral("color"),
+                                                 QStringLiteral("-o"), output, background, QStringLiteral("-t"), nested});
+    QCOMPARE(run.exitCode, 0);
+
+    MontageSettings settings;
+    settings.tileChoice = ColorChoice;
+    const auto compose = [&](const QStringList &names) {
+        QStringList paths;
+        for (const QString &name : names)
+            paths << nested + QLatin1Char('/') + name;
+        MontageProject *project = MontageProject::instance();
+        project->setBackground(QImage(background));
+        project->setTilePaths(paths);
+        QImage mosaic;
+        project->compose(settings, mosaic);
+        return mosaic;
+    };
+    const QImage expected = compose(tiles);
+    QVERIFY(!expected.isNull());
+    const QImage written = QImage(output).convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(written, expected);
+    QVERIFY(written != compose(otherTiles));
 }
 
 void TestCli::failures_data()

@@ -86,3 +86,44 @@ bool makeFifo(const QString &path)
     return false;
 #endif
 }
+
+#ifdef Q_OS_LINUX
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
+
+PermissionsBind::PermissionsBind()
+{
+#ifdef Q_OS_LINUX
+    if (::geteuid() != 0) {
+        bound = true;
+        return;
+    }
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[2] = {};
+    if (::syscall(SYS_capget, &header, data) != 0)
+        return;
+    effective[0] = data[0].effective;
+    effective[1] = data[1].effective;
+    const quint32 mask = (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH);
+    data[0].effective &= ~mask;
+    dropped = ::syscall(SYS_capset, &header, data) == 0;
+    bound = dropped;
+#endif
+}
+
+PermissionsBind::~PermissionsBind()
+{
+#ifdef Q_OS_LINUX
+    if (!dropped)
+        return;
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[2] = {};
+    if (::syscall(SYS_capget, &header, data) != 0)
+        return;
+    data[0].effective = effective[0];
+    data[1].effective = effective[1];
+    ::syscall(SYS_capset, &header, data);
+#endif
+}

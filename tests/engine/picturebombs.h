@@ -14,3 +14,21 @@ QByteArray jpegBomb(int width, int height);
 bool writeFile(const QString &path, const QByteArray &data);
 // A named pipe at `path` (no writer); false where the system has none.
 bool makeFifo(const QString &path);
+
+// While it lives, file permissions bind the calling thread, and the threads
+// it starts meanwhile, even when the tests run as root: the superuser's
+// right to read and search any folder is set aside (Linux capabilities
+// CAP_DAC_OVERRIDE and CAP_DAC_READ_SEARCH, per thread) and given back at
+// the end. binds() is false where that cannot be done.
+class PermissionsBind
+{
+public:
+    PermissionsBind();
+    ~PermissionsBind();
+    bool binds() const { return bound; }
+
+private:
+    bool bound = false;
+    bool dropped = false;
+    quint32 effective[2] = {0, 0};
+};

@@ -291,6 +291,9 @@ void TestInstall::completes_data()
     QTest::newRow("long options") << QStringLiteral("tesselon-cli --til") << tileSize;
     QTest::newRow("one option") << QStringLiteral("tesselon-cli --no-m") << QStringList{QStringLiteral("--no-match-color")};
     QTest::newRow("cache option") << QStringLiteral("tesselon-cli --no-c") << QStringList{QStringLiteral("--no-cache")};
+    QTest::newRow("options sharing a prefix") << QStringLiteral("tesselon-cli --no-")
+                                              << QStringList{QStringLiteral("--no-cache"), QStringLiteral("--no-match-color"),
+                                                               QStringLiteral("--no-recurse")};
     QTest::newRow("short options") << QStringLiteral("tesselon-cli -q -") << QStringList();  // filled in below
     QTest::newRow("mode values") << QStringLiteral("tesselon-cli -c 80 --mode ")
                                  << QStringList{QStringLiteral("interlace"), QStringLiteral("tile")};

@@ -5,7 +5,11 @@
 #include "montageproject.h"
 #include "testimages.h"
 
+#include <QDir>
+#include <QDropEvent>
 #include <QLabel>
+#include <QMimeData>
+#include <QUrl>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -31,8 +35,16 @@ private slots:
     void aCorruptFileKeepsTheImage();
     void cancellingTheDialogChangesNothing();
     void leavingAndComingBack();
+    void dropsAPicture();
+    void refusesOtherDrops_data();
+    void refusesOtherDrops();
+    void aDroppedCorruptFileKeepsTheImage();
 
 private:
+    // Sends a drag of `urls` over the page (the image view's container
+    // hands it on to the page), then drops it when `drop`; true when the
+    // page took it.
+    bool dragOntoPage(const QList<QUrl> &urls, bool drop, QWidget *target = nullptr);
     QLabel *sizeLabel() const { return page->findChild<QLabel *>(QStringLiteral("sizeLabel")); }
     QPushButton *nextButton() const { return page->findChild<QPushButton *>(QStringLiteral("nextButn")); }
 
@@ -208,6 +220,96 @@ void TestBackgroundFrame::leavingAndComingBack()
     QCOMPARE(sizeLabel()->text(), QStringLiteral("400 x 300 IDS_PIX"));
     QCOMPARE(page->zoomState(), IQOpenGLImageFrame::ZoomFit);
     QCOMPARE(changed.count(), 1);
+}
+
+bool TestBackgroundFrame::dragOntoPage(const QList<QUrl> &urls, bool drop, QWidget *target)
+{
+    QMimeData mime;
+    mime.setUrls(urls);
+    if (!target)
+        target = page.get();
+    const QPoint where = target->rect().center();
+    const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction | Qt::LinkAction;
+    QDragEnterEvent enter(where, actions, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &enter);
+    if (!enter.isAccepted() || !drop)
+        return enter.isAccepted();
+    QDropEvent dropEvent(where, actions, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &dropEvent);
+    return dropEvent.isAccepted() && dropEvent.dropAction() == Qt::CopyAction;
+}
+
+// A picture dropped onto the page is read as one chosen in the open dialog:
+// shown, stored, and its folder remembered.
+void TestBackgroundFrame::dropsAPicture()
+{
+    const QString other = environment->makeFolder(QStringLiteral("dropped"));
+    const QString path = other + QStringLiteral("/dropped.png");
+    const QImage image = TestImages::solid(QSize(123, 45), Qt::darkMagenta);
+    QVERIFY(TestImages::save(image, path));
+    IQSettings::instance()->setLastOpenDir(folder);
+    QSignalSpy changed(page.get(), &IQBackgroundFrame::imageChanged);
+
+    // Dropped onto the image view, where the window system hands it to the
+    // view's container.
+    QWidget *container = nullptr;
+    for (QWidget *child : page->findChildren<QWidget *>()) {
+        if (qstrcmp(child->metaObject()->className(), "QWindowContainer") == 0)
+            container = child;
+    }
+    QVERIFY(container);
+    QVERIFY(dragOntoPage({QUrl::fromLocalFile(path)}, true, container));
+    QTRY_COMPARE_WITH_TIMEOUT(changed.count(), 1, 20000);
+    QCOMPARE(sizeLabel()->text(), QStringLiteral("123 x 45 IDS_PIX"));
+    QCOMPARE(MontageProject::instance()->background().pixel(60, 20), image.pixel(60, 20));
+    QCOMPARE(IQSettings::instance()->lastOpenDir(), other);
+}
+
+void TestBackgroundFrame::refusesOtherDrops_data()
+{
+    QTest::addColumn<QStringList>("names"); // in the test folder, or URLs
+    QTest::newRow("not a picture") << QStringList{QStringLiteral("notes.txt")};
+    QTest::newRow("two pictures") << QStringList{QStringLiteral("one.png"), QStringLiteral("two.png")};
+    QTest::newRow("a folder") << QStringList{QStringLiteral("sub")};
+    QTest::newRow("missing") << QStringList{QStringLiteral("missing.png")};
+    QTest::newRow("not local") << QStringList{QStringLiteral("https://example.com/one.png")};
+    QTest::newRow("nothing") << QStringList();
+}
+
+void TestBackgroundFrame::refusesOtherDrops()
+{
+    QFETCH(QStringList, names);
+    QVERIFY(TestImages::writeFile(folder + QStringLiteral("/notes.txt"), "no picture"));
+    QVERIFY(TestImages::save(TestImages::solid(QSize(10, 10), Qt::red), folder + QStringLiteral("/one.png")));
+    QVERIFY(TestImages::save(TestImages::solid(QSize(10, 10), Qt::red), folder + QStringLiteral("/two.png")));
+    QVERIFY(QDir(folder).mkpath(QStringLiteral("sub")));
+    QList<QUrl> urls;
+    for (const QString &name : qAsConst(names))
+        urls << (name.contains(QLatin1Char(':')) ? QUrl(name) : QUrl::fromLocalFile(folder + QLatin1Char('/') + name));
+    const QString text = sizeLabel()->text();
+    QVERIFY(!dragOntoPage(urls, false));
+    QTest::qWait(20);
+    QCOMPARE(sizeLabel()->text(), text);
+}
+
+// A dropped file that only looks like a picture gets the open dialog's
+// message, and the page keeps its picture.
+void TestBackgroundFrame::aDroppedCorruptFileKeepsTheImage()
+{
+    const QString path = folder + QStringLiteral("/corrupt.png");
+    QVERIFY(TestImages::writeFile(path, QByteArray("\x89PNG no picture")));
+    const QImage before = MontageProject::instance()->background();
+    const QString text = sizeLabel()->text();
+    QVERIFY(!before.isNull());
+
+    DialogDriver driver;
+    driver.clickMessageBox(QStringLiteral("IDS_OK"));
+    driver.start();
+    QVERIFY(dragOntoPage({QUrl::fromLocalFile(path)}, true));
+    QTRY_VERIFY2_WITH_TIMEOUT(driver.isDone(), qPrintable(driver.failureText()), 20000);
+    QCOMPARE(driver.messageTexts(), QStringList({QStringLiteral("IDS_OPEN_FAILED")}));
+    QCOMPARE(sizeLabel()->text(), text);
+    QCOMPARE(MontageProject::instance()->background(), before);
 }
 
 QTEST_MAIN(TestBackgroundFrame)

@@ -3,14 +3,21 @@
 #include "iqsettings.h"
 #include "iqtilesframe.h"
 #include "montageproject.h"
+#include "picturebombs.h"
 #include "testimages.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QListWidget>
+#include <QMimeData>
+#include <QTimer>
+#include <QTranslator>
+#include <QUrl>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -64,6 +71,15 @@ private slots:
     void longNamesHaveTooltips();
     void hoveredNamesAreReadable_data();
     void hoveredNamesAreReadable();
+    void addsAFolderAndItsSubfolders();
+    void addsAFolderThroughTheDialog();
+    void aFolderWithoutPicturesIsReported();
+    void dropsFilesAndFolders();
+    void refusesOtherDrops_data();
+    void refusesOtherDrops();
+    void largeFolderKeepsTheWindowResponsive();
+    void countsTheTiles_data();
+    void countsTheTiles();
 
 private:
     QString colourFile(int i);
@@ -77,6 +93,15 @@ private:
         return qvariant_cast<QIcon>(row->data(Qt::DecorationRole)).pixmap(120, 120).toImage();
     }
     bool allRowsHaveThumbnails() const;
+    QString tileCount() const
+    {
+        return page->findChild<QLabel *>(QStringLiteral("tileCountLabel"))->text();
+    }
+    // Sends a drag of `mime` over the list, then drops it when `drop`; true
+    // when the list took it.
+    bool dragOntoList(const QMimeData &mime, bool drop);
+    // A fresh folder of pictures with subfolders (see its definition).
+    QString makeNestedFolder(QStringList &expected);
 
     std::unique_ptr<GuiTestEnvironment> environment;
     QString folder;
@@ -400,6 +425,286 @@ void TestTilesFrame::hoveredNamesAreReadable()
         best = qMax(best, contrast(it.key(), background));
     QVERIFY2(best >= 4.5, qPrintable(QStringLiteral("contrast %1 on %2")
                                          .arg(best).arg(QColor(background).name())));
+}
+
+bool TestTilesFrame::dragOntoList(const QMimeData &mime, bool drop)
+{
+    QWidget *viewport = list()->viewport();
+    const QPoint where = viewport->rect().center();
+    const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction | Qt::LinkAction;
+    QDragEnterEvent enter(where, actions, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(viewport, &enter);
+    if (!enter.isAccepted() || !drop)
+        return enter.isAccepted();
+    QDropEvent dropEvent(where, actions, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(viewport, &dropEvent);
+    return dropEvent.isAccepted() && dropEvent.dropAction() == Qt::CopyAction;
+}
+
+// top: b.png a.jpg (pictures) notes.txt (text) pipe.png (a FIFO) copy.png
+// (a link to a.jpg) sub/c.png sub/deeper/d.bmp sub/loop (a link to top)
+// locked/e.png (no permissions)
+QString TestTilesFrame::makeNestedFolder(QStringList &expected)
+{
+    static int number = 0;
+    const QString top = environment->makeFolder(QStringLiteral("nested%1").arg(++number));
+    const auto picture = [&top](const QString &name, const QColor &colour) {
+        QDir().mkpath(QFileInfo(top + QLatin1Char('/') + name).path());
+        return TestImages::save(TestImages::solid(QSize(40, 30), colour), top + QLatin1Char('/') + name);
+    };
+    if (!picture(QStringLiteral("b.png"), Qt::blue) || !picture(QStringLiteral("a.jpg"), Qt::red)
+        || !picture(QStringLiteral("sub/c.png"), Qt::green) || !picture(QStringLiteral("sub/deeper/d.bmp"), Qt::cyan)
+        || !picture(QStringLiteral("locked/e.png"), Qt::magenta)
+        || !TestImages::writeFile(top + QStringLiteral("/notes.txt"), "no picture")
+        || !makeFifo(top + QStringLiteral("/pipe.png"))
+        || !QFile::link(top + QStringLiteral("/a.jpg"), top + QStringLiteral("/copy.png"))
+        || !QFile::link(top, top + QStringLiteral("/sub/loop"))
+        || !QFile::setPermissions(top + QStringLiteral("/locked"), QFileDevice::Permissions()))
+        return QString();
+    expected.clear();
+    for (const char *name : {"a.jpg", "b.png", "copy.png", "sub/c.png", "sub/deeper/d.bmp"})
+        expected << top + QLatin1Char('/') + QLatin1String(name);
+    return top;
+}
+
+// The pictures of the folder and its subfolders are added in a fixed order,
+// after the rows already there; a picture already in the list is added
+// again, as it is when chosen twice; files that are no pictures, the loop
+// and the locked folder add nothing. Thumbnails follow.
+void TestTilesFrame::addsAFolderAndItsSubfolders()
+{
+    QStringList expected;
+    const QString top = makeNestedFolder(expected);
+    QVERIFY(!top.isEmpty());
+    const PermissionsBind permissions;
+    if (!permissions.binds())
+        QSKIP("file permissions cannot be made to bind here");
+
+    page->addTiles({top + QStringLiteral("/b.png")});
+    QSignalSpy added(page.get(), &IQTilesFrame::foldersAdded);
+    page->addFolders({top});
+    QVERIFY(page->isAddingFolders());
+    QVERIFY(!button("nextButn")->isEnabled());
+    QTRY_COMPARE_WITH_TIMEOUT(added.count(), 1, 20000);
+    QVERIFY(!page->isAddingFolders());
+    QVERIFY(button("nextButn")->isEnabled());
+
+    expected.prepend(top + QStringLiteral("/b.png"));
+    QCOMPARE(page->chosenPaths(), expected);
+    QCOMPARE(list()->count(), expected.size());
+    for (int i = 0; i < expected.size(); ++i) {
+        QCOMPARE(list()->item(i)->text(), QFileInfo(expected.at(i)).fileName());
+        QCOMPARE(list()->item(i)->data(IQTilesFrame::TilePathRole).toString(), expected.at(i));
+    }
+    QCOMPARE(tileCount(), QStringLiteral("IDS_TILE_COUNT"));
+    QTRY_VERIFY_WITH_TIMEOUT(allRowsHaveThumbnails(), 20000);
+    const QColor redShown = iconOf(list()->item(1)).pixelColor(60, 55);
+    QVERIFY2(redShown.red() > 240 && redShown.green() < 20, qPrintable(redShown.name()));
+}
+
+void TestTilesFrame::addsAFolderThroughTheDialog()
+{
+    QStringList expected;
+    const QString top = makeNestedFolder(expected);
+    QVERIFY(!top.isEmpty());
+    const PermissionsBind permissions;
+    if (!permissions.binds())
+        QSKIP("file permissions cannot be made to bind here");
+    IQSettings::instance()->setLastOpenTileDir(folder);
+
+    QSignalSpy added(page.get(), &IQTilesFrame::foldersAdded);
+    DialogDriver driver;
+    driver.acceptFileDialog(top);
+    driver.start();
+    QTest::mouseClick(button("addFolderButn"), Qt::LeftButton);
+    QVERIFY2(driver.isDone(), qPrintable(driver.failureText()));
+    QCOMPARE(driver.fileDialogDirectories(), QStringList({folder}));
+    QCOMPARE(IQSettings::instance()->lastOpenTileDir(), top);
+    QTRY_COMPARE_WITH_TIMEOUT(added.count(), 1, 20000);
+    QCOMPARE(page->chosenPaths(), expected);
+
+    // Cancelled, it changes nothing; the next dialog opens in the folder.
+    DialogDriver again;
+    again.cancelFileDialog();
+    again.start();
+    page->selectFolder();
+    QVERIFY2(again.isDone(), qPrintable(again.failureText()));
+    QCOMPARE(again.fileDialogDirectories(), QStringList({top}));
+    QCOMPARE(page->chosenPaths(), expected);
+    QVERIFY(!page->isAddingFolders());
+}
+
+void TestTilesFrame::aFolderWithoutPicturesIsReported()
+{
+    const QString empty = environment->makeFolder(QStringLiteral("nothing here"));
+    QVERIFY(TestImages::writeFile(empty + QStringLiteral("/notes.txt"), "no picture"));
+    page->addTiles({colourFile(4)});
+
+    DialogDriver driver;
+    driver.clickMessageBox(QStringLiteral("IDS_OK"));
+    driver.start();
+    page->addFolders({empty});
+    QTRY_VERIFY2_WITH_TIMEOUT(driver.isDone(), qPrintable(driver.failureText()), 20000);
+    QCOMPARE(driver.messageTexts(), QStringList({QStringLiteral("IDS_NO_PICTURES_FOUND")}));
+    QCOMPARE(page->chosenPaths(), QStringList({colourFile(4)}));
+    QVERIFY(button("nextButn")->isEnabled());
+}
+
+// Files and folders dropped together are added in the drop's order, each
+// folder with its subfolders; what is no picture, or not local, is passed
+// over.
+void TestTilesFrame::dropsFilesAndFolders()
+{
+    QStringList nested;
+    const QString top = makeNestedFolder(nested);
+    QVERIFY(!top.isEmpty());
+    const PermissionsBind permissions;
+    if (!permissions.binds())
+        QSKIP("file permissions cannot be made to bind here");
+    const QString other = environment->makeFolder(QStringLiteral("dropped"));
+    const QString single = other + QStringLiteral("/single.png");
+    QVERIFY(TestImages::save(TestImages::solid(QSize(20, 20), Qt::yellow), single));
+    QVERIFY(TestImages::writeFile(other + QStringLiteral("/readme.txt"), "text"));
+
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(single), QUrl(QStringLiteral("https://example.com/remote.png")),
+                  QUrl::fromLocalFile(top + QStringLiteral("/sub/deeper")),
+                  QUrl::fromLocalFile(other + QStringLiteral("/readme.txt")), QUrl::fromLocalFile(other),
+                  QUrl::fromLocalFile(colourFile(5))});
+    QSignalSpy added(page.get(), &IQTilesFrame::foldersAdded);
+    QVERIFY(dragOntoList(mime, true));
+    QTRY_COMPARE_WITH_TIMEOUT(added.count(), 1, 20000);
+    QCOMPARE(page->chosenPaths(), QStringList({single, top + QStringLiteral("/sub/deeper/d.bmp"), single,
+                                               colourFile(5)}));
+}
+
+void TestTilesFrame::refusesOtherDrops_data()
+{
+    QTest::addColumn<QList<QUrl>>("urls");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("not a picture") << QList<QUrl>{QUrl::fromLocalFile(QStringLiteral("@notes"))} << QString();
+    QTest::newRow("not local") << QList<QUrl>{QUrl(QStringLiteral("https://example.com/a.png")),
+                                              QUrl(QStringLiteral("ftp://example.com/pictures/"))} << QString();
+    QTest::newRow("missing file") << QList<QUrl>{QUrl::fromLocalFile(QStringLiteral("@missing"))} << QString();
+    QTest::newRow("text only") << QList<QUrl>() << QStringLiteral("/some/where/a.png");
+}
+
+void TestTilesFrame::refusesOtherDrops()
+{
+    QFETCH(QList<QUrl>, urls);
+    QFETCH(QString, text);
+    const QString notes = folder + QStringLiteral("/notes.txt");
+    QVERIFY(TestImages::writeFile(notes, "no picture"));
+    for (QUrl &url : urls) {
+        if (url.toLocalFile() == QLatin1String("@notes"))
+            url = QUrl::fromLocalFile(notes);
+        else if (url.toLocalFile() == QLatin1String("@missing"))
+            url = QUrl::fromLocalFile(folder + QStringLiteral("/missing.png"));
+    }
+    QMimeData mime;
+    if (!urls.isEmpty())
+        mime.setUrls(urls);
+    if (!text.isEmpty())
+        mime.setText(text);
+    QVERIFY(!dragOntoList(mime, false));
+    QCOMPARE(list()->count(), 0);
+    QVERIFY(!page->isAddingFolders());
+}
+
+// A folder of 5000 pictures is read while the window's event loop runs on:
+// a timer keeps ticking while the rows are being added.
+void TestTilesFrame::largeFolderKeepsTheWindowResponsive()
+{
+    const QString large = environment->makeFolder(QStringLiteral("large"));
+    const QByteArray png = [] {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        TestImages::solid(QSize(8, 8), Qt::darkGreen).save(&buffer, "PNG");
+        return bytes;
+    }();
+    QStringList expected;
+    for (int i = 0; i < 5000; ++i) {
+        const QString path = large + QStringLiteral("/%1/p%2.png").arg(i / 1000).arg(i, 4, 10, QLatin1Char('0'));
+        if (i % 1000 == 0)
+            QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        QVERIFY(TestImages::writeFile(path, png));
+        expected << path;
+    }
+
+    int ticksWhileAdding = 0;
+    QTimer timer;
+    connect(&timer, &QTimer::timeout, this, [&] {
+        if (page->isAddingFolders())
+            ++ticksWhileAdding;
+    });
+    timer.start(0);
+    QSignalSpy added(page.get(), &IQTilesFrame::foldersAdded);
+    page->addFolders({large});
+    QTRY_COMPARE_WITH_TIMEOUT(added.count(), 1, 60000);
+    timer.stop();
+    QVERIFY(ticksWhileAdding > 0);
+    QCOMPARE(page->chosenPaths(), expected);
+    QCOMPARE(list()->count(), 5000);
+    // The thumbnails are queued like those of chosen files; the page goes
+    // without waiting for the ones not yet made.
+    QVERIFY(list()->item(0)->data(IQTilesFrame::TileTaskRole).isValid()
+            || list()->item(0)->data(Qt::DecorationRole).isValid());
+}
+
+void TestTilesFrame::countsTheTiles_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("tiles");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("en 0") << QStringLiteral("en") << 0 << QStringLiteral("0 tiles");
+    QTest::newRow("en 1") << QStringLiteral("en") << 1 << QStringLiteral("1 tile");
+    QTest::newRow("en 47") << QStringLiteral("en") << 47 << QStringLiteral("47 tiles");
+    QTest::newRow("ru 1") << QStringLiteral("ru") << 1 << QStringLiteral("1 плитка");
+    QTest::newRow("ru 3") << QStringLiteral("ru") << 3 << QStringLiteral("3 плитки");
+    QTest::newRow("ru 5") << QStringLiteral("ru") << 5 << QStringLiteral("5 плиток");
+    QTest::newRow("ru 11") << QStringLiteral("ru") << 11 << QStringLiteral("11 плиток");
+    QTest::newRow("ru 21") << QStringLiteral("ru") << 21 << QStringLiteral("21 плитка");
+    QTest::newRow("ru 22") << QStringLiteral("ru") << 22 << QStringLiteral("22 плитки");
+    QTest::newRow("ar 0") << QStringLiteral("ae") << 0 << QStringLiteral("لا توجد بلاطات");
+    QTest::newRow("ar 1") << QStringLiteral("ae") << 1 << QStringLiteral("بلاطة واحدة");
+    QTest::newRow("ar 2") << QStringLiteral("ae") << 2 << QStringLiteral("بلاطتان");
+    QTest::newRow("ar 3") << QStringLiteral("ae") << 3 << QStringLiteral("3 بلاطات");
+    QTest::newRow("ar 11") << QStringLiteral("ae") << 11 << QStringLiteral("11 بلاطة");
+    QTest::newRow("ar 100") << QStringLiteral("ae") << 100 << QStringLiteral("100 بلاطة");
+    QTest::newRow("ja 1") << QStringLiteral("jp") << 1 << QStringLiteral("タイル 1 枚");
+    QTest::newRow("ja 47") << QStringLiteral("jp") << 47 << QStringLiteral("タイル 47 枚");
+    QTest::newRow("fr 1") << QStringLiteral("fr") << 1 << QStringLiteral("1 tuile");
+    QTest::newRow("fr 2") << QStringLiteral("fr") << 2 << QStringLiteral("2 tuiles");
+}
+
+// The count beside the list, with the plural form the language uses for
+// the number, as tiles are added and removed.
+void TestTilesFrame::countsTheTiles()
+{
+    QFETCH(QString, language);
+    QFETCH(int, tiles);
+    QFETCH(QString, text);
+
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(":/qm/montage_") + language));
+    QCoreApplication::installTranslator(&translator);
+    struct RemoveTranslator
+    {
+        QTranslator *translator;
+        ~RemoveTranslator() { QCoreApplication::removeTranslator(translator); }
+    } removeTranslator{&translator};
+    page = std::make_unique<IQTilesFrame>();
+
+    QStringList paths;
+    for (int i = 0; i <= tiles; ++i)
+        paths << colourFile(i % 3);
+    page->addTiles(paths);
+    list()->item(0)->setSelected(true);
+    button("removeTileButn")->click();
+    QCOMPARE(list()->count(), tiles);
+    QCOMPARE(tileCount(), text);
 }
 
 QTEST_MAIN(TestTilesFrame)

@@ -69,6 +69,7 @@ bool readCatalogue(const QString &path, Catalogue &catalogue, QString &language,
         } else if (element == QLatin1String("message")) {
             MessageKey key{context, QString(), QString()};
             Translation translation;
+            const bool numerus = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
             while (xml.readNextStartElement()) {
                 if (xml.name() == QLatin1String("source")) {
                     key.source = xml.readElementText();
@@ -78,7 +79,21 @@ bool readCatalogue(const QString &path, Catalogue &catalogue, QString &language,
                     // "unfinished", "obsolete" and "vanished" are all left out
                     // of (or unusable in) the compiled catalogue.
                     translation.finished = xml.attributes().value(QLatin1String("type")).isEmpty();
-                    translation.text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+                    if (numerus) {
+                        // One form per plural form of the language; a lookup
+                        // without a number gives the first. Each must be there.
+                        QStringList forms;
+                        while (xml.readNextStartElement()) {
+                            if (xml.name() == QLatin1String("numerusform"))
+                                forms << xml.readElementText();
+                            else
+                                xml.skipCurrentElement();
+                        }
+                        translation.finished = translation.finished && !forms.isEmpty() && !forms.contains(QString());
+                        translation.text = forms.value(0);
+                    } else {
+                        translation.text = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+                    }
                 } else {
                     xml.skipCurrentElement();
                 }
