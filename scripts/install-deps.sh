@@ -13,6 +13,7 @@ packages=(
     fonts-dejavu-core fonts-liberation
     help2man man-db groff-base appstream desktop-file-utils bash-completion
     qttranslations5-l10n
+    libdeflate-dev
 )
 
 missing=()
