@@ -128,7 +128,10 @@ int main(int argc, char *argv[])
 
     if (args[1] == QLatin1String("peak")) {
         const bool rows = args.value(3) == QLatin1String("rows");
-        TileEntry warm(files.first()); // the libraries' own first-use memory
+        // A small picture first, for the libraries' own first-use memory.
+        const QString small = temporary.filePath(QStringLiteral("small.png"));
+        QImage(64, 64, QImage::Format_RGB32).save(small);
+        TileEntry warm(small);
         warm.readPngRows = rows;
         warm.load(QSize(20, 20), TileEntry::ReducedSize);
         const long before = peakKiB();
