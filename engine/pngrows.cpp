@@ -121,6 +121,40 @@ void unpaeth(uchar *row, const uchar *above, size_t count)
 }
 #endif
 
+#if defined(__SSE2__) || defined(_M_X64)
+// The sub and average filters a pixel at a time: each byte depends on the
+// same byte of the pixel to its left only.
+template<int Bytes>
+void unsub(uchar *row, size_t count)
+{
+    __m128i a = _mm_setzero_si128();
+    for (size_t i = 0; i + Bytes <= count; i += Bytes) {
+        int raw = 0;
+        std::memcpy(&raw, row + i, Bytes);
+        a = _mm_add_epi8(_mm_cvtsi32_si128(raw), a);
+        const int decoded = _mm_cvtsi128_si32(a);
+        std::memcpy(row + i, &decoded, Bytes);
+    }
+}
+
+template<int Bytes>
+void unaverage(uchar *row, const uchar *above, size_t count)
+{
+    const __m128i zero = _mm_setzero_si128();
+    __m128i a = zero;
+    for (size_t i = 0; i + Bytes <= count; i += Bytes) {
+        int up = 0, raw = 0;
+        std::memcpy(&up, above + i, Bytes);
+        std::memcpy(&raw, row + i, Bytes);
+        const __m128i b = _mm_unpacklo_epi8(_mm_cvtsi32_si128(up), zero);
+        const __m128i d = _mm_unpacklo_epi8(_mm_cvtsi32_si128(raw), zero);
+        a = _mm_add_epi8(d, _mm_srli_epi16(_mm_add_epi16(a, b), 1)); // the high bytes stay 0
+        const int decoded = _mm_cvtsi128_si32(_mm_packus_epi16(a, a));
+        std::memcpy(row + i, &decoded, Bytes);
+    }
+}
+#endif
+
 void unpaeth(uchar *row, const uchar *above, size_t count, int bytes)
 {
     switch (bytes) {
@@ -138,17 +172,10 @@ bool PngRows::open(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    const qint64 size = file.size();
-    // Mapped where the system allows it, else read.
-    QByteArray contents;
-    const uchar *data = file.map(0, size);
-    if (!data) {
-        contents = file.readAll();
-        data = reinterpret_cast<const uchar *>(contents.constData());
-        if (contents.size() != size)
-            return false;
-    }
-    if (parse(data, size))
+    // Read rather than mapped: a file cut short by another program while
+    // mapped would bring the process down.
+    const QByteArray contents = file.readAll();
+    if (parse(reinterpret_cast<const uchar *>(contents.constData()), contents.size()))
         return true;
     compressed.clear();
     return false;
@@ -161,11 +188,14 @@ bool PngRows::decode(DecodeBuffer *buffer)
     const quint64 bytes = (quint64(rowBytes) + 1) * height;
     if (bytes > quint64(std::numeric_limits<qint64>::max() / 2))
         return false;
-    rows = buffer ? buffer->bytes(size_t(bytes)) : nullptr;
-    if (!rows) {
-        ownRows.resize(size_t(bytes));
-        rows = ownRows.data();
+    if (buffer) {
+        rows = buffer->bytes(size_t(bytes));
+    } else {
+        ownRows.reset(static_cast<uchar *>(std::malloc(size_t(bytes))));
+        rows = ownRows.get();
     }
+    if (!rows)
+        return false;
     zeroRow.assign(rowBytes, 0);
     nextRow = 0;
     return inflate(rows, size_t(bytes));
@@ -311,6 +341,16 @@ bool PngRows::unfilterNext()
     const int bytes = pixelBytes;
     switch (filter) {
     case 1: // sub
+#if defined(__SSE2__) || defined(_M_X64)
+        if (bytes == 3) {
+            unsub<3>(line, count);
+            break;
+        }
+        if (bytes == 4) {
+            unsub<4>(line, count);
+            break;
+        }
+#endif
         for (size_t i = size_t(bytes); i < count; ++i)
             line[i] = uchar(line[i] + line[i - size_t(bytes)]);
         break;
@@ -319,6 +359,16 @@ bool PngRows::unfilterNext()
             line[i] = uchar(line[i] + above[i]);
         break;
     case 3: // average
+#if defined(__SSE2__) || defined(_M_X64)
+        if (bytes == 3) {
+            unaverage<3>(line, above, count);
+            break;
+        }
+        if (bytes == 4) {
+            unaverage<4>(line, above, count);
+            break;
+        }
+#endif
         for (size_t i = 0; i < size_t(bytes) && i < count; ++i)
             line[i] = uchar(line[i] + (above[i] >> 1));
         for (size_t i = size_t(bytes); i < count; ++i)

@@ -5,6 +5,8 @@
 #include <QSize>
 #include <QString>
 
+#include <cstdlib>
+#include <memory>
 #include <vector>
 
 class DecodeBuffer;
@@ -65,7 +67,7 @@ private:
     QRgb palette[256] = {};
     int paletteSize = 0;
     std::vector<uchar> compressed;  // the IDAT chunks' contents, joined
-    std::vector<uchar> ownRows;     // the inflated rows when no buffer is given
+    std::unique_ptr<uchar, void (*)(void *)> ownRows{nullptr, std::free}; // when no buffer is given
     uchar *rows = nullptr;          // filter byte and bytes of each row, one after the other
     std::vector<uchar> zeroRow;     // the row above the first
     quint32 nextRow = 0;

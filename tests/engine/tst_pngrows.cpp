@@ -311,6 +311,8 @@ void TestPngRows::sameCells_data()
     // EXIF, big-endian, one entry: orientation 6 (turned a quarter clockwise).
     spec.chunksBefore = {{"eXIf", QByteArray("MM\0\x2a\0\0\0\x08\0\x01\x01\x12\0\x03\0\0\0\x01\0\x06\0\0\0\0\0\0", 26)}};
     QTest::newRow("RGB 8, eXIf orientation") << pngFile(spec) << 0;
+    spec.chunksBefore = {{"sBIT", QByteArray("\x05\x06\x05", 3)}, {"bKGD", QByteArray("\0\xff\0\0\0\0", 6)}};
+    QTest::newRow("RGB 8, sBIT and bKGD") << pngFile(spec) << 1;
     spec.chunksBefore = {{"tEXt", QByteArray("Comment\0tile", 12)}};
     QTest::newRow("RGB 8, text chunk") << pngFile(spec) << 1;
     spec.chunksBefore.clear();
