@@ -167,74 +167,76 @@ void unpaeth(uchar *row, const uchar *above, size_t count, int bytes)
 
 } // namespace
 
-bool PngRows::open(const QString &path)
+bool PngRows::open(const QString &path, DecodeBuffer *buffer)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
+    rows = nullptr;
+    compressed = nullptr;
+    compressedSize = 0;
     // Read rather than mapped: a file cut short by another program while
     // mapped would bring the process down.
-    const QByteArray contents = file.readAll();
-    if (parse(reinterpret_cast<const uchar *>(contents.constData()), contents.size()))
-        return true;
-    compressed.clear();
-    return false;
-}
-
-bool PngRows::decode(DecodeBuffer *buffer)
-{
-    if (compressed.empty())
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || !parse(file, buffer)) {
+        rows = nullptr;
+        compressed = nullptr;
         return false;
-    const quint64 bytes = (quint64(rowBytes) + 1) * height;
-    if (bytes > quint64(std::numeric_limits<qint64>::max() / 2))
-        return false;
-    if (buffer) {
-        rows = buffer->bytes(size_t(bytes));
-    } else {
-        ownRows.reset(static_cast<uchar *>(std::malloc(size_t(bytes))));
-        rows = ownRows.get();
     }
-    if (!rows)
-        return false;
-    zeroRow.assign(rowBytes, 0);
-    nextRow = 0;
-    return inflate(rows, size_t(bytes));
+    return true;
 }
 
-bool PngRows::parse(const uchar *data, qint64 size)
+bool PngRows::parse(QFile &file, DecodeBuffer *buffer)
 {
-    if (size < 8 || std::memcmp(data, signature, 8) != 0)
+    const qint64 fileSize = file.size();
+    uchar head[8];
+    if (file.read(reinterpret_cast<char *>(head), 8) != 8 || std::memcmp(head, signature, 8) != 0)
         return false;
-    qint64 at = 8;
     bool header = false, hasPalette = false, hasTransparency = false;
     bool inData = false, afterData = false, end = false;
     quint32 dataChunkLimit = 0;
-    compressed.clear();
+    QByteArray body;
     while (!end) {
-        if (size - at < 12)
+        // Length and type, the data, and the checksum over type and data.
+        if (file.read(reinterpret_cast<char *>(head), 8) != 8)
             return false; // cut short: left to the toolkit
-        const quint32 length = bigEndian32(data + at);
-        if (length > 0x7fffffffu || quint64(size - at - 12) < length)
+        const quint32 length = bigEndian32(head);
+        const uchar *type = head + 4;
+        const quint32 name = bigEndian32(type);
+        if (length > 0x7fffffffu || qint64(length) + 4 > fileSize - file.pos())
             return false;
-        const uchar *type = data + at + 4;
-        const uchar *body = type + 4;
         if (!isLetter(type[0]) || !isLetter(type[1]) || !isLetter(type[2]) || !isLetter(type[3]))
             return false;
-        if (libdeflate_crc32(0, type, size_t(length) + 4) != bigEndian32(body + length))
+        const uchar *data = nullptr;
+        if (name == chunkName("IDAT")) {
+            if (!header || afterData || (colorType == 3 && !hasPalette) || length > dataChunkLimit
+                || compressedSize + length > compressedCapacity)
+                return false;
+            // Straight after the ones before, where the pixel data is inflated from.
+            data = compressed + compressedSize;
+            if (file.read(reinterpret_cast<char *>(compressed + compressedSize), length) != qint64(length))
+                return false;
+            compressedSize += length;
+        } else {
+            if (length > MaxChunk)
+                return false; // more than the library holds
+            body = file.read(length);
+            if (body.size() != int(length))
+                return false;
+            data = reinterpret_cast<const uchar *>(body.constData());
+        }
+        uchar stored[4];
+        if (file.read(reinterpret_cast<char *>(stored), 4) != 4
+            || libdeflate_crc32(libdeflate_crc32(0, type, 4), data, length) != bigEndian32(stored))
             return false;
-        at += 12 + qint64(length);
-        const quint32 name = bigEndian32(type);
 
         if (!header) {
             if (name != chunkName("IHDR") || length != 13)
                 return false;
-            width = bigEndian32(body);
-            height = bigEndian32(body + 4);
-            bitDepth = body[8];
-            colorType = body[9];
+            width = bigEndian32(data);
+            height = bigEndian32(data + 4);
+            bitDepth = data[8];
+            colorType = data[9];
             if (width == 0 || height == 0 || width > MaxSide || height > MaxSide)
                 return false;
-            if (body[10] != 0 || body[11] != 0 || body[12] != 0) // deflate, basic filters, not interlaced
+            if (data[10] != 0 || data[11] != 0 || data[12] != 0) // deflate, basic filters, not interlaced
                 return false;
             switch (colorType) {
             case 0: channels = 1; break;
@@ -250,14 +252,26 @@ bool PngRows::parse(const uchar *data, qint64 size)
             rowBytes = (size_t(width) * size_t(channels) * size_t(bitDepth) + 7) / 8;
             pixelBytes = qMax(1, channels * bitDepth / 8);
             dataChunkLimit = maxDataChunk(width, height, channels);
+            // One block of memory: the inflated rows, then the deflated
+            // data, which the file's size bounds.
+            const size_t rowsSize = (rowBytes + 1) * size_t(height);
+            compressedCapacity = size_t(fileSize);
+            uchar *memory = nullptr;
+            if (buffer) {
+                memory = buffer->bytes(rowsSize + compressedCapacity);
+            } else {
+                ownRows.reset(static_cast<uchar *>(std::malloc(rowsSize + compressedCapacity)));
+                memory = ownRows.get();
+            }
+            if (!memory)
+                return false;
+            rows = memory;
+            compressed = memory + rowsSize;
             header = true;
             continue;
         }
         if (name == chunkName("IDAT")) {
-            if (afterData || (colorType == 3 && !hasPalette) || length > dataChunkLimit)
-                return false;
             inData = true;
-            compressed.insert(compressed.end(), body, body + length);
             continue;
         }
         if (inData)
@@ -276,7 +290,7 @@ bool PngRows::parse(const uchar *data, qint64 size)
                 if (entries > (1u << bitDepth))
                     return false;
                 for (quint32 i = 0; i < entries; ++i)
-                    palette[i] = qRgb(body[3 * i], body[3 * i + 1], body[3 * i + 2]);
+                    palette[i] = qRgb(data[3 * i], data[3 * i + 1], data[3 * i + 2]);
                 paletteSize = int(entries);
             }
             hasPalette = true;
@@ -286,15 +300,27 @@ bool PngRows::parse(const uchar *data, qint64 size)
                 || length > quint32(paletteSize))
                 return false;
             for (quint32 i = 0; i < length; ++i)
-                palette[i] = qRgba(qRed(palette[i]), qGreen(palette[i]), qBlue(palette[i]), body[i]);
+                palette[i] = qRgba(qRed(palette[i]), qGreen(palette[i]), qBlue(palette[i]), data[i]);
             hasTransparency = true;
         } else if (name == chunkName("IHDR") || name == chunkName("eXIf")) {
             return false; // a second header; an orientation that might turn the picture
-        } else if (!(type[0] & 0x20) || length > MaxChunk) {
-            return false; // an unknown critical chunk, or one the library refuses to hold
+        } else if (!(type[0] & 0x20)) {
+            return false; // an unknown critical chunk
         }
     }
     return true;
+}
+
+bool PngRows::decode()
+{
+    if (!rows || !compressed)
+        return false;
+    zeroRow.assign(rowBytes, 0);
+    nextRow = 0;
+    if (inflate(rows, (rowBytes + 1) * size_t(height)))
+        return true;
+    rows = nullptr;
+    return false;
 }
 
 bool PngRows::inflate(uchar *out, size_t outSize)
@@ -302,7 +328,7 @@ bool PngRows::inflate(uchar *out, size_t outSize)
     // zlib header: deflate with a 32 KiB window, no preset dictionary.
     // Streams that declare a smaller window are checked against it by the
     // toolkit's decoder in its own portions; they are left to it.
-    if (compressed.size() < 6)
+    if (compressedSize < 6)
         return false;
     const uchar method = compressed[0];
     const uchar flags = compressed[1];
@@ -316,10 +342,9 @@ bool PngRows::inflate(uchar *out, size_t outSize)
     size_t produced = 0;
     // The stream must fill the rows exactly and end with the data.
     const libdeflate_result result = libdeflate_zlib_decompress_ex(
-        decompressor.get(), compressed.data(), compressed.size(), out, outSize, &consumed, &produced);
-    const bool exact = result == LIBDEFLATE_SUCCESS && produced == outSize && consumed == compressed.size();
-    compressed = std::vector<uchar>();
-    if (!exact)
+        decompressor.get(), compressed, compressedSize, out, outSize, &consumed, &produced);
+    compressed = nullptr;
+    if (result != LIBDEFLATE_SUCCESS || produced != outSize || consumed != compressedSize)
         return false;
     // The toolkit's decoder refuses a row with an unknown filter.
     for (quint32 y = 0; y < height; ++y) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 class DecodeBuffer;
+class QFile;
 
 // Reads a PNG file's pixels one row after the other, as 32-bit ARGB words
 // equal to what QImageReader gives once its picture is converted to RGB32 or
@@ -27,15 +28,16 @@ public:
     PngRows(const PngRows &) = delete;
     PngRows &operator=(const PngRows &) = delete;
 
-    // Reads and checks the whole file. False when it is not one this class
-    // reads.
-    bool open(const QString &path);
+    // Reads and checks the whole file, keeping its deflated pixel data (in
+    // `buffer` when given, else in memory of its own). False when it is not
+    // a file this class reads.
+    bool open(const QString &path, DecodeBuffer *buffer = nullptr);
 
     QSize size() const { return QSize(int(width), int(height)); }
 
-    // Inflates the pixel data of the opened file (into `buffer` when given).
-    // False when the data is damaged or not exactly what the header calls for.
-    bool decode(DecodeBuffer *buffer = nullptr);
+    // Inflates the pixel data of the opened file, in the same memory. False
+    // when the data is damaged or not exactly what the header calls for.
+    bool decode();
 
     // Writes the next row's pixels from column `first` up to but not
     // including `end` to `line` at the same columns; rows come top to bottom.
@@ -53,7 +55,7 @@ public:
     bool hasWholeImage() const { return colorType == 6 && bitDepth == 8; }
 
 private:
-    bool parse(const uchar *data, qint64 size);
+    bool parse(QFile &file, DecodeBuffer *buffer);
     bool inflate(uchar *out, size_t outSize);
     bool unfilterNext();
 
@@ -66,7 +68,9 @@ private:
     int pixelBytes = 0;   // bytes between a byte and the same byte of the pixel to its left
     QRgb palette[256] = {};
     int paletteSize = 0;
-    std::vector<uchar> compressed;  // the IDAT chunks' contents, joined
+    uchar *compressed = nullptr;    // the IDAT chunks' contents, joined, after the rows
+    size_t compressedSize = 0;
+    size_t compressedCapacity = 0;
     std::unique_ptr<uchar, void (*)(void *)> ownRows{nullptr, std::free}; // when no buffer is given
     uchar *rows = nullptr;          // filter byte and bytes of each row, one after the other
     std::vector<uchar> zeroRow;     // the row above the first

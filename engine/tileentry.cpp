@@ -319,12 +319,12 @@ QImage decodedCell(const QString &path, bool decodable, const QSize &cellSize,
 QImage averagePngRows(const QString &path, const QSize &cellSize, DecodeBuffer *buffer)
 {
     PngRows png;
-    if (!png.open(path))
+    if (!png.open(path, buffer))
         return QImage();
     const QSize size = png.size();
     double left = 0, top = 0, stepX = 0, stepY = 0;
     const bool averaged = cellAreas(size, 1, QPoint(), cellSize, left, top, stepX, stepY);
-    if ((!averaged && !png.hasWholeImage()) || !png.decode(buffer))
+    if ((!averaged && !png.hasWholeImage()) || !png.decode())
         return QImage();
     if (averaged) {
         AreaAverager averager(size, left, top, stepX, stepY, cellSize);
