@@ -22,15 +22,20 @@ QImage DecodeBuffer::imageFor(const QSize &size, QImage::Format format)
         return QImage();
     const int depth = QImage::toPixelFormat(format).bitsPerPixel();
     const qint64 lineBytes = (qint64(size.width()) * depth + 31) / 32 * 4;
-    const qint64 bytes = lineBytes * size.height();
+    const qint64 total = lineBytes * size.height();
     if (lineBytes > std::numeric_limits<int>::max())
         return QImage();
-    if (size_t(bytes) > capacity) {
-        std::free(data);
-        data = static_cast<uchar *>(std::malloc(size_t(bytes)));
-        capacity = data ? size_t(bytes) : 0;
-        if (!data)
-            return QImage();
-    }
+    if (!bytes(size_t(total)))
+        return QImage();
     return QImage(data, size.width(), size.height(), int(lineBytes), format);
+}
+
+uchar *DecodeBuffer::bytes(size_t size)
+{
+    if (size > capacity) {
+        std::free(data);
+        data = static_cast<uchar *>(std::malloc(size));
+        capacity = data ? size : 0;
+    }
+    return data;
 }

@@ -18,6 +18,10 @@ public:
     // next call or the buffer's end; a null image when memory runs out.
     QImage imageFor(const QSize &size, QImage::Format format);
 
+    // At least `size` bytes of this buffer, valid as above; null when memory
+    // runs out.
+    uchar *bytes(size_t size);
+
 private:
     uchar *data = nullptr;
     size_t capacity = 0;

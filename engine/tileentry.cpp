@@ -4,6 +4,7 @@
 #include "imageguard.h"
 #include "imageorientation.h"
 #include "jpegscans.h"
+#include "pngrows.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -46,90 +47,190 @@ std::vector<Span> spansFor(double start, double step, int count, int limit)
     return spans;
 }
 
-// The cell as the average of the area each of its pixels covers in
-// `source`: pixel (j, i) covers x from left + j * stepX and y from
-// top + i * stepY, stepX and stepY wide. Null when a pixel it reads is not
-// fully opaque (the caller then takes the general route).
+// The cell as the average of the area each of its pixels covers in a
+// picture whose rows arrive one after the other: cell pixel (j, i) covers x
+// from left + j * stepX and y from top + i * stepY, stepX and stepY wide.
+class AreaAverager
+{
+public:
+    AreaAverager(const QSize &sourceSize, double left, double top, double stepX, double stepY,
+                 const QSize &cellSize)
+        : width(qMax(cellSize.width(), 0))
+        , height(qMax(cellSize.height(), 0))
+        , columns(spansFor(left, stepX, width, sourceSize.width()))
+        , rows(spansFor(top, stepY, height, sourceSize.height()))
+        , lineSums(size_t(width) * 3)
+        , sums(size_t(width) * size_t(height) * 3)
+        , cell(cellSize, QImage::Format_RGB888)
+    {
+    }
+
+    // The rows and columns of the picture that the cell reads.
+    int firstRow() const { return rows.front().first; }
+    int endRow() const { return rows.back().first + int(rows.back().weights.size()); }
+    int firstColumn() const { return columns.front().first; }
+    int endColumn() const { return columns.back().first + int(columns.back().weights.size()); }
+
+    // Adds row y of the picture; rows come in order from firstRow() to
+    // endRow(). False when a pixel it reads is not fully opaque (the caller
+    // then takes the general route).
+    bool addRow(int y, const QRgb *line)
+    {
+        // RGB32 pixels carry 0xff in their alpha byte, so one test serves all.
+        bool opaque = true;
+        for (int j = 0; j < width; ++j) {
+            const Span &columnSpan = columns[size_t(j)];
+            const QRgb *pixel = line + columnSpan.first;
+            const size_t count = columnSpan.weights.size();
+            // Whole pixels inside the span add up exactly, two channels
+            // to a word in runs short enough not to overflow; the two
+            // edge pixels add their covered part.
+            uint red = 0, green = 0, blue = 0, alpha = 0;
+            for (size_t k = 1; k + 1 < count;) {
+                const size_t runEnd = qMin(count - 1, k + 256);
+                uint redBlue = 0, alphaGreen = 0;
+                for (; k < runEnd; ++k) {
+                    redBlue += pixel[k] & 0x00ff00ffu;
+                    alphaGreen += (pixel[k] >> 8) & 0x00ff00ffu;
+                }
+                red += redBlue >> 16;
+                blue += redBlue & 0xffffu;
+                green += alphaGreen & 0xffffu;
+                alpha += alphaGreen >> 16;
+            }
+            if (count > 2)
+                opaque = opaque && alpha == 255u * uint(count - 2);
+            float r0 = float(red), g0 = float(green), b0 = float(blue);
+            const float w0 = columnSpan.weights.front();
+            r0 += w0 * qRed(pixel[0]);
+            g0 += w0 * qGreen(pixel[0]);
+            b0 += w0 * qBlue(pixel[0]);
+            opaque = opaque && qAlpha(pixel[0]) == 255;
+            if (count > 1) {
+                const float w1 = columnSpan.weights.back();
+                r0 += w1 * qRed(pixel[count - 1]);
+                g0 += w1 * qGreen(pixel[count - 1]);
+                b0 += w1 * qBlue(pixel[count - 1]);
+                opaque = opaque && qAlpha(pixel[count - 1]) == 255;
+            }
+            lineSums[size_t(3 * j)] = r0;
+            lineSums[size_t(3 * j + 1)] = g0;
+            lineSums[size_t(3 * j + 2)] = b0;
+        }
+        if (!opaque)
+            return false;
+        // A row of the picture can lie in two cell rows' areas.
+        for (int i = nextCellRow; i < height && rows[size_t(i)].first <= y; ++i) {
+            const Span &rowSpan = rows[size_t(i)];
+            const size_t r = size_t(y - rowSpan.first);
+            if (r >= rowSpan.weights.size())
+                continue;
+            const float weight = rowSpan.weights[r];
+            float *cellSums = sums.data() + size_t(i) * size_t(width) * 3;
+            for (int j = 0; j < width; ++j) {
+                cellSums[3 * j] += weight * lineSums[size_t(3 * j)];
+                cellSums[3 * j + 1] += weight * lineSums[size_t(3 * j + 1)];
+                cellSums[3 * j + 2] += weight * lineSums[size_t(3 * j + 2)];
+            }
+            if (r + 1 == rowSpan.weights.size()) {
+                uchar *out = cell.scanLine(i);
+                for (int j = 0; j < width; ++j) {
+                    const float area = rowSpan.total * columns[size_t(j)].total;
+                    for (int k = 0; k < 3; ++k)
+                        out[3 * j + k] = uchar(qBound(0, int(cellSums[3 * j + k] / area + 0.5f), 255));
+                }
+                nextCellRow = i + 1;
+            }
+        }
+        return true;
+    }
+
+private:
+    int width;
+    int height;
+    std::vector<Span> columns;
+    std::vector<Span> rows;
+    std::vector<float> lineSums; // the current row's part of each cell column
+    std::vector<float> sums;     // of each cell pixel
+    int nextCellRow = 0;         // the first cell row not yet complete
+
+public:
+    QImage cell; // complete once every row has been added
+};
+
+// The cell from a whole decoded picture (RGB32, ARGB32 or premultiplied).
 QImage averageAreas(const QImage &source, double left, double top, double stepX, double stepY,
                     const QSize &cellSize)
 {
-    const int width = cellSize.width();
-    const int height = cellSize.height();
-    const std::vector<Span> columns = spansFor(left, stepX, width, source.width());
-    const std::vector<Span> rows = spansFor(top, stepY, height, source.height());
-    QImage cell(cellSize, QImage::Format_RGB888);
-    if (cell.isNull())
-        return cell;
-    std::vector<float> lineSums(size_t(width) * 3);
-    std::vector<float> sums(size_t(width) * 3);
-    // RGB32 pixels carry 0xff in their alpha byte, so one test serves all.
-    bool opaque = true;
-    for (int i = 0; i < height; ++i) {
-        const Span &rowSpan = rows[size_t(i)];
-        std::fill(sums.begin(), sums.end(), 0.0f);
-        for (size_t r = 0; r < rowSpan.weights.size(); ++r) {
-            const QRgb *line = reinterpret_cast<const QRgb *>(source.constScanLine(rowSpan.first + int(r)));
-            for (int j = 0; j < width; ++j) {
-                const Span &columnSpan = columns[size_t(j)];
-                const QRgb *pixel = line + columnSpan.first;
-                const size_t count = columnSpan.weights.size();
-                // Whole pixels inside the span add up exactly, two channels
-                // to a word in runs short enough not to overflow; the two
-                // edge pixels add their covered part.
-                uint red = 0, green = 0, blue = 0, alpha = 0;
-                for (size_t k = 1; k + 1 < count;) {
-                    const size_t runEnd = qMin(count - 1, k + 256);
-                    uint redBlue = 0, alphaGreen = 0;
-                    for (; k < runEnd; ++k) {
-                        redBlue += pixel[k] & 0x00ff00ffu;
-                        alphaGreen += (pixel[k] >> 8) & 0x00ff00ffu;
-                    }
-                    red += redBlue >> 16;
-                    blue += redBlue & 0xffffu;
-                    green += alphaGreen & 0xffffu;
-                    alpha += alphaGreen >> 16;
-                }
-                if (count > 2)
-                    opaque = opaque && alpha == 255u * uint(count - 2);
-                float r0 = float(red), g0 = float(green), b0 = float(blue);
-                const float w0 = columnSpan.weights.front();
-                r0 += w0 * qRed(pixel[0]);
-                g0 += w0 * qGreen(pixel[0]);
-                b0 += w0 * qBlue(pixel[0]);
-                opaque = opaque && qAlpha(pixel[0]) == 255;
-                if (count > 1) {
-                    const float w1 = columnSpan.weights.back();
-                    r0 += w1 * qRed(pixel[count - 1]);
-                    g0 += w1 * qGreen(pixel[count - 1]);
-                    b0 += w1 * qBlue(pixel[count - 1]);
-                    opaque = opaque && qAlpha(pixel[count - 1]) == 255;
-                }
-                const float weight = rowSpan.weights[r];
-                sums[size_t(3 * j)] += weight * r0;
-                sums[size_t(3 * j + 1)] += weight * g0;
-                sums[size_t(3 * j + 2)] += weight * b0;
-            }
-        }
-        if (!opaque)
+    AreaAverager averager(source.size(), left, top, stepX, stepY, cellSize);
+    if (averager.cell.isNull())
+        return QImage();
+    for (int y = averager.firstRow(); y < averager.endRow(); ++y) {
+        if (!averager.addRow(y, reinterpret_cast<const QRgb *>(source.constScanLine(y))))
             return QImage();
-        uchar *out = cell.scanLine(i);
-        for (int j = 0; j < width; ++j) {
-            const float area = rowSpan.total * columns[size_t(j)].total;
-            for (int k = 0; k < 3; ++k)
-                out[3 * j + k] = uchar(qBound(0, int(sums[size_t(3 * j + k)] / area + 0.5f), 255));
-        }
     }
-    return cell;
+    return averager.cell;
 }
 
-} // namespace
-
-TileEntry::TileEntry(const QString &filePath)
-    : path(filePath)
+// Where the cell pixels lie in a picture of size `upright`, decoded at
+// 1/`denominator` with its decoded part starting at `decodedOrigin`: false
+// when a cell pixel would average fewer than two pixels across.
+bool cellAreas(const QSize &upright, int denominator, const QPoint &decodedOrigin, const QSize &cellSize,
+               double &left, double &top, double &stepX, double &stepY)
 {
+    // The cell pixels as the areas they cover in the whole picture,
+    // exactly where the full-size route crops them.
+    int width = upright.width();
+    int height = upright.height();
+    scaleToCover(width, height, cellSize.width(), cellSize.height());
+    const QSize scaledSize = upright.scaled(width, height, Qt::KeepAspectRatioByExpanding)
+                                 .expandedTo(QSize(1, 1));
+    stepX = double(upright.width()) / scaledSize.width() / denominator;
+    stepY = double(upright.height()) / scaledSize.height() / denominator;
+    if (stepX < 2 || stepY < 2)
+        return false;
+    left = (width - cellSize.width()) / 2 * stepX - double(decodedOrigin.x()) / denominator;
+    top = (height - cellSize.height()) / 2 * stepY - double(decodedOrigin.y()) / denominator;
+    return true;
 }
 
-void TileEntry::load(const QSize &cellSize, DecodeSize decodeSize, DecodeBuffer *buffer)
+// The cell from a decoded picture: `source` is the picture decoded whole
+// (`denominator` 1) or the part of it that starts at `decodedOrigin`,
+// decoded at 1/`denominator`, of a picture of size `upright`.
+QImage cellFromPicture(QImage source, QSize upright, int denominator, const QPoint &decodedOrigin,
+                       const QSize &cellSize, TileEntry::DecodeSize decodeSize)
+{
+    const int cellWidth = cellSize.width();
+    const int cellHeight = cellSize.height();
+    if (denominator == 1)
+        upright = source.size();
+
+    QImage image;
+    if (decodeSize == TileEntry::ReducedSize && !upright.isEmpty()) {
+        if (source.format() != QImage::Format_RGB32 && source.format() != QImage::Format_ARGB32
+            && source.format() != QImage::Format_ARGB32_Premultiplied)
+            source = source.convertToFormat(source.hasAlphaChannel() ? QImage::Format_ARGB32
+                                                                     : QImage::Format_RGB32);
+        double left = 0, top = 0, stepX = 0, stepY = 0;
+        if (cellAreas(upright, denominator, decodedOrigin, cellSize, left, top, stepX, stepY))
+            image = averageAreas(source, left, top, stepX, stepY, cellSize);
+    }
+    if (image.isNull()) {
+        int width = source.width();
+        int height = source.height();
+        scaleToCover(width, height, cellWidth, cellHeight);
+        const QImage scaled = source.scaled(width, height, Qt::KeepAspectRatioByExpanding,
+                                            Qt::SmoothTransformation);
+        image = scaled.copy((width - cellWidth) / 2, (height - cellHeight) / 2, cellWidth, cellHeight)
+                    .convertToFormat(QImage::Format_RGB888);
+    }
+    return image;
+}
+
+// The cell from the picture decoded whole, or at 1/2, 1/4 or 1/8 for a
+// JPEG with ReducedSize; a white cell when the file cannot be decoded.
+QImage decodedCell(const QString &path, bool decodable, const QSize &cellSize,
+                   TileEntry::DecodeSize decodeSize, DecodeBuffer *buffer, bool &readable)
 {
     const int cellWidth = cellSize.width();
     const int cellHeight = cellSize.height();
@@ -140,10 +241,7 @@ void TileEntry::load(const QSize &cellSize, DecodeSize decodeSize, DecodeBuffer 
     int denominator = 1;
     QPoint decodedOrigin;
     QImage source;
-    // Only a regular file whose header promises a picture within the
-    // decoding budget is decoded at all; anything else is a white tile.
-    const bool decodable = ImageGuard::check(path) == ImageGuard::Decodable;
-    if (decodable && decodeSize == ReducedSize && cellWidth > 0 && cellHeight > 0) {
+    if (decodable && decodeSize == TileEntry::ReducedSize && cellWidth > 0 && cellHeight > 0) {
         QImageReader reader(path);
         reader.setAutoTransform(false); // turned upright below, with the part's position
         const QSize stored = reader.size();
@@ -208,39 +306,77 @@ void TileEntry::load(const QSize &cellSize, DecodeSize decodeSize, DecodeBuffer 
         upright = QSize();
         denominator = 1;
     }
-    if (denominator == 1)
-        upright = source.size();
+    return cellFromPicture(source, upright, denominator, decodedOrigin, cellSize, decodeSize);
+}
 
-    image = QImage();
-    if (decodeSize == ReducedSize && !upright.isEmpty()) {
-        if (source.format() != QImage::Format_RGB32 && source.format() != QImage::Format_ARGB32
-            && source.format() != QImage::Format_ARGB32_Premultiplied)
-            source = source.convertToFormat(source.hasAlphaChannel() ? QImage::Format_ARGB32
-                                                                     : QImage::Format_RGB32);
-        // The cell pixels as the areas they cover in the whole picture,
-        // exactly where the full-size route below crops them.
-        int width = upright.width();
-        int height = upright.height();
-        scaleToCover(width, height, cellWidth, cellHeight);
-        const QSize scaledSize = upright.scaled(width, height, Qt::KeepAspectRatioByExpanding)
-                                     .expandedTo(QSize(1, 1));
-        const double stepX = double(upright.width()) / scaledSize.width() / denominator;
-        const double stepY = double(upright.height()) / scaledSize.height() / denominator;
-        if (stepX >= 2 && stepY >= 2) {
-            const double left = (width - cellWidth) / 2 * stepX - double(decodedOrigin.x()) / denominator;
-            const double top = (height - cellHeight) / 2 * stepY - double(decodedOrigin.y()) / denominator;
-            image = averageAreas(source, left, top, stepX, stepY, cellSize);
+// The cell read straight from the rows of a PNG file, without decoding the
+// whole picture into memory first; an 8-bit RGBA picture whose cell cannot
+// be averaged that way (a pixel it covers is not fully opaque, or the cell
+// is not at least twice smaller) is made whole in the same memory and goes
+// the general route. Null when PngRows does not read the file, or for other
+// kinds in those cases: the caller then decodes the file with QImageReader,
+// which gives that file's cell exactly as before.
+QImage averagePngRows(const QString &path, const QSize &cellSize, DecodeBuffer *buffer)
+{
+    PngRows png;
+    if (!png.open(path, buffer))
+        return QImage();
+    const QSize size = png.size();
+    double left = 0, top = 0, stepX = 0, stepY = 0;
+    const bool averaged = cellAreas(size, 1, QPoint(), cellSize, left, top, stepX, stepY);
+    if ((!averaged && !png.hasWholeImage()) || !png.decode())
+        return QImage();
+    if (averaged) {
+        AreaAverager averager(size, left, top, stepX, stepY, cellSize);
+        if (averager.cell.isNull())
+            return QImage();
+        std::vector<QRgb> line(size_t(size.width()));
+        const int firstColumn = averager.firstColumn();
+        const int endColumn = averager.endColumn();
+        bool opaque = true;
+        for (int y = 0; y < averager.endRow() && opaque; ++y) {
+            if (y < averager.firstRow()) {
+                if (!png.skipRow())
+                    return QImage();
+            } else {
+                if (!png.readRow(line.data(), firstColumn, endColumn))
+                    return QImage();
+                opaque = averager.addRow(y, line.data());
+            }
         }
+        if (opaque)
+            return averager.cell;
     }
-    if (image.isNull()) {
-        int width = source.width();
-        int height = source.height();
-        scaleToCover(width, height, cellWidth, cellHeight);
-        const QImage scaled = source.scaled(width, height, Qt::KeepAspectRatioByExpanding,
-                                            Qt::SmoothTransformation);
-        image = scaled.copy((width - cellWidth) / 2, (height - cellHeight) / 2, cellWidth, cellHeight)
-                    .convertToFormat(QImage::Format_RGB888);
+    const QImage whole = png.wholeImage();
+    if (whole.isNull())
+        return QImage();
+    return cellFromPicture(whole, whole.size(), 1, QPoint(), cellSize, TileEntry::ReducedSize);
+}
+
+} // namespace
+
+TileEntry::TileEntry(const QString &filePath)
+    : path(filePath)
+{
+}
+
+void TileEntry::load(const QSize &cellSize, DecodeSize decodeSize, DecodeBuffer *buffer)
+{
+    const int cellWidth = cellSize.width();
+    const int cellHeight = cellSize.height();
+
+    // Only a regular file whose header promises a picture within the
+    // decoding budget is decoded at all; anything else is a white tile.
+    const bool decodable = ImageGuard::check(path) == ImageGuard::Decodable;
+    image = QImage();
+    readable = false;
+    // PNG: straight from its rows where that gives the same cell.
+    if (decodable && decodeSize == ReducedSize && readPngRows && cellWidth > 0 && cellHeight > 0) {
+        image = averagePngRows(path, cellSize, buffer);
+        readable = !image.isNull();
     }
+    if (image.isNull())
+        image = decodedCell(path, decodable, cellSize, decodeSize, buffer, readable);
 
     if (image.isNull() || cellWidth <= 0 || cellHeight <= 0) {
         averageColor[0] = averageColor[1] = averageColor[2] = 1;

@@ -40,6 +40,10 @@ public:
     uchar averageColor[3] = {0, 0, 0};
     QImage image;   // QImage::Format_RGB888, exactly the cell size
     bool readable = false; // whether load() decoded the file (else the tile is white)
+    // With ReducedSize, whether a PNG file is read row by row where that
+    // gives the very cell that decoding it whole gives (false: always whole,
+    // to compare the two).
+    bool readPngRows = true;
     QString path;
 };
 
