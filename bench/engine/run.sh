@@ -199,7 +199,7 @@ set_dir() {
 picture_count() {
     find "$1" -maxdepth 1 -type f \( -iname '*.jpg' -o -iname '*.jpeg' -o -iname '*.png' -o -iname '*.bmp' \) | wc -l
 }
-declare -A made
+declare -A made=([photos]="the photographs")
 for set in $sets; do
     [ "$set" = photos ] && continue
     dir=$(set_dir "$set")
@@ -261,6 +261,7 @@ for set in $sets; do
     count=$(picture_count "$dir")
     label=$count
     [ "$set" = photos ] && label="$count photos"
+    first_row=${#table[@]}
     prepares=() mosaics=() colds=() no_caches=() warms=() firsts=() seconds=()
     to_metapixel=() overheads=() warm_ratios=() repeat_ratios=() to_mosaic=()
     wrote_without_cache=0 left_empty=0
@@ -329,6 +330,9 @@ for set in $sets; do
         "$(median "${prepares[@]}")" "$(median "${mosaics[@]}")" "$(median "${colds[@]}")" "$no_cache_time" \
         "$(median "${warms[@]}")" "$(median "${firsts[@]}")" "$(median "${seconds[@]}")" "$set_time" \
         "${made[$set]:-}")")
+    # Each set's figures as soon as they are known, for long runs.
+    printf 'Set %s done in %.0f s:\n' "$label" "$set_time" >&2
+    printf '  %s\n' "${table[@]:$first_row}" >&2
 done
 
 printf '\nGrowth with the number of tiles (default options, mosaic %s x %s), medians of %s rounds in seconds\n' \
