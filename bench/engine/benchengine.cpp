@@ -12,10 +12,21 @@
 //       size, the mosaic buffer's bytes and the process's peak memory
 //   benchengine write BYTES
 //       writes every byte of a new buffer of BYTES once; prints the seconds
+//   benchengine geometry BACKGROUND
+//       prints the width and height of the mosaic of BACKGROUND at the
+//       default options
 //   benchengine size FILE
 //       prints the width and height of a picture
 //   benchengine resize FILE WIDTH HEIGHT OUT
 //       writes the picture scaled to exactly WIDTH x HEIGHT to OUT
+//   benchengine make-set PHOTO_DIR COUNT OUT_DIR
+//       writes COUNT different 1600 x 1200 JPEGs cut from the photographs
+//       (crop, offset and flips vary per copy) to OUT_DIR, on all cores, by
+//       way of OUT_DIR.part; prints the seconds
+//   benchengine repeat BACKGROUND TILE_DIR|FILE...
+//       composes twice in this process with the same tiles and cell size:
+//       default options, then other columns, mode, colour and frame; prints
+//       the seconds of each
 
 #include "decodebuffer.h"
 #include "jpegscans.h"
@@ -29,10 +40,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QPainter>
+#include <QRandomGenerator>
 #include <QRunnable>
 #include <QThreadPool>
+#include <QVector>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -43,7 +58,7 @@ namespace {
 
 int usage()
 {
-    std::fprintf(stderr, "usage: benchengine background|floor|floor-plain|compose|write|size|resize ...\n");
+    std::fprintf(stderr, "usage: benchengine background|floor|floor-plain|compose|write|geometry|size|resize|make-set|repeat ...\n");
     return 1;
 }
 
@@ -210,11 +225,176 @@ int writeTime(qint64 bytes)
     return 0;
 }
 
+// The picture files of a folder, sorted by name, as tesselon-cli -t takes
+// them; any other argument stays as it is.
+QStringList tileFiles(const QStringList &args)
+{
+    QStringList files;
+    for (const QString &arg : args) {
+        if (!QFileInfo(arg).isDir()) {
+            files << arg;
+            continue;
+        }
+        const QDir dir(arg);
+        const QStringList names = dir.entryList({QStringLiteral("*.jpg"), QStringLiteral("*.jpeg"),
+                                                 QStringLiteral("*.png"), QStringLiteral("*.bmp")},
+                                                QDir::Files, QDir::Name);
+        for (const QString &name : names)
+            files << dir.filePath(name);
+    }
+    return files;
+}
+
+// Writes the copies of one photograph: copy number i of the set is cut
+// from photograph i modulo the number of photographs, so the photograph is
+// decoded once for all its copies. Each copy takes a 4:3 part of 50 to 100
+// percent of the largest one the photograph holds (never enlarged from
+// photographs of 3200 x 2400 and more), at an offset and with
+// flips drawn from its number, so no two files are alike.
+class SetCopies : public QRunnable
+{
+public:
+    SetCopies(const QString &source, const QVector<int> &numbers, const QString &outDir, std::atomic_int *failures)
+        : source(source), numbers(numbers), outDir(outDir), failures(failures)
+    {
+    }
+    void run() override
+    {
+        QImageReader reader(source);
+        reader.setAutoTransform(true);
+        const QImage photo = reader.read().convertToFormat(QImage::Format_RGB32);
+        if (photo.isNull()) {
+            std::fprintf(stderr, "cannot decode %s\n", qPrintable(source));
+            *failures += numbers.size();
+            return;
+        }
+        const QSize target(1600, 1200);
+        const QSize largest = target.scaled(photo.size(), Qt::KeepAspectRatio);
+        for (int number : numbers) {
+            QRandomGenerator random(quint32(number) * 2654435761u + 1);
+            // The first copy keeps the whole part, the others a share of it.
+            const double share = number == numbers.first() ? 1.0 : 0.5 + 0.5 * random.generateDouble();
+            const QSize part = largest * share;
+            const int x = random.bounded(photo.width() - part.width() + 1);
+            const int y = random.bounded(photo.height() - part.height() + 1);
+            const quint32 flips = random.bounded(4);
+            const QImage copy = photo.copy(QRect(QPoint(x, y), part))
+                                    .scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                    .mirrored(flips & 1, flips & 2);
+            const QString name = QStringLiteral("%1/tile%2.jpg").arg(outDir).arg(number + 1, 5, 10, QLatin1Char('0'));
+            if (!copy.save(name, "JPEG", 90)) {
+                std::fprintf(stderr, "cannot write %s\n", qPrintable(name));
+                ++*failures;
+            }
+        }
+    }
+
+private:
+    QString source;
+    QVector<int> numbers;
+    QString outDir;
+    std::atomic_int *failures;
+};
+
+int makeSet(const QString &photoDir, int count, const QString &outDir)
+{
+    const QStringList photos = tileFiles({photoDir});
+    if (photos.isEmpty() || count < 1) {
+        std::fprintf(stderr, "no photographs in %s\n", qPrintable(photoDir));
+        return 1;
+    }
+    const QString partDir = outDir + QStringLiteral(".part");
+    QDir(partDir).removeRecursively();
+    if (!QDir().mkpath(partDir)) {
+        std::fprintf(stderr, "cannot make %s\n", qPrintable(partDir));
+        return 1;
+    }
+    QElapsedTimer timer;
+    timer.start();
+    std::atomic_int failures(0);
+    QThreadPool pool;
+    pool.setMaxThreadCount(QThread::idealThreadCount());
+    for (int source = 0; source < photos.size() && source < count; ++source) {
+        QVector<int> numbers;
+        for (int number = source; number < count; number += photos.size())
+            numbers << number;
+        pool.start(new SetCopies(photos[source], numbers, partDir, &failures));
+    }
+    pool.waitForDone();
+    if (failures > 0)
+        return 1;
+    QDir(outDir).removeRecursively();
+    if (!QDir().rename(partDir, outDir)) {
+        std::fprintf(stderr, "cannot rename %s to %s\n", qPrintable(partDir), qPrintable(outDir));
+        return 1;
+    }
+    std::printf("%.3f\n", timer.nsecsElapsed() / 1e9);
+    return 0;
+}
+
+// An oval frame mask: opaque inside, transparent outside.
+QImage ovalFrame()
+{
+    QImage frame(800, 600, QImage::Format_ARGB32);
+    frame.fill(Qt::transparent);
+    QPainter painter(&frame);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::white);
+    painter.drawEllipse(frame.rect().adjusted(20, 20, -20, -20));
+    return frame;
+}
+
+// A first generation and then a second one in the same process, as after
+// pressing Generate with other options: the same tiles and cell size, other
+// columns, mode, colour matching and frame.
+int repeatTime(const QString &backgroundPath, const QStringList &files)
+{
+    QImageReader reader(backgroundPath);
+    reader.setAutoTransform(true);
+    MontageProject *project = MontageProject::instance();
+    project->setBackground(reader.read().convertToFormat(QImage::Format_ARGB32));
+    project->setTilePaths(files);
+    MontageSettings first;
+    MontageSettings second;
+    second.columnCount = 120;
+    second.mode = Interlace;
+    second.matchColor = false;
+    second.useFrame = 1;
+    second.frameImage = ovalFrame();
+    double seconds[2];
+    for (int i = 0; i < 2; ++i) {
+        QImage mosaic;
+        QElapsedTimer timer;
+        timer.start();
+        project->compose(i == 0 ? first : second, mosaic);
+        seconds[i] = timer.nsecsElapsed() / 1e9;
+        if (mosaic.isNull()) {
+            std::fprintf(stderr, "no mosaic\n");
+            return 1;
+        }
+    }
+    std::printf("%.3f %.3f\n", seconds[0], seconds[1]);
+    return 0;
+}
+
+// Drops libpng's notes about harmless oddities of the photographs.
+QtMessageHandler defaultHandler = nullptr;
+
+void messageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("libpng warning:")))
+        return;
+    defaultHandler(type, context, message);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    defaultHandler = qInstallMessageHandler(messageHandler);
     QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("benchengine"));
     QStringList args = QCoreApplication::arguments().mid(1);
     if (args.isEmpty())
         return usage();
@@ -227,6 +407,14 @@ int main(int argc, char *argv[])
         return composeTime(args[0], args[1].toInt(), args[2].toInt(), args.mid(3));
     if (command == QLatin1String("write") && args.size() == 1)
         return writeTime(args[0].toLongLong());
+    if (command == QLatin1String("geometry") && args.size() == 1) {
+        MontageProject *project = MontageProject::instance();
+        if (!project->setBackgroundFile(args[0]))
+            return 1;
+        const MontageGeometry geometry = project->geometry(MontageSettings());
+        std::printf("%lld %lld\n", static_cast<long long>(geometry.width), static_cast<long long>(geometry.height));
+        return 0;
+    }
     if (command == QLatin1String("size") && args.size() == 1) {
         QImageReader reader(args[0]);
         reader.setAutoTransform(true);
@@ -243,5 +431,9 @@ int main(int argc, char *argv[])
                                                   Qt::SmoothTransformation);
         return image.save(args[3]) ? 0 : 1;
     }
+    if (command == QLatin1String("make-set") && args.size() == 3)
+        return makeSet(args[0], args[1].toInt(), args[2]);
+    if (command == QLatin1String("repeat") && args.size() >= 2)
+        return repeatTime(args[0], tileFiles(args.mid(1)));
     return usage();
 }
