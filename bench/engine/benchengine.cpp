@@ -24,14 +24,17 @@
 //       (crop, offset and flips vary per copy) to OUT_DIR, on all cores, by
 //       way of OUT_DIR.part; prints the seconds
 //   benchengine repeat BACKGROUND TILE_DIR|FILE...
-//       composes twice in this process with the same tiles and cell size:
-//       default options, then other columns, mode, colour and frame; prints
-//       the seconds of each
+//       composes three times in this process with the same tiles and cell
+//       size and the program's tile cache: default options, then other
+//       columns, mode, colour and frame; then, once every tile's cell is
+//       cached as the tiles page's thumbnails leave them, other options
+//       again; prints the seconds of each
 
 #include "decodebuffer.h"
 #include "jpegscans.h"
 #include "montageproject.h"
 #include "montagesettings.h"
+#include "tilelibrary.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -347,34 +350,48 @@ QImage ovalFrame()
 
 // A first generation and then a second one in the same process, as after
 // pressing Generate with other options: the same tiles and cell size, other
-// columns, mode, colour matching and frame.
+// columns, mode, colour matching and frame. Random choice loads only the
+// tiles it picks, so the second may still decode tiles the first left out;
+// the third runs after every tile's cell has been cached, as the tiles
+// page's thumbnail tasks leave them while the user browses.
 int repeatTime(const QString &backgroundPath, const QStringList &files)
 {
     QImageReader reader(backgroundPath);
     reader.setAutoTransform(true);
+    TileLibrary library(TileLibrary::defaultFolder(), qint64(TileLibrary::DefaultMemoryMB) << 20,
+                        qint64(TileLibrary::DefaultDiskMB) << 20);
     MontageProject *project = MontageProject::instance();
+    project->setTileLibrary(&library);
     project->setBackground(reader.read().convertToFormat(QImage::Format_ARGB32));
     project->setTilePaths(files);
-    MontageSettings first;
-    MontageSettings second;
-    second.columnCount = 120;
-    second.mode = Interlace;
-    second.matchColor = false;
-    second.useFrame = 1;
-    second.frameImage = ovalFrame();
-    double seconds[2];
-    for (int i = 0; i < 2; ++i) {
+    MontageSettings settings[3];
+    settings[1].columnCount = 120;
+    settings[1].mode = Interlace;
+    settings[1].matchColor = false;
+    settings[1].useFrame = 1;
+    settings[1].frameImage = ovalFrame();
+    settings[2].columnCount = 140;
+    double seconds[3];
+    for (int i = 0; i < 3; ++i) {
+        if (i == 2) {
+            for (const QString &file : files) {
+                TileEntry entry(file);
+                library.load(entry, QSize(settings[2].tileWidth, settings[2].tileHeight),
+                             TileEntry::ReducedSize);
+            }
+        }
         QImage mosaic;
         QElapsedTimer timer;
         timer.start();
-        project->compose(i == 0 ? first : second, mosaic);
+        project->compose(settings[i], mosaic);
         seconds[i] = timer.nsecsElapsed() / 1e9;
         if (mosaic.isNull()) {
             std::fprintf(stderr, "no mosaic\n");
             return 1;
         }
     }
-    std::printf("%.3f %.3f\n", seconds[0], seconds[1]);
+    project->setTileLibrary(nullptr);
+    std::printf("%.3f %.3f %.3f\n", seconds[0], seconds[1], seconds[2]);
     return 0;
 }
 

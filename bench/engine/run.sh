@@ -262,8 +262,9 @@ for set in $sets; do
     label=$count
     [ "$set" = photos ] && label="$count photos"
     first_row=${#table[@]}
-    prepares=() mosaics=() colds=() no_caches=() warms=() firsts=() seconds=()
+    prepares=() mosaics=() colds=() no_caches=() warms=() firsts=() seconds=() thirds=()
     to_metapixel=() overheads=() warm_ratios=() repeat_ratios=() to_mosaic=()
+    browsed_ratios=() browsed_to_mosaic=()
     wrote_without_cache=0 left_empty=0
     set_start=$(now)
     for round in $(seq "$repeat"); do
@@ -295,16 +296,18 @@ for set in $sets; do
         warm=$(cli_run "$cache" "$dir")
         rm -rf "$cache"
         cache=$(fresh_cache)
-        read -r first second < <(XDG_CACHE_HOME=$cache "$bench" repeat "$background" "$dir")
+        read -r first second third < <(XDG_CACHE_HOME=$cache "$bench" repeat "$background" "$dir")
         rm -rf "$cache"
 
         prepares+=("$prepare") mosaics+=("$mosaic") colds+=("$cold") warms+=("$warm")
-        firsts+=("$first") seconds+=("$second")
+        firsts+=("$first") seconds+=("$second") thirds+=("$third")
         to_metapixel+=("$(calc "$cold / ($prepare + $mosaic)")")
         [ ${#no_cache[@]} -gt 0 ] && overheads+=("$(calc "$cold / ${no_caches[-1]}")")
         warm_ratios+=("$(calc "$warm / $cold")")
         repeat_ratios+=("$(calc "$second / $first")")
         to_mosaic+=("$(calc "$second / $mosaic")")
+        browsed_ratios+=("$(calc "$third / $first")")
+        browsed_to_mosaic+=("$(calc "$third / $mosaic")")
     done
     set_time=$(elapsed "$set_start" "$(now)")
 
@@ -320,6 +323,8 @@ for set in $sets; do
     row_for "$label" "warm first generation (new process) / cold" "<=" 0.2 "${warm_ratios[@]}"
     row_for "$label" "repeated generation / first (one process)" "<=" 0.1 "${repeat_ratios[@]}"
     row_for "$label" "repeated generation / metapixel mosaic step" "<" "$mosaic_target" "${to_mosaic[@]}"
+    row_for "$label" "repeated, every tile cached / first" "<=" 0.1 "${browsed_ratios[@]}"
+    row_for "$label" "repeated, every tile cached / metapixel mosaic" "<" "$mosaic_target" "${browsed_to_mosaic[@]}"
     [ "$left_empty" -gt 0 ] && table+=("$(printf '%-13s   note: the first generation left the cache folder empty in %s of %s rounds' \
         "$label" "$left_empty" "$repeat")")
     [ "$wrote_without_cache" -gt 0 ] && table+=("$(printf '%-13s   note: --no-cache wrote into the cache folder in %s of %s rounds' \
