@@ -320,6 +320,7 @@ struct MontageProject::Composition
 
     // The grid.
     bool backgroundPending = false; // the background file is read while preparing
+    bool backgroundFromCache = false; // its reduction came from the tile cache instead
     QSize backgroundSize;
     GridPlan plan;
     int columns = 0;
@@ -544,6 +545,23 @@ bool MontageProject::prepareTilesAndBackground(Composition &job, bool samplesCel
             break;
         }
         case PreparationJob::ReduceBackground: {
+            QSize reducedSize = job.plan.reducedSize;
+            Qt::AspectRatioMode aspect = Qt::KeepAspectRatioByExpanding;
+            if (job.plan.stretched) {
+                reducedSize = QSize(job.columns, job.rows);
+                aspect = Qt::IgnoreAspectRatio;
+            }
+            // A background file that cannot be transparent needs nothing but
+            // its reduction, which the tile cache may hold from an earlier
+            // run: then the picture is not read at all.
+            const bool cachesReduction = job.backgroundPending && m_tileLibrary && !samplesCells
+                                         && !m_backgroundFileAlpha;
+            if (cachesReduction
+                && m_tileLibrary->findReducedBackground(m_backgroundFile, reducedSize, job.plan.stretched,
+                                                        job.reduced)) {
+                job.backgroundFromCache = true;
+                break;
+            }
             if (job.backgroundPending) {
                 // Read as the background page reads a picture. Nothing else
                 // touches the background while this job runs.
@@ -561,15 +579,12 @@ bool MontageProject::prepareTilesAndBackground(Composition &job, bool samplesCel
                 ? QImage(m_background.constBits(), m_background.width(), m_background.height(),
                          m_background.bytesPerLine(), QImage::Format_ARGB32_Premultiplied)
                 : m_background;
-            QSize reducedSize = job.plan.reducedSize;
-            Qt::AspectRatioMode aspect = Qt::KeepAspectRatioByExpanding;
-            if (job.plan.stretched) {
-                reducedSize = QSize(job.columns, job.rows);
-                aspect = Qt::IgnoreAspectRatio;
-            }
             job.reduced = source.scaled(reducedSize.width(), reducedSize.height(), aspect,
                                         Qt::SmoothTransformation);
             job.reduced = std::move(job.reduced).convertToFormat(QImage::Format_RGB888);
+            if (cachesReduction && job.backgroundOpaque)
+                m_tileLibrary->keepReducedBackground(m_backgroundFile, reducedSize, job.plan.stretched,
+                                                     job.reduced);
             if (samplesCells) {
                 // The colours inside each cell, for choosing tiles by colour.
                 job.grid.cellSamples = source.scaled(reducedSize.width() * PickGrid::SamplesAcross,
@@ -597,7 +612,7 @@ bool MontageProject::prepareTilesAndBackground(Composition &job, bool samplesCel
         m_lastFailure = Cancelled;
         return false;
     }
-    if (job.backgroundPending) {
+    if (job.backgroundPending && !job.backgroundFromCache) {
         if (m_background.isNull()) {
             // The file could not be decoded after all: no background.
             m_backgroundFile.clear();

@@ -46,8 +46,10 @@ public:
     // Takes the background from a picture file instead: it is read during
     // the next composition, while the tiles load, exactly as the background
     // page reads it (upright, 32-bit ARGB), and background() returns it from
-    // then on. False, changing nothing, when the file's header cannot be
-    // read; `error` then tells why.
+    // then on. A file whose pictures cannot be transparent is not read at
+    // all when the tile library holds its reduction for the grid (and
+    // background() then stays null). False, changing nothing, when the
+    // file's header cannot be read; `error` then tells why.
     bool setBackgroundFile(const QString &filePath, QString *error = nullptr);
 
     void setTilePaths(const QStringList &paths);

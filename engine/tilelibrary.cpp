@@ -21,6 +21,10 @@ constexpr qint64 CellOverhead = 256;
 // The file holding the bytes the folder's cells take, as last counted.
 const char UsageFileName[] = "usage";
 const char CellSuffix[] = ".cell";
+// What a reduced background is stored as, in place of a tile's decode size,
+// so that it is never taken for a tile cell of the same file and size.
+constexpr int CoveredBackground = 0x100;
+constexpr int StretchedBackground = 0x101;
 // A cell read from disk is marked as used again (its modification time
 // set to now) once this much time has passed since the last mark.
 constexpr qint64 UseMarkSeconds = 3600;
@@ -66,23 +70,8 @@ void TileLibrary::load(TileEntry &entry, const QSize &cellSize, TileEntry::Decod
         ++m_statistics.decodes;
         return;
     }
-    const QByteArray digest = key.digest();
-    if (findInMemory(digest, entry))
+    if (find(key, entry))
         return;
-    const QString fileName = m_folder.isEmpty() ? QString() : fileNameFor(digest);
-    if (!fileName.isEmpty() && TileCacheFile::read(fileName, key.bytes(), entry)) {
-        keepInMemory(digest, entry);
-        {
-            QMutexLocker lock(&m_mutex);
-            ++m_statistics.diskHits;
-        }
-        // Marked as used, for the eviction of the least recently used.
-        const QDateTime now = QDateTime::currentDateTimeUtc();
-        QFile file(fileName);
-        if (QFileInfo(fileName).lastModified().secsTo(now) > UseMarkSeconds && file.open(QIODevice::ReadWrite))
-            file.setFileTime(now, QFileDevice::FileModificationTime);
-        return;
-    }
 
     entry.load(cellSize, decodeSize, buffer);
     {
@@ -95,15 +84,65 @@ void TileLibrary::load(TileEntry &entry, const QSize &cellSize, TileEntry::Decod
         || entry.image.format() != QImage::Format_RGB888
         || TileCacheKey::of(entry.path, cellSize, decodeSize) != key)
         return;
+    keep(key, entry);
+}
+
+bool TileLibrary::find(const TileCacheKey &key, TileEntry &entry)
+{
+    const QByteArray digest = key.digest();
+    if (findInMemory(digest, entry))
+        return true;
+    const QString fileName = m_folder.isEmpty() ? QString() : fileNameFor(digest);
+    if (fileName.isEmpty() || !TileCacheFile::read(fileName, key.bytes(), entry))
+        return false;
     keepInMemory(digest, entry);
-    if (fileName.isEmpty())
+    {
+        QMutexLocker lock(&m_mutex);
+        ++m_statistics.diskHits;
+    }
+    // Marked as used, for the eviction of the least recently used.
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    QFile file(fileName);
+    if (QFileInfo(fileName).lastModified().secsTo(now) > UseMarkSeconds && file.open(QIODevice::ReadWrite))
+        file.setFileTime(now, QFileDevice::FileModificationTime);
+    return true;
+}
+
+void TileLibrary::keep(const TileCacheKey &key, const TileEntry &entry)
+{
+    const QByteArray digest = key.digest();
+    keepInMemory(digest, entry);
+    if (m_folder.isEmpty())
         return;
+    const QString fileName = fileNameFor(digest);
     const QByteArray data = TileCacheFile::encode(key.bytes(), entry);
     QDir().mkpath(QFileInfo(fileName).path());
     if (TileCacheFile::write(fileName, data)) {
         QMutexLocker lock(&m_mutex);
         m_written += data.size();
     }
+}
+
+bool TileLibrary::findReducedBackground(const QString &path, const QSize &size, bool stretched, QImage &reduced)
+{
+    const TileCacheKey key = TileCacheKey::of(path, size, stretched ? StretchedBackground : CoveredBackground);
+    TileEntry entry(path);
+    if (!key.isValid() || !find(key, entry) || !entry.readable)
+        return false;
+    reduced = entry.image;
+    return true;
+}
+
+void TileLibrary::keepReducedBackground(const QString &path, const QSize &size, bool stretched,
+                                        const QImage &reduced)
+{
+    const TileCacheKey key = TileCacheKey::of(path, size, stretched ? StretchedBackground : CoveredBackground);
+    if (!key.isValid() || reduced.isNull() || reduced.format() != QImage::Format_RGB888)
+        return;
+    TileEntry entry(path);
+    entry.image = reduced;
+    entry.readable = true;
+    keep(key, entry);
 }
 
 bool TileLibrary::contains(const QString &path, const QSize &cellSize, TileEntry::DecodeSize decodeSize)

@@ -47,6 +47,15 @@ public:
     void load(TileEntry &entry, const QSize &cellSize, TileEntry::DecodeSize decodeSize,
               DecodeBuffer *buffer = nullptr);
 
+    // The background picture of `path` reduced for a grid asking `size`
+    // (about one pixel per cell, 24-bit RGB) as a composition made it
+    // before, stretched or not;
+    // false when the cache holds none for the file as it is now. Only
+    // backgrounds that cannot be transparent are kept, so the reduction is
+    // all a composition needs of them.
+    bool findReducedBackground(const QString &path, const QSize &size, bool stretched, QImage &reduced);
+    void keepReducedBackground(const QString &path, const QSize &size, bool stretched, const QImage &reduced);
+
     // Whether the cell of `path` at `cellSize` is in memory or on disk.
     bool contains(const QString &path, const QSize &cellSize, TileEntry::DecodeSize decodeSize);
 
@@ -82,6 +91,8 @@ private:
     };
 
     bool findInMemory(const QByteArray &digest, TileEntry &entry);
+    bool find(const TileCacheKey &key, TileEntry &entry);
+    void keep(const TileCacheKey &key, const TileEntry &entry);
     void keepInMemory(const QByteArray &digest, const TileEntry &entry);
     QString fileNameFor(const QByteArray &digest) const;
     qint64 readUsage() const;

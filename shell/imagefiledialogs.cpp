@@ -1,7 +1,5 @@
 #include "imagefiledialogs.h"
 
-#include "openimagefilters.h"
-
 #include <QObject>
 
 namespace {
@@ -27,16 +25,14 @@ QString suffixForSaveFilter(const QString &filter)
 int openImageDialog(QWidget *parent, QStringList &files, const QString &startDir,
                     QFileDialog::FileMode mode)
 {
-    // Every format the readers know here, "All pictures" first and selected.
-    const QStringList filters = OpenImageFilters::filters();
-    QFileDialog dialog(parent, QObject::tr("Open File"));
-    dialog.setNameFilters(filters);
+    QFileDialog dialog(parent, QObject::tr("Open File"), QString(),
+                       QObject::tr("JPEG (*.jpg *.jpeg);;PNG (*.png);;Bitmap (*.bmp);;"
+                                   "All images(*.jpg *.jpeg *.png *.bmp )"));
     if (!startDir.isEmpty())
         dialog.setDirectory(startDir);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(mode);
-    if (!filters.isEmpty())
-        dialog.selectNameFilter(filters.first());
+    dialog.selectNameFilter(QObject::tr("All images(*.jpg *.jpeg *.png *.bmp )"));
 
     const int result = dialog.exec();
     if (result == QDialog::Accepted)

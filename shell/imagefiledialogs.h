@@ -14,7 +14,6 @@ class QWidget;
 
 // Picks images to open: one existing file (QFileDialog::ExistingFile) or
 // several (QFileDialog::ExistingFiles), in the order the dialog reports them.
-// Its filters are OpenImageFilters::filters(), "All pictures" selected.
 int openImageDialog(QWidget *parent, QStringList &files, const QString &startDir,
                     QFileDialog::FileMode mode);
 

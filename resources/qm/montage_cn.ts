@@ -378,20 +378,12 @@
         <translation>打开文件</translation>
     </message>
     <message>
-        <source>All pictures (%1)</source>
-        <translation>所有图片 (%1)</translation>
+        <source>JPEG (*.jpg *.jpeg);;PNG (*.png);;Bitmap (*.bmp);;All images(*.jpg *.jpeg *.png *.bmp )</source>
+        <translation>JPEG (*.jpg *.jpeg);;PNG (*.png);;位图 (*.bmp);;所有图片(*.jpg *.jpeg *.png *.bmp )</translation>
     </message>
     <message>
-        <source>Bitmap (%1)</source>
-        <translation>位图 (%1)</translation>
-    </message>
-    <message>
-        <source>Camera RAW (%1)</source>
-        <translation>相机 RAW (%1)</translation>
-    </message>
-    <message>
-        <source>Other pictures (%1)</source>
-        <translation>其他图片 (%1)</translation>
+        <source>All images(*.jpg *.jpeg *.png *.bmp )</source>
+        <translation>所有图片(*.jpg *.jpeg *.png *.bmp )</translation>
     </message>
     <message>
         <source>Save File</source>

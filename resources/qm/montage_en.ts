@@ -379,20 +379,12 @@
         <translation>Open File</translation>
     </message>
     <message>
-        <source>All pictures (%1)</source>
-        <translation>All pictures (%1)</translation>
+        <source>JPEG (*.jpg *.jpeg);;PNG (*.png);;Bitmap (*.bmp);;All images(*.jpg *.jpeg *.png *.bmp )</source>
+        <translation>JPEG (*.jpg *.jpeg);;PNG (*.png);;Bitmap (*.bmp);;All images(*.jpg *.jpeg *.png *.bmp )</translation>
     </message>
     <message>
-        <source>Bitmap (%1)</source>
-        <translation>Bitmap (%1)</translation>
-    </message>
-    <message>
-        <source>Camera RAW (%1)</source>
-        <translation>Camera RAW (%1)</translation>
-    </message>
-    <message>
-        <source>Other pictures (%1)</source>
-        <translation>Other pictures (%1)</translation>
+        <source>All images(*.jpg *.jpeg *.png *.bmp )</source>
+        <translation>All images(*.jpg *.jpeg *.png *.bmp )</translation>
     </message>
     <message>
         <source>Save File</source>

@@ -380,20 +380,12 @@
         <translation>Открыть файл</translation>
     </message>
     <message>
-        <source>All pictures (%1)</source>
-        <translation>Все изображения (%1)</translation>
+        <source>JPEG (*.jpg *.jpeg);;PNG (*.png);;Bitmap (*.bmp);;All images(*.jpg *.jpeg *.png *.bmp )</source>
+        <translation>JPEG (*.jpg *.jpeg);;PNG (*.png);;Точечный рисунок (*.bmp);;Все изображения(*.jpg *.jpeg *.png *.bmp )</translation>
     </message>
     <message>
-        <source>Bitmap (%1)</source>
-        <translation>Точечный рисунок (%1)</translation>
-    </message>
-    <message>
-        <source>Camera RAW (%1)</source>
-        <translation>RAW-файлы камеры (%1)</translation>
-    </message>
-    <message>
-        <source>Other pictures (%1)</source>
-        <translation>Другие изображения (%1)</translation>
+        <source>All images(*.jpg *.jpeg *.png *.bmp )</source>
+        <translation>Все изображения(*.jpg *.jpeg *.png *.bmp )</translation>
     </message>
     <message>
         <source>Save File</source>

@@ -379,20 +379,12 @@
         <translation>Abrir archivo</translation>
     </message>
     <message>
-        <source>All pictures (%1)</source>
-        <translation>Todas las imágenes (%1)</translation>
+        <source>JPEG (*.jpg *.jpeg);;PNG (*.png);;Bitmap (*.bmp);;All images(*.jpg *.jpeg *.png *.bmp )</source>
+        <translation>JPEG (*.jpg *.jpeg);;PNG (*.png);;Mapa de bits (*.bmp);;Todas las imágenes(*.jpg *.jpeg *.png *.bmp )</translation>
     </message>
     <message>
-        <source>Bitmap (%1)</source>
-        <translation>Mapa de bits (%1)</translation>
-    </message>
-    <message>
-        <source>Camera RAW (%1)</source>
-        <translation>RAW de cámara (%1)</translation>
-    </message>
-    <message>
-        <source>Other pictures (%1)</source>
-        <translation>Otras imágenes (%1)</translation>
+        <source>All images(*.jpg *.jpeg *.png *.bmp )</source>
+        <translation>Todas las imágenes(*.jpg *.jpeg *.png *.bmp )</translation>
     </message>
     <message>
         <source>Save File</source>

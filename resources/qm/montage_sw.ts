@@ -379,20 +379,12 @@
         <translation>Öppna fil</translation>
     </message>
     <message>
-        <source>All pictures (%1)</source>
-        <translation>Alla bilder (%1)</translation>
+        <source>JPEG (*.jpg *.jpeg);;PNG (*.png);;Bitmap (*.bmp);;All images(*.jpg *.jpeg *.png *.bmp )</source>
+        <translation>JPEG (*.jpg *.jpeg);;PNG (*.png);;Bitmapp (*.bmp);;Alla bilder(*.jpg *.jpeg *.png *.bmp )</translation>
     </message>
     <message>
-        <source>Bitmap (%1)</source>
-        <translation>Bitmapp (%1)</translation>
-    </message>
-    <message>
-        <source>Camera RAW (%1)</source>
-        <translation>Kamera-RAW (%1)</translation>
-    </message>
-    <message>
-        <source>Other pictures (%1)</source>
-        <translation>Andra bilder (%1)</translation>
+        <source>All images(*.jpg *.jpeg *.png *.bmp )</source>
+        <translation>Alla bilder(*.jpg *.jpeg *.png *.bmp )</translation>
     </message>
     <message>
         <source>Save File</source>

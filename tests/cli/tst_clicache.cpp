@@ -89,7 +89,7 @@ void TestCliCache::cacheNeverChangesTheMosaic()
 
     QCOMPARE(run({}, QStringLiteral("cold.png")), reference);
     const QStringList files = cellFiles(folder);
-    QCOMPARE(files.size(), tiles.size());
+    QCOMPARE(files.size(), tiles.size() + 1); // and the background's reduction
     QCOMPARE(run({}, QStringLiteral("warm.png")), reference);
 
     // Sound cells with other pixels: a run that reads the cache shows them,

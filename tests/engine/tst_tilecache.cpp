@@ -71,6 +71,8 @@ private slots:
     void unusableFolder();
     void boundsHold();
     void sharedFolder();
+    void reducedBackground_data();
+    void reducedBackground();
 
 private:
     QImage compose(const MontageSettings &settings, TileLibrary *library);
@@ -349,6 +351,74 @@ void TestTileCache::sharedFolder()
     QCoreApplication::setApplicationName(name);
     QCOMPARE(TileLibrary::defaultFolder(), program + QLatin1String("/tiles"));
     QVERIFY(TileLibrary::defaultFolder().startsWith(QString::fromLocal8Bit(qgetenv("XDG_CACHE_HOME"))));
+}
+
+void TestTileCache::reducedBackground_data()
+{
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<bool>("transparent");
+    QTest::addColumn<bool>("frame");
+    QTest::addColumn<int>("choice");
+    QTest::addColumn<bool>("kept"); // whether the reduction comes from the cache
+    QTest::newRow("JPEG") << QStringLiteral("jpg") << false << false << int(RandomChoice) << true;
+    QTest::newRow("JPEG, frame") << QStringLiteral("jpg") << false << true << int(RandomChoice) << true;
+    QTest::newRow("opaque PNG") << QStringLiteral("png") << false << false << int(RandomChoice) << true;
+    QTest::newRow("PNG with alpha") << QStringLiteral("png") << true << false << int(RandomChoice) << false;
+    QTest::newRow("JPEG, by colour") << QStringLiteral("jpg") << false << false << int(ColorChoice) << false;
+}
+
+// A background file that cannot be transparent is reduced once: later runs
+// take the reduction from the cache without reading the picture, and make
+// the same mosaic; a changed file is read again.
+void TestTileCache::reducedBackground()
+{
+    QFETCH(QString, suffix);
+    QFETCH(bool, transparent);
+    QFETCH(bool, frame);
+    QFETCH(int, choice);
+    QFETCH(bool, kept);
+    QTemporaryDir folder;
+    const QString path = pictures.filePath(QStringLiteral("background.") + suffix);
+    QImage picture = tilePicture(7, QSize(200, 150));
+    if (transparent) {
+        picture = picture.convertToFormat(QImage::Format_ARGB32);
+        picture.setPixelColor(5, 5, QColor(1, 2, 3, 40));
+    }
+    QVERIFY(picture.save(path));
+    MontageSettings options = settings;
+    options.tileChoice = choice;
+    if (frame) {
+        options.useFrame = 1;
+        options.frameImage = QImage(40, 30, QImage::Format_ARGB32);
+        options.frameImage.fill(Qt::white);
+        options.frameImage.setPixelColor(0, 0, QColor(0, 0, 0, 0));
+    }
+    MontageProject *project = MontageProject::instance();
+    const auto composeFile = [&](TileLibrary *library) {
+        if (!project->setBackgroundFile(path))
+            return QImage();
+        return compose(options, library);
+    };
+
+    const QImage reference = composeFile(nullptr);
+    QVERIFY(!reference.isNull());
+    TileLibrary first(folder.path(), 256 * MiB, 1024 * MiB);
+    QCOMPARE(composeFile(&first), reference);
+    QVERIFY(!project->background().isNull()); // read the first time
+    TileLibrary restarted(folder.path(), 256 * MiB, 1024 * MiB);
+    QCOMPARE(composeFile(&restarted), reference);
+    QCOMPARE(project->background().isNull(), kept);
+
+    // Another picture under the same name and size is read, not served stale.
+    QVERIFY(tilePicture(3, QSize(200, 150)).save(path));
+    const QImage changed = composeFile(nullptr);
+    QVERIFY(!changed.isNull());
+    QVERIFY(changed != reference);
+    TileLibrary again(folder.path(), 256 * MiB, 1024 * MiB);
+    QCOMPARE(composeFile(&again), changed);
+    QVERIFY(!project->background().isNull());
+
+    project->setBackground(tilePicture(9, QSize(160, 120)));
 }
 
 int main(int argc, char *argv[])

@@ -1,7 +1,7 @@
 // The picture formats of phones and cameras (WebP, AVIF, HEIF, JPEG XL, TIFF,
 // camera raw) read as backgrounds, tiles and thumbnails through the program's
 // own paths, turned upright as they record; cut-short files are told
-// damaged, and the open dialogs list exactly the formats read here.
+// damaged.
 //
 // Each sample picture is made from a small PNG by the format's packaged
 // encoder (cwebp, avifenc, heif-enc, cjxl), by Qt's own TIFF writer, or, for
@@ -13,7 +13,6 @@
 #include "iqtilereadingthread.h"
 #include "montageproject.h"
 #include "montagesettings.h"
-#include "openimagefilters.h"
 
 #include <QBuffer>
 #include <QDataStream>
@@ -254,11 +253,8 @@ private slots:
     void makesMosaic();
     void cutShortFileIsDamaged_data() { readsNearSource_data(); }
     void cutShortFileIsDamaged();
-    void filterListsFormatWhenRead_data() { readsNearSource_data(); }
-    void filterListsFormatWhenRead();
     void hugeClaimIsRefusedUndecoded_data();
     void hugeClaimIsRefusedUndecoded();
-    void filtersFollowReadableFormats();
 
 private:
     // Makes the sample of the current row and returns its path, or skips.
@@ -284,39 +280,34 @@ void TestPictureFormats::readsNearSource_data()
     QTest::addColumn<QString>("package");       // the Debian package of the encoder
     QTest::addColumn<bool>("turned");           // records a quarter turn clockwise
     QTest::addColumn<int>("tolerance");         // per channel, for lossy coding
-    QTest::addColumn<QString>("family");        // the open dialogs' filter of the format;
-                                                // empty: among "Other pictures"
 
     const QString in = QStringLiteral("IN"), out = QStringLiteral("OUT");
     QTest::newRow("WebP") << QByteArray("webp") << QStringLiteral("webp") << int(Encoder)
                           << QStringList{QStringLiteral("cwebp"), QStringLiteral("-quiet"), QStringLiteral("-q"), QStringLiteral("90"), in, QStringLiteral("-o"), out}
-                          << QStringLiteral("webp") << false << 24 << QStringLiteral("WebP (*.webp)");
+                          << QStringLiteral("webp") << false << 24;
     QTest::newRow("AVIF") << QByteArray("avif") << QStringLiteral("avif") << int(Encoder)
                           << QStringList{QStringLiteral("avifenc"), in, out}
-                          << QStringLiteral("libavif-bin") << false << 24 << QStringLiteral("AVIF (*.avif *.avifs)");
+                          << QStringLiteral("libavif-bin") << false << 24;
     QTest::newRow("AVIF turned") << QByteArray("avif") << QStringLiteral("avif") << int(Encoder)
                                  << QStringList{QStringLiteral("avifenc"), QStringLiteral("--irot"), QStringLiteral("3"), in, out}
-                                 << QStringLiteral("libavif-bin") << true << 24 << QStringLiteral("AVIF (*.avif *.avifs)");
+                                 << QStringLiteral("libavif-bin") << true << 24;
     QTest::newRow("HEIF") << QByteArray("heif") << QStringLiteral("heic") << int(Encoder)
                           << QStringList{QStringLiteral("heif-enc"), QStringLiteral("-q"), QStringLiteral("90"), in, QStringLiteral("-o"), out}
-                          << QStringLiteral("libheif-examples") << false << 24 << QStringLiteral("HEIF (*.heic *.heif)");
+                          << QStringLiteral("libheif-examples") << false << 24;
     QTest::newRow("JPEG XL") << QByteArray("jxl") << QStringLiteral("jxl") << int(Encoder)
                              << QStringList{QStringLiteral("cjxl"), QStringLiteral("--quiet"), in, out}
-                             << QStringLiteral("libjxl-tools") << false << 32 << QStringLiteral("JPEG XL (*.jxl)");
+                             << QStringLiteral("libjxl-tools") << false << 32;
     QTest::newRow("TIFF") << QByteArray("tiff") << QStringLiteral("tif") << int(QtWriter) << QStringList()
-                          << QString() << false << 0 << QStringLiteral("TIFF (*.tif *.tiff)");
+                          << QString() << false << 0;
     QTest::newRow("TIFF turned") << QByteArray("tiff") << QStringLiteral("tif") << int(QtWriter) << QStringList()
-                                 << QString() << true << 0 << QStringLiteral("TIFF (*.tif *.tiff)");
+                                 << QString() << true << 0;
     // Its reader tells the size only by decoding.
     QTest::newRow("PCX") << QByteArray("pcx") << QStringLiteral("pcx") << int(QtWriter) << QStringList()
-                         << QString() << false << 0 << QString();
-    const QString raw = QStringLiteral("Camera RAW (") + OpenImageFilters::cameraRawSuffixes()
-                            .replaceInStrings(QRegularExpression(QStringLiteral("^")), QStringLiteral("*."))
-                            .join(QLatin1Char(' ')) + QLatin1Char(')');
+                         << QString() << false << 0;
     QTest::newRow("camera raw (DNG)") << QByteArray("dng") << QStringLiteral("dng") << int(DngWriter)
-                                      << QStringList() << QString() << false << 8 << raw;
+                                      << QStringList() << QString() << false << 8;
     QTest::newRow("camera raw (DNG) turned") << QByteArray("dng") << QStringLiteral("dng") << int(DngWriter)
-                                             << QStringList() << QString() << true << 8 << raw;
+                                             << QStringList() << QString() << true << 8;
 }
 
 QString TestPictureFormats::sample(const QString &name)
@@ -490,27 +481,6 @@ void TestPictureFormats::cutShortFileIsDamaged()
     QVERIFY(project->compose(MontageSettings(), mosaic));
 }
 
-// The open dialogs list the format's family exactly when Qt reads it here.
-void TestPictureFormats::filterListsFormatWhenRead()
-{
-    QFETCH(QByteArray, format);
-    QFETCH(QString, suffix);
-    QFETCH(QString, family);
-
-    const bool readable = QImageReader::supportedImageFormats().contains(format);
-    const QStringList filters = OpenImageFilters::filters();
-    QVERIFY(!filters.isEmpty());
-    const QString all = filters.first();
-    if (family.isEmpty())
-        QCOMPARE(filters.last().startsWith(QLatin1String("Other pictures (")) && filters.last().contains(QStringLiteral("*.") + suffix),
-                 readable);
-    else
-        QCOMPARE(filters.contains(family), readable);
-    QCOMPARE(all.contains(QStringLiteral("*.") + suffix + QLatin1Char(' '))
-                 || all.endsWith(QStringLiteral("*.") + suffix + QLatin1Char(')')),
-             readable);
-}
-
 void TestPictureFormats::hugeClaimIsRefusedUndecoded_data()
 {
     QTest::addColumn<QString>("name");
@@ -571,31 +541,6 @@ void TestPictureFormats::hugeClaimIsRefusedUndecoded()
     QString error;
     QVERIFY(!MontageProject::instance()->setBackgroundFile(path, &error));
     QVERIFY2(error.startsWith(QLatin1String("the picture is too large to decode")), qPrintable(error));
-}
-
-// The filters list every readable suffix under "All pictures", each family
-// with its readable suffixes only, and the rest together last.
-void TestPictureFormats::filtersFollowReadableFormats()
-{
-    const QList<QByteArray> formats{"png", "jpeg", "jpg", "xcf", "nef", "heic", "dng", "webp", "PNG"};
-    QCOMPARE(OpenImageFilters::filters(formats),
-             (QStringList{QStringLiteral("All pictures (*.dng *.heic *.jpeg *.jpg *.nef *.png *.webp *.xcf)"),
-                          QStringLiteral("JPEG (*.jpg *.jpeg)"), QStringLiteral("PNG (*.png)"),
-                          QStringLiteral("WebP (*.webp)"), QStringLiteral("HEIF (*.heic)"),
-                          QStringLiteral("Camera RAW (*.dng *.nef)"), QStringLiteral("Other pictures (*.xcf)")}));
-    QCOMPARE(OpenImageFilters::filters({}), QStringList());
-
-    // Here: every format Qt reads is under "All pictures", and in exactly
-    // one of the other filters.
-    const QStringList filters = OpenImageFilters::filters();
-    QVERIFY(!filters.isEmpty());
-    const QList<QByteArray> readable = QImageReader::supportedImageFormats();
-    for (const QByteArray &format : readable) {
-        const QString pattern = QStringLiteral("*.") + QString::fromLatin1(format).toLower();
-        const QRegularExpression word(QStringLiteral("[( ]") + QRegularExpression::escape(pattern) + QStringLiteral("[ )]"));
-        QVERIFY2(filters.first().contains(word), qPrintable(pattern));
-        QCOMPARE(filters.mid(1).filter(word).size(), 1);
-    }
 }
 
 QTEST_MAIN(TestPictureFormats)

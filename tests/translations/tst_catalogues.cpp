@@ -129,9 +129,9 @@ QString keysMissingFrom(const Catalogue &a, const Catalogue &b)
     return list;
 }
 
-// The open dialog's filter names; each is followed by its patterns.
-const QStringList openFilterNames{QStringLiteral("All pictures (%1)"), QStringLiteral("Bitmap (%1)"),
-                                  QStringLiteral("Camera RAW (%1)"), QStringLiteral("Other pictures (%1)")};
+const QString openFilters = QStringLiteral(
+    "JPEG (*.jpg *.jpeg);;PNG (*.png);;Bitmap (*.bmp);;All images(*.jpg *.jpeg *.png *.bmp )");
+const QString allImagesFilter = QStringLiteral("All images(*.jpg *.jpeg *.png *.bmp )");
 
 // The toolkit's own entry that sets the layout direction: "RTL" mirrors every
 // widget layout, "LTR" keeps it. The program's code never asks for it.
@@ -264,8 +264,8 @@ void TestCatalogues::catalogue()
     QCOMPARE(file, catalogue.value(MessageKey{QStringLiteral("MainWindow"), QStringLiteral("IDS_FILE"), QString()}).text);
 }
 
-// Each of the open dialog's translated filter names ends with its patterns
-// in parentheses, as the dialog needs them to filter the files.
+// The open dialog's translated filter list keeps every pattern and ends with
+// the translated "All images" filter, which the dialog selects at start.
 void TestCatalogues::fileFilters()
 {
     QFETCH(QString, suffix);
@@ -273,13 +273,21 @@ void TestCatalogues::fileFilters()
     Catalogue catalogue;
     QString language, error;
     QVERIFY2(readCatalogue(catalogueSource(suffix), catalogue, language, error), qPrintable(error));
-    for (const QString &name : openFilterNames) {
-        const MessageKey key{QStringLiteral("QObject"), name, QString()};
-        QVERIFY2(catalogue.contains(key), qPrintable(name));
-        const QString text = catalogue.value(key).text;
-        QVERIFY2(text.endsWith(QLatin1String(" (%1)")) && text.size() > 5, qPrintable(text));
-        QVERIFY2(!text.contains(QLatin1String(";;")), qPrintable(text));
+    const MessageKey listKey{QStringLiteral("QObject"), openFilters, QString()};
+    const MessageKey allKey{QStringLiteral("QObject"), allImagesFilter, QString()};
+    QVERIFY(catalogue.contains(listKey));
+    QVERIFY(catalogue.contains(allKey));
+
+    const QStringList englishFilters = openFilters.split(QStringLiteral(";;"));
+    const QStringList filters = catalogue.value(listKey).text.split(QStringLiteral(";;"));
+    QCOMPARE(filters.size(), englishFilters.size());
+    for (int i = 0; i < filters.size(); ++i) {
+        const int open = filters.at(i).indexOf(QLatin1Char('('));
+        QVERIFY2(open > 0, qPrintable(filters.at(i)));
+        const QString patterns = filters.at(i).mid(open);
+        QCOMPARE(patterns, englishFilters.at(i).mid(englishFilters.at(i).indexOf(QLatin1Char('('))));
     }
+    QCOMPARE(filters.last(), catalogue.value(allKey).text);
 }
 
 void TestCatalogues::layoutDirection_data()
