@@ -7,8 +7,15 @@
 #include <QTemporaryFile>
 #include <QtEndian>
 
+#include <atomic>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 #include <zlib.h>
 
@@ -116,6 +123,39 @@ bool TileCacheFile::read(const QString &fileName, const QByteArray &key, TileEnt
 
 bool TileCacheFile::write(const QString &fileName, const QByteArray &data)
 {
+#ifdef Q_OS_UNIX
+    // One open, write and rename, under a name no other writer uses (this
+    // process and this call), beside the file so that the rename replaces
+    // it in one step. Cells are written by the thousand, so each system
+    // call counts.
+    static std::atomic<quint64> serial{0};
+    const QByteArray target = QFile::encodeName(fileName);
+    const QByteArray temporary = target + '.' + QByteArray::number(qint64(::getpid())) + '.'
+                                 + QByteArray::number(serial++);
+    const int fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return false;
+    const char *bytes = data.constData();
+    qint64 left = data.size();
+    bool written = true;
+    while (left > 0) {
+        const ssize_t count = ::write(fd, bytes, size_t(left));
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0) {
+            written = false;
+            break;
+        }
+        bytes += count;
+        left -= count;
+    }
+    written = ::close(fd) == 0 && written;
+    if (!written || ::rename(temporary.constData(), target.constData()) != 0) {
+        ::unlink(temporary.constData());
+        return false;
+    }
+    return true;
+#else
     QString temporaryName;
     {
         QTemporaryFile temporary(fileName + QLatin1String(".XXXXXX"));
@@ -126,11 +166,6 @@ bool TileCacheFile::write(const QString &fileName, const QByteArray &data)
         temporaryName = temporary.fileName();
         temporary.setAutoRemove(false);
     }
-#ifdef Q_OS_UNIX
-    // Replaces an older file of the same name in one step.
-    const bool renamed = ::rename(QFile::encodeName(temporaryName).constData(),
-                                  QFile::encodeName(fileName).constData()) == 0;
-#else
     // Renaming over an existing file is refused here: an older file of the
     // same name (written by another process meanwhile) goes first.
     bool renamed = QFile::rename(temporaryName, fileName);
@@ -138,8 +173,8 @@ bool TileCacheFile::write(const QString &fileName, const QByteArray &data)
         QFile::remove(fileName);
         renamed = QFile::rename(temporaryName, fileName);
     }
-#endif
     if (!renamed)
         QFile::remove(temporaryName);
     return renamed;
+#endif
 }

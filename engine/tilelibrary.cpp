@@ -116,8 +116,21 @@ void TileLibrary::keep(const TileCacheKey &key, const TileEntry &entry)
         return;
     const QString fileName = fileNameFor(digest);
     const QByteArray data = TileCacheFile::encode(key.bytes(), entry);
-    QDir().mkpath(QFileInfo(fileName).path());
-    if (TileCacheFile::write(fileName, data)) {
+    // Each sub-folder is made once; when a write fails (the folder was
+    // deleted meanwhile, say) it is made again and the write tried once more.
+    const QString folder = QFileInfo(fileName).path();
+    bool made;
+    {
+        QMutexLocker lock(&m_mutex);
+        made = m_madeFolders.contains(folder);
+    }
+    bool written = made && TileCacheFile::write(fileName, data);
+    if (!written && QDir().mkpath(folder)) {
+        written = TileCacheFile::write(fileName, data);
+        QMutexLocker lock(&m_mutex);
+        m_madeFolders.insert(folder);
+    }
+    if (written) {
         QMutexLocker lock(&m_mutex);
         m_written += data.size();
     }

@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QMutex>
+#include <QSet>
 #include <QSize>
 #include <QString>
 
@@ -107,6 +108,7 @@ private:
     std::list<QByteArray> m_uses; // most recent first
     qint64 m_memoryUsed = 0;
     qint64 m_written = 0; // bytes written to disk since the last trim
+    QSet<QString> m_madeFolders; // sub-folders known to exist
     QSize m_preferredCellSize{20, 20};
     Statistics m_statistics;
 };
