@@ -22,7 +22,7 @@ namespace {
 
 // What a fixture file holds. Samples come from `sample`, in 0 to
 // 2^bitDepth - 1 (palette indices for colour type 3).
-struct PngSpec
+struct PngLayout
 {
     int width = 301;
     int height = 203;
@@ -58,22 +58,22 @@ QByteArray chunk(const QByteArray &type, const QByteArray &data)
 }
 
 // One row of samples packed as the file stores them.
-QByteArray packedRow(const PngSpec &spec, const QVector<int> &columns, int y)
+QByteArray packedRow(const PngLayout &layout, const QVector<int> &columns, int y)
 {
-    const int channels = channelsOf(spec.colorType);
+    const int channels = channelsOf(layout.colorType);
     QByteArray row;
     int bits = 0, pending = 0;
     for (int x : columns) {
         for (int c = 0; c < channels; ++c) {
-            const int value = spec.sample(x, y, c);
-            if (spec.bitDepth == 16) {
+            const int value = layout.sample(x, y, c);
+            if (layout.bitDepth == 16) {
                 row += char(value >> 8);
                 row += char(value & 0xff);
-            } else if (spec.bitDepth == 8) {
+            } else if (layout.bitDepth == 8) {
                 row += char(value);
             } else {
-                pending = pending << spec.bitDepth | value;
-                bits += spec.bitDepth;
+                pending = pending << layout.bitDepth | value;
+                bits += layout.bitDepth;
                 if (bits == 8) {
                     row += char(pending);
                     bits = pending = 0;
@@ -111,28 +111,28 @@ QByteArray filtered(const QByteArray &row, const QByteArray &above, int type, in
     return out;
 }
 
-// A PNG file of `spec`, every row filtered with the next of the five
+// A PNG file of `layout`, every row filtered with the next of the five
 // filters, the data deflated with a 32 KiB window and split over IDAT chunks.
-QByteArray pngFile(const PngSpec &spec)
+QByteArray pngFile(const PngLayout &layout)
 {
-    const int channels = channelsOf(spec.colorType);
-    const int pixelBytes = qMax(1, channels * spec.bitDepth / 8);
+    const int channels = channelsOf(layout.colorType);
+    const int pixelBytes = qMax(1, channels * layout.bitDepth / 8);
     QByteArray raw;
     int filter = 0;
     const auto addImage = [&](int x0, int dx, int y0, int dy) {
         QVector<int> columns;
-        for (int x = x0; x < spec.width; x += dx)
+        for (int x = x0; x < layout.width; x += dx)
             columns << x;
         if (columns.isEmpty())
             return;
         QByteArray above;
-        for (int y = y0; y < spec.height; y += dy) {
-            const QByteArray row = packedRow(spec, columns, y);
+        for (int y = y0; y < layout.height; y += dy) {
+            const QByteArray row = packedRow(layout, columns, y);
             raw += filtered(row, above, filter++ % 5, pixelBytes);
             above = row;
         }
     };
-    if (spec.interlaced) {
+    if (layout.interlaced) {
         const int passes[7][4] = {{0, 8, 0, 8}, {4, 8, 0, 8}, {0, 4, 4, 8}, {2, 4, 0, 4},
                                   {0, 2, 2, 4}, {1, 2, 0, 2}, {0, 1, 1, 2}};
         for (const auto &pass : passes)
@@ -147,19 +147,19 @@ QByteArray pngFile(const PngSpec &spec)
     compressed.truncate(int(length));
 
     QByteArray header(13, '\0');
-    qToBigEndian<quint32>(quint32(spec.width), header.data());
-    qToBigEndian<quint32>(quint32(spec.height), header.data() + 4);
-    header[8] = char(spec.bitDepth);
-    header[9] = char(spec.colorType);
-    header[12] = char(spec.interlaced ? 1 : 0);
+    qToBigEndian<quint32>(quint32(layout.width), header.data());
+    qToBigEndian<quint32>(quint32(layout.height), header.data() + 4);
+    header[8] = char(layout.bitDepth);
+    header[9] = char(layout.colorType);
+    header[12] = char(layout.interlaced ? 1 : 0);
     QByteArray file("\x89PNG\r\n\x1a\n", 8);
     file += chunk("IHDR", header);
-    for (const auto &extra : spec.chunksBefore)
+    for (const auto &extra : layout.chunksBefore)
         file += chunk(extra.first, extra.second);
-    if (!spec.palette.isEmpty())
-        file += chunk("PLTE", spec.palette);
-    if (!spec.transparency.isEmpty())
-        file += chunk("tRNS", spec.transparency);
+    if (!layout.palette.isEmpty())
+        file += chunk("PLTE", layout.palette);
+    if (!layout.transparency.isEmpty())
+        file += chunk("tRNS", layout.transparency);
     for (int at = 0; at < compressed.size(); at += 4000)
         file += chunk("IDAT", compressed.mid(at, 4000));
     return file + chunk("IEND", QByteArray());
@@ -223,80 +223,80 @@ void TestPngRows::sameCells_data()
 
     const auto rgb = [](int x, int y, int c) { return photo(x, y, c, 256); };
     const auto opaqueRgba = [](int x, int y, int c) { return c == 3 ? 255 : photo(x, y, c, 256); };
-    PngSpec spec;
+    PngLayout layout;
 
-    spec.colorType = 2;
-    spec.sample = rgb;
-    QTest::newRow("RGB 8") << pngFile(spec) << 1;
-    spec.colorType = 6;
-    spec.sample = opaqueRgba;
-    QTest::newRow("RGBA 8, opaque") << pngFile(spec) << 1;
-    spec.sample = [](int x, int y, int c) { return c == 3 ? (x * 3 + y) % 256 : photo(x, y, c, 256); };
-    QTest::newRow("RGBA 8, translucent") << pngFile(spec) << 1;
-    spec.sample = [](int x, int y, int c) { return c == 3 ? (x > 250 && y < 20 ? 0 : 255) : photo(x, y, c, 256); };
-    QTest::newRow("RGBA 8, a transparent corner") << pngFile(spec) << 1;
-    spec.width = 90;
-    spec.height = 70;
-    QTest::newRow("RGBA 8, small") << pngFile(spec) << 1;
-    spec.colorType = 2;
-    spec.sample = rgb;
-    QTest::newRow("RGB 8, small") << pngFile(spec) << 1;
-    spec.width = 301;
-    spec.height = 203;
+    layout.colorType = 2;
+    layout.sample = rgb;
+    QTest::newRow("RGB 8") << pngFile(layout) << 1;
+    layout.colorType = 6;
+    layout.sample = opaqueRgba;
+    QTest::newRow("RGBA 8, opaque") << pngFile(layout) << 1;
+    layout.sample = [](int x, int y, int c) { return c == 3 ? (x * 3 + y) % 256 : photo(x, y, c, 256); };
+    QTest::newRow("RGBA 8, translucent") << pngFile(layout) << 1;
+    layout.sample = [](int x, int y, int c) { return c == 3 ? (x > 250 && y < 20 ? 0 : 255) : photo(x, y, c, 256); };
+    QTest::newRow("RGBA 8, a transparent corner") << pngFile(layout) << 1;
+    layout.width = 90;
+    layout.height = 70;
+    QTest::newRow("RGBA 8, small") << pngFile(layout) << 1;
+    layout.colorType = 2;
+    layout.sample = rgb;
+    QTest::newRow("RGB 8, small") << pngFile(layout) << 1;
+    layout.width = 301;
+    layout.height = 203;
 
-    spec.colorType = 0;
+    layout.colorType = 0;
     for (int depth : {1, 2, 4, 8}) {
-        spec.bitDepth = depth;
-        spec.sample = [depth](int x, int y, int) { return photo(x, y, 2, 1 << depth); };
-        QTest::addRow("grey %d", depth) << pngFile(spec) << 1;
+        layout.bitDepth = depth;
+        layout.sample = [depth](int x, int y, int) { return photo(x, y, 2, 1 << depth); };
+        QTest::addRow("grey %d", depth) << pngFile(layout) << 1;
     }
-    spec.bitDepth = 8;
-    spec.transparency = QByteArray("\0\x10", 2);
-    QTest::newRow("grey 8, transparent level") << pngFile(spec) << 0;
-    spec.transparency.clear();
+    layout.bitDepth = 8;
+    layout.transparency = QByteArray("\0\x10", 2);
+    QTest::newRow("grey 8, transparent level") << pngFile(layout) << 0;
+    layout.transparency.clear();
 
-    spec.colorType = 4;
-    spec.sample = [](int x, int y, int c) { return c == 1 ? 255 : photo(x, y, 0, 256); };
-    QTest::newRow("grey and alpha 8, opaque") << pngFile(spec) << 1;
-    spec.sample = [](int x, int y, int c) { return c == 1 ? 128 + x % 128 : photo(x, y, 0, 256); };
-    QTest::newRow("grey and alpha 8, translucent") << pngFile(spec) << 1;
+    layout.colorType = 4;
+    layout.sample = [](int x, int y, int c) { return c == 1 ? 255 : photo(x, y, 0, 256); };
+    QTest::newRow("grey and alpha 8, opaque") << pngFile(layout) << 1;
+    layout.sample = [](int x, int y, int c) { return c == 1 ? 128 + x % 128 : photo(x, y, 0, 256); };
+    QTest::newRow("grey and alpha 8, translucent") << pngFile(layout) << 1;
 
-    spec.colorType = 3;
+    layout.colorType = 3;
     for (int depth : {1, 2, 4, 8}) {
-        spec.bitDepth = depth;
-        spec.palette = palette(1 << depth);
-        spec.sample = [depth](int x, int y, int) { return photo(x, y, 1, 1 << depth); };
-        QTest::addRow("palette %d", depth) << pngFile(spec) << 1;
+        layout.bitDepth = depth;
+        layout.palette = palette(1 << depth);
+        layout.sample = [depth](int x, int y, int) { return photo(x, y, 1, 1 << depth); };
+        QTest::addRow("palette %d", depth) << pngFile(layout) << 1;
     }
-    spec.transparency = QByteArray("\xff\xff\x80", 3);
-    QTest::newRow("palette 8, translucent entry") << pngFile(spec) << 1;
-    spec.sample = [](int x, int y, int) { return 3 + photo(x, y, 1, 253); };
-    QTest::newRow("palette 8, translucent entry unused") << pngFile(spec) << 1;
-    spec.transparency.clear();
-    spec.bitDepth = 2;
-    spec.palette = palette(3);
-    spec.sample = [](int x, int y, int) { return photo(x, y, 1, 4); };
-    QTest::newRow("palette 2, index beyond the palette") << pngFile(spec) << 1;
-    spec.palette.clear();
+    layout.transparency = QByteArray("\xff\xff\x80", 3);
+    QTest::newRow("palette 8, translucent entry") << pngFile(layout) << 1;
+    layout.sample = [](int x, int y, int) { return 3 + photo(x, y, 1, 253); };
+    QTest::newRow("palette 8, translucent entry unused") << pngFile(layout) << 1;
+    layout.transparency.clear();
+    layout.bitDepth = 2;
+    layout.palette = palette(3);
+    layout.sample = [](int x, int y, int) { return photo(x, y, 1, 4); };
+    QTest::newRow("palette 2, index beyond the palette") << pngFile(layout) << 1;
+    layout.palette.clear();
 
-    spec.bitDepth = 16;
-    spec.colorType = 2;
-    spec.sample = [](int x, int y, int c) { return photo(x, y, c, 256) * 257 + x % 200; };
-    QTest::newRow("RGB 16") << pngFile(spec) << 0;
-    spec.colorType = 0;
-    QTest::newRow("grey 16") << pngFile(spec) << 0;
+    layout.bitDepth = 16;
+    layout.colorType = 2;
+    layout.sample = [](int x, int y, int c) { return photo(x, y, c, 256) * 257 + x % 200; };
+    QTest::newRow("RGB 16") << pngFile(layout) << 0;
+    layout.colorType = 0;
+    QTest::newRow("grey 16") << pngFile(layout) << 0;
 
-    spec.bitDepth = 8;
-    spec.colorType = 2;
-    spec.sample = rgb;
-    spec.interlaced = true;
-    QTest::newRow("RGB 8, interlaced") << pngFile(spec) << 0;
-    spec.interlaced = false;
+    layout.bitDepth = 8;
+    layout.colorType = 2;
+    layout.sample = rgb;
+    layout.interlaced = true;
+    QTest::newRow("RGB 8, interlaced") << pngFile(layout) << 0;
+    layout.interlaced = false;
 
-    spec.chunksBefore = {{"gAMA", QByteArray("\0\x01\x86\xa0", 4)}}; // 1.0: far from the usual 1/2.2
-    QTest::newRow("RGB 8, gAMA") << pngFile(spec) << 1;
-    spec.chunksBefore = {{"sRGB", QByteArray(1, '\0')}, {"gAMA", QByteArray("\0\0\xb1\x8f", 4)}};
-    QTest::newRow("RGB 8, sRGB") << pngFile(spec) << 1;
+    layout.chunksBefore = {{"gAMA", QByteArray("\0\x01\x86\xa0", 4)}}; // 1.0: far from the usual 1/2.2
+    QTest::newRow("RGB 8, gAMA") << pngFile(layout) << 1;
+    layout.chunksBefore = {{"sRGB", QByteArray(1, '\0')}, {"gAMA", QByteArray("\0\0\xb1\x8f", 4)}};
+    QTest::newRow("RGB 8, sRGB") << pngFile(layout) << 1;
     {
         QColorSpace wide(QColorSpace::AdobeRgb);
         const QByteArray profile = wide.iccProfile();
@@ -305,19 +305,19 @@ void TestPngRows::sameCells_data()
         compress2(reinterpret_cast<Bytef *>(packed.data()), &length,
                   reinterpret_cast<const Bytef *>(profile.constData()), uLong(profile.size()), 9);
         packed.truncate(int(length));
-        spec.chunksBefore = {{"iCCP", QByteArray("Adobe RGB\0\0", 11) + packed}};
-        QTest::newRow("RGB 8, iCCP") << pngFile(spec) << 1;
+        layout.chunksBefore = {{"iCCP", QByteArray("Adobe RGB\0\0", 11) + packed}};
+        QTest::newRow("RGB 8, iCCP") << pngFile(layout) << 1;
     }
     // EXIF, big-endian, one entry: orientation 6 (turned a quarter clockwise).
-    spec.chunksBefore = {{"eXIf", QByteArray("MM\0\x2a\0\0\0\x08\0\x01\x01\x12\0\x03\0\0\0\x01\0\x06\0\0\0\0\0\0", 26)}};
-    QTest::newRow("RGB 8, eXIf orientation") << pngFile(spec) << 0;
-    spec.chunksBefore = {{"sBIT", QByteArray("\x05\x06\x05", 3)}, {"bKGD", QByteArray("\0\xff\0\0\0\0", 6)}};
-    QTest::newRow("RGB 8, sBIT and bKGD") << pngFile(spec) << 1;
-    spec.chunksBefore = {{"tEXt", QByteArray("Comment\0tile", 12)}};
-    QTest::newRow("RGB 8, text chunk") << pngFile(spec) << 1;
-    spec.chunksBefore.clear();
+    layout.chunksBefore = {{"eXIf", QByteArray("MM\0\x2a\0\0\0\x08\0\x01\x01\x12\0\x03\0\0\0\x01\0\x06\0\0\0\0\0\0", 26)}};
+    QTest::newRow("RGB 8, eXIf orientation") << pngFile(layout) << 0;
+    layout.chunksBefore = {{"sBIT", QByteArray("\x05\x06\x05", 3)}, {"bKGD", QByteArray("\0\xff\0\0\0\0", 6)}};
+    QTest::newRow("RGB 8, sBIT and bKGD") << pngFile(layout) << 1;
+    layout.chunksBefore = {{"tEXt", QByteArray("Comment\0tile", 12)}};
+    QTest::newRow("RGB 8, text chunk") << pngFile(layout) << 1;
+    layout.chunksBefore.clear();
 
-    const QByteArray whole = pngFile(spec);
+    const QByteArray whole = pngFile(layout);
     QTest::newRow("cut in the pixel data") << whole.left(whole.size() / 2) << 0;
     QTest::newRow("cut before IEND") << whole.left(whole.size() - 12) << 0;
     QByteArray damaged = whole;
