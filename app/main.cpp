@@ -1,6 +1,6 @@
 #include "appidentity.h"
-#include "instanceplatform.h"
 #include "iqsettings.h"
+#include "localfilename.h"
 #include "mainwindow.h"
 #include "montageproject.h"
 #include "singleapplication.h"
@@ -97,11 +97,11 @@ int main(int argc, char *argv[])
     // bytes, so that names that are not valid text open too.
     int pictureDescriptor = -1;
     if (argc > 1 && argv[1])
-        window.openBackgroundFile(openRegularFile(absoluteLocalPath(QByteArray(argv[1])), &pictureDescriptor));
+        window.openBackgroundFile(LocalFileName::openRegularFile(LocalFileName::absolute(QByteArray(argv[1])), &pictureDescriptor));
 
     const int status = app.exec();
     MontageProject::instance()->setTileLibrary(nullptr);
     tileLibrary.trim(); // counts the cells the thumbnails wrote since the last generation
-    closeDescriptor(pictureDescriptor);
+    LocalFileName::closeDescriptor(pictureDescriptor);
     return status;
 }

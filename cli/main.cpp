@@ -2,7 +2,7 @@
 // engine, settings and random sequence as the first generation of the
 // Tesselon window, so both give the same picture for the same inputs.
 
-#include "filenamecodec.h"
+#include "localfilename.h"
 #include "folderlisting.h"
 #include "imagefilewriter.h"
 #include "imageguard.h"
@@ -84,14 +84,14 @@ QStringList picturesIn(const QString &dir, bool recursive)
         suffixes << QString::fromLatin1(format).toLower();
     FolderListing listing(suffixes);
     listing.setRecursive(recursive);
-    listing.setNameCodec(&FileNameCodec::encode, &FileNameCodec::decode);
+    listing.setNameCodec(&LocalFileName::encode, &LocalFileName::decode);
     return listing.list(dir);
 }
 
 // A file name as the messages show it.
 QString shown(const QString &name)
 {
-    return FileNameCodec::shown(name);
+    return LocalFileName::shown(name);
 }
 
 // Writes the mosaic to `output`. A name with bytes the locale's encoding
@@ -100,14 +100,14 @@ QString shown(const QString &name)
 bool writeMosaic(const QImage &mosaic, const QString &output, QString *error, int dotsPerInch,
                  const WriteProgress &progress)
 {
-    if (!FileNameCodec::hasRawBytes(output))
+    if (!LocalFileName::hasRawBytes(output))
         return ImageFileWriter::write(mosaic, output, error, dotsPerInch, progress);
     const int slash = output.lastIndexOf(QLatin1Char('/'));
     const QString folder = slash < 0 ? QStringLiteral(".") : slash == 0 ? QStringLiteral("/") : output.left(slash);
-    const QString temporary = FileNameCodec::openable(folder)
+    const QString temporary = LocalFileName::openable(folder)
         + QStringLiteral("/.tesselon-cli-%1.").arg(QCoreApplication::applicationPid())
         + QFileInfo(output).suffix();
-    if (FileNameCodec::hasRawBytes(temporary) || FileNameCodec::hasRawBytes(QFileInfo(output).suffix())) {
+    if (LocalFileName::hasRawBytes(temporary) || LocalFileName::hasRawBytes(QFileInfo(output).suffix())) {
         *error = QStringLiteral("Could not save \"%1\": the folder cannot be opened.").arg(shown(output));
         return false;
     }
@@ -116,7 +116,7 @@ bool writeMosaic(const QImage &mosaic, const QString &output, QString *error, in
         return false;
     }
     QString reason;
-    if (!FileNameCodec::rename(temporary, output, &reason)) {
+    if (!LocalFileName::rename(temporary, output, &reason)) {
         QFile::remove(temporary);
         *error = QStringLiteral("Could not save \"%1\": %2").arg(shown(output), reason);
         return false;
@@ -272,7 +272,7 @@ int main(int argc, char *argv[])
                                  QStringLiteral("[TILE...]"));
 
     // File names exactly as the file system holds them.
-    if (!parser.parse(FileNameCodec::arguments(argc, argv)))
+    if (!parser.parse(LocalFileName::arguments(argc, argv)))
         return fail(BadArguments, parser.errorText());
     if (parser.isSet(helpOption))
         parser.showHelp(Written);
@@ -345,7 +345,7 @@ int main(int argc, char *argv[])
     QStringList tiles = arguments;
     if (parser.isSet(tilesDirOption)) {
         const QString dirPath = parser.value(tilesDirOption);
-        if (dirPath.isEmpty() || !QFileInfo(FileNameCodec::openable(dirPath)).isDir())
+        if (dirPath.isEmpty() || !QFileInfo(LocalFileName::openable(dirPath)).isDir())
             return fail(BadArguments, QStringLiteral("tiles folder '%1' does not exist").arg(shown(dirPath)));
         tiles << picturesIn(dirPath, !parser.isSet(noRecurseOption));
     }
@@ -358,7 +358,7 @@ int main(int argc, char *argv[])
     // only its header is checked now.
     MontageProject *project = MontageProject::instance();
     QString readError;
-    const QString backgroundFile = FileNameCodec::openable(backgroundPath);
+    const QString backgroundFile = LocalFileName::openable(backgroundPath);
     if (!project->setBackgroundFile(backgroundFile, &readError))
         return fail(NoInput, QStringLiteral("cannot read the background '%1': %2").arg(shown(backgroundPath), readError));
     if (tiles.isEmpty())
@@ -369,7 +369,7 @@ int main(int argc, char *argv[])
     QSet<QString> named;
     int readableTiles = 0;
     for (const QString &tile : qAsConst(tiles)) {
-        tileFiles << FileNameCodec::openable(tile);
+        tileFiles << LocalFileName::openable(tile);
         QSize size;
         const ImageGuard::Verdict verdict = ImageGuard::check(tileFiles.last(), &size);
         if (verdict == ImageGuard::Decodable) {

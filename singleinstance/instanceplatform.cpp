@@ -37,26 +37,6 @@ QString privateRuntimeFolder()
     return QString();
 }
 
-QByteArray absoluteLocalPath(const QByteArray &path)
-{
-    return QFile::encodeName(QDir::current().absoluteFilePath(QFile::decodeName(path)));
-}
-
-QString openRegularFile(const QByteArray &path, int *descriptor)
-{
-    *descriptor = -1;
-    const QString name = QFile::decodeName(path);
-    const QFileInfo info(name);
-    if (!info.isAbsolute() || !info.isFile() || !info.isReadable())
-        return QString();
-    QFile file(name);
-    return file.open(QIODevice::ReadOnly) ? info.absoluteFilePath() : QString();
-}
-
-void closeDescriptor(int)
-{
-}
-
 bool processHasGone(qint64 processId, bool)
 {
     if (processId <= 0 || processId > qint64(std::numeric_limits<DWORD>::max()))
@@ -159,57 +139,6 @@ QString privateRuntimeFolder()
                  "using the temporary folder.");
     }
     return QString();
-}
-
-QByteArray absoluteLocalPath(const QByteArray &path)
-{
-    if (path.startsWith('/'))
-        return path;
-    QByteArray folder(PATH_MAX + 1, '\0');
-    if (!::getcwd(folder.data(), size_t(folder.size())))
-        return QByteArray();
-    folder.truncate(int(qstrlen(folder.constData())));
-    if (!folder.endsWith('/'))
-        folder += '/';
-    return folder + path;
-}
-
-QString openRegularFile(const QByteArray &path, int *descriptor)
-{
-    *descriptor = -1;
-    if (!path.startsWith('/') || path.contains('\0'))
-        return QString();
-    // Non-blocking, so that a FIFO without writer or a device cannot stall
-    // the open; only a regular file is kept.
-    int fd;
-    do {
-        fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    } while (fd < 0 && errno == EINTR);
-    if (fd < 0)
-        return QString();
-    struct stat info;
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        return QString();
-    }
-    const QString name = QFile::decodeName(path);
-    if (QFile::encodeName(name) == path) {
-        ::close(fd);
-        return name;
-    }
-#  if defined(Q_OS_LINUX)
-    *descriptor = fd;
-    return QStringLiteral("/proc/self/fd/") + QString::number(fd);
-#  else
-    ::close(fd);
-    return QString();
-#  endif
-}
-
-void closeDescriptor(int descriptor)
-{
-    if (descriptor >= 0)
-        ::close(descriptor);
 }
 
 #  if defined(Q_OS_LINUX)

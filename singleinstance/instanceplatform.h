@@ -24,18 +24,3 @@ bool processHasGone(qint64 processId, bool sameExecutable);
 // where the system has no such folders (Windows: named pipes and the shared
 // block's own lock) or none could be made.
 QString privateRuntimeFolder();
-
-// `path` (a command-line argument, in the file system's encoding) made
-// absolute against the working directory, byte for byte, so that names that
-// are not valid text survive.
-QByteArray absoluteLocalPath(const QByteArray &path);
-
-// When `path` (absolute, in the file system's encoding) names a readable
-// regular file, a name by which the toolkit can open that file; otherwise
-// empty. Never blocks on FIFOs or devices. Where the name does not survive
-// the conversion to text (bytes that are not valid in the system's
-// encoding), the name is that of an open descriptor (/proc/self/fd/N on
-// Linux); *descriptor then receives it for the caller to close with
-// closeDescriptor() once the file was read, and is -1 otherwise.
-QString openRegularFile(const QByteArray &path, int *descriptor);
-void closeDescriptor(int descriptor);

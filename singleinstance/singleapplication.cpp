@@ -1,6 +1,7 @@
 #include "singleapplication.h"
 
 #include "instanceplatform.h"
+#include "localfilename.h"
 #include "singleapplicationprivate.h"
 
 #include <QDebug>
@@ -30,10 +31,10 @@ SingleApplication::SingleApplication(int &argc, char *argv[], bool acceptSeconda
     // kept as bytes, so that names that are not valid text survive.
     bool argumentUnusable = false;
     if ((options & SingleApplicationPrivate::HandOverArgument) && argc > 1 && argv[1]) {
-        const QByteArray path = absoluteLocalPath(QByteArray(argv[1]));
+        const QByteArray path = LocalFileName::absolute(QByteArray(argv[1]));
         int descriptor = -1;
-        argumentUnusable = openRegularFile(path, &descriptor).isEmpty();
-        closeDescriptor(descriptor);
+        argumentUnusable = LocalFileName::openRegularFile(path, &descriptor).isEmpty();
+        LocalFileName::closeDescriptor(descriptor);
         if (!argumentUnusable)
             setPathToHandOver(path);
     }

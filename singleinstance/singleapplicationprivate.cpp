@@ -1,6 +1,7 @@
 #include "singleapplicationprivate.h"
 
 #include "instanceplatform.h"
+#include "localfilename.h"
 #include "singleapplication.h"
 
 #include <QCryptographicHash>
@@ -103,7 +104,7 @@ SingleApplicationPrivate::~SingleApplicationPrivate()
 
     delete serverCheck;
     serverCheck = nullptr;
-    closeDescriptor(heldDescriptor);
+    LocalFileName::closeDescriptor(heldDescriptor);
     heldDescriptor = -1;
     // A process that keeps the lock must not keep this one from ending: the
     // record then stays, and the next launch sees that its process is gone.
@@ -491,13 +492,13 @@ void SingleApplicationPrivate::collectOpenRequest(QLocalSocket *socket, const QB
         return refuse("trailing bytes");
     const QByteArray path = request.mid(OpenRequestHeaderSize);
     int descriptor = -1;
-    const QString name = openRegularFile(path, &descriptor);
+    const QString name = LocalFileName::openRegularFile(path, &descriptor);
     if (name.isEmpty())
         return refuse("not a readable regular file");
     finish();
     // The descriptor behind a name that is not valid text stays open until
     // the next request or the end.
-    closeDescriptor(heldDescriptor);
+    LocalFileName::closeDescriptor(heldDescriptor);
     heldDescriptor = descriptor;
     emit q->openRequested(name);
 }

@@ -122,7 +122,7 @@ public:
     QMap<QLocalSocket *, QByteArray> openRequests;
     QList<QLocalSocket *> openRequestsDone;
     QTimer *serverCheck = nullptr;
-    // Keeps the file of the last open request reachable (see openRegularFile).
+    // Keeps the file of the last open request reachable (see LocalFileName::openRegularFile).
     int heldDescriptor = -1;
     // The path a refused launch hands over; empty for none.
     static QByteArray pathToHandOver;

@@ -47,13 +47,6 @@ bool pngHeaderComplete(const QString &path)
 
 } // namespace
 
-bool ImageGuard::isRegularFile(const QString &path)
-{
-    // QFileInfo follows links: a link to a FIFO is no regular file either.
-    const QFileInfo info(path);
-    return info.exists() && info.isFile();
-}
-
 qint64 ImageGuard::decodeBudgetBytes()
 {
     qint64 budget = MaxPixels * 4;

@@ -4,6 +4,7 @@
 #include "imageguard.h"
 #include "imageorientation.h"
 #include "jpegscans.h"
+#include "localfilename.h"
 #include "pngrows.h"
 
 #include <QBuffer>
@@ -399,7 +400,7 @@ void TileEntry::load(const QSize &cellSize, DecodeSize decodeSize, DecodeBuffer 
 qint64 TileEntry::estimatedLoadCost() const
 {
     // Opening a FIFO or a device could block for ever; load() refuses them.
-    if (!ImageGuard::isRegularFile(path))
+    if (!LocalFileName::isRegularFile(path))
         return 0;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))

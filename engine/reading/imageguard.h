@@ -29,10 +29,6 @@ public:
     // Decodable with an invalid `size`.
     static Verdict check(const QString &path, QSize *size = nullptr);
 
-    // Whether the file at `path` is a regular file (following links), the
-    // only kind that is opened as a picture.
-    static bool isRegularFile(const QString &path);
-
     // Bytes one picture may take once decoded: the memory this process can
     // still take, less a working reserve, and never more than MaxPixels
     // pixels of 4 bytes.
