@@ -408,7 +408,11 @@ void TestTileCache::boundsHold()
     // and three cells, each in a sub-folder of its own, as the disk holds
     // them (whole blocks).
     const qint64 cell = 10 * 10 * 3;
-    const qint64 block = qMax<qint64>(blocksOf(folder.path()), 512);
+    QFile probe(folder.filePath(QStringLiteral("probe")));
+    QVERIFY(probe.open(QIODevice::WriteOnly) && probe.write("1", 1) == 1 && probe.flush());
+    const qint64 block = qMax(qMax<qint64>(blocksOf(folder.path()), blocksOf(probe.fileName())), qint64(512));
+    probe.close();
+    QVERIFY(probe.remove());
     const qint64 diskBound = (2 + 3 * 2) * block;
     TileLibrary cache(folder.path(), 2 * (cell + 300), diskBound);
     QCOMPARE(compose(settings, &cache), reference);
