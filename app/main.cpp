@@ -77,7 +77,8 @@ int main(int argc, char *argv[])
     loadTranslation();
 
     // Tile cells made once, by the thumbnails or a generation, are kept for
-    // the later generations and the next runs, within the stored bounds.
+    // the later generations and the next runs, within the stored bounds
+    // (which the cache narrows to its largest ones).
     const IQSettings *stored = IQSettings::instance();
     TileLibrary tileLibrary(TileLibrary::defaultFolder(),
                             qint64(stored->tileCacheMemoryMB(TileLibrary::DefaultMemoryMB)) << 20,

@@ -46,7 +46,9 @@ public:
 
     // The bounds of the tile cache in mebibytes ("tileCacheMemoryMB" and
     // "tileCacheDiskMB" in the same section); `fallback` when none or no
-    // whole number of 0 or more is stored (0 keeps nothing).
+    // whole number of 0 or more is stored (0 keeps nothing). Returned as
+    // stored: the cache narrows them to its largest bounds (4096 MiB of
+    // memory, 65536 MiB of disk, TileLibrary::MaxMemoryMB and MaxDiskMB).
     int tileCacheMemoryMB(int fallback) const;
     void setTileCacheMemoryMB(int megabytes);
     int tileCacheDiskMB(int fallback) const;

@@ -212,10 +212,15 @@ namespace {
 
 // Opens `path` for reading without blocking (a FIFO without writer or a
 // device cannot stall the open) and keeps the descriptor only for a regular
-// file; -1 otherwise.
+// file; -1 otherwise. Anything that is no regular file is not even opened
+// (opening some devices has effects of its own); the check is made again
+// on the open descriptor, for a file replaced in between.
 int openRegularDescriptor(const QByteArray &path)
 {
     if (path.isEmpty() || path.contains('\0'))
+        return -1;
+    struct stat before;
+    if (::stat(path.constData(), &before) != 0 || !S_ISREG(before.st_mode))
         return -1;
     int fd;
     do {

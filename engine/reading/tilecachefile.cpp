@@ -1,7 +1,10 @@
 #include "tilecachefile.h"
 
+#include "diskoccupancy.h"
+#include "localfilename.h"
 #include "tileentry.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
@@ -14,6 +17,7 @@
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -112,16 +116,33 @@ bool TileCacheFile::decode(const QByteArray &data, const QByteArray &key, TileEn
 
 bool TileCacheFile::read(const QString &fileName, const QByteArray &key, TileEntry &entry)
 {
+    // Anything but a regular file is taken for a missing one: a FIFO put
+    // in place of a cell would otherwise stall the open, or the read, for
+    // ever.
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!LocalFileName::openRegularForReading(file))
         return false;
-    // Nothing larger than the largest cell is read at all.
-    if (file.size() > qint64(MagicSize) + 16 + key.size() + PayloadHead + qint64(MaxSide) * MaxSide * 3)
+    // Nothing larger than the largest cell is read at all, also when the
+    // file grows meanwhile.
+    const qint64 largest = qint64(MagicSize) + 16 + key.size() + PayloadHead + qint64(MaxSide) * MaxSide * 3;
+    if (file.size() > largest)
         return false;
-    return decode(file.readAll(), key, entry);
+    return decode(file.read(largest + 1), key, entry);
 }
 
-bool TileCacheFile::write(const QString &fileName, const QByteArray &data)
+void TileCacheFile::markUsed(const QString &fileName)
+{
+#ifdef Q_OS_UNIX
+    const struct timespec times[2] = {{0, UTIME_OMIT}, {0, UTIME_NOW}};
+    ::utimensat(AT_FDCWD, QFile::encodeName(fileName).constData(), times, AT_SYMLINK_NOFOLLOW);
+#else
+    QFile file(fileName);
+    if (LocalFileName::isRegularFile(fileName) && file.open(QIODevice::ReadWrite))
+        file.setFileTime(QDateTime::currentDateTimeUtc(), QFileDevice::FileModificationTime);
+#endif
+}
+
+bool TileCacheFile::write(const QString &fileName, const QByteArray &data, qint64 *occupied)
 {
 #ifdef Q_OS_UNIX
     // One open, write and rename, under a name no other writer uses (this
@@ -149,11 +170,16 @@ bool TileCacheFile::write(const QString &fileName, const QByteArray &data)
         bytes += count;
         left -= count;
     }
+    // The blocks the file takes are known once its bytes are given to the
+    // system (those still to be written out included).
+    const qint64 blocks = written ? DiskOccupancy::ofDescriptor(fd) : 0;
     written = ::close(fd) == 0 && written;
     if (!written || ::rename(temporary.constData(), target.constData()) != 0) {
         ::unlink(temporary.constData());
         return false;
     }
+    if (occupied)
+        *occupied = blocks;
     return true;
 #else
     QString temporaryName;
@@ -175,6 +201,8 @@ bool TileCacheFile::write(const QString &fileName, const QByteArray &data)
     }
     if (!renamed)
         QFile::remove(temporaryName);
+    else if (occupied)
+        *occupied = DiskOccupancy::rounded(data.size());
     return renamed;
 #endif
 }

@@ -28,10 +28,17 @@ public:
     static bool decode(const QByteArray &data, const QByteArray &key, TileEntry &entry);
 
     // Reads and decodes the file `fileName`; false when it is missing,
-    // unreadable or unsound.
+    // unreadable or unsound, and for anything but a regular file (a FIFO,
+    // a device, a folder, a link to one of them), which is never waited on.
     static bool read(const QString &fileName, const QByteArray &key, TileEntry &entry);
     // Writes `data` to `fileName` through a temporary file in the same
     // folder renamed over it, so that readers see the old file, the new one
-    // or none, never a part. False when anything fails (nothing is left).
-    static bool write(const QString &fileName, const QByteArray &data);
+    // or none, never a part; whatever was under that name (a link, a FIFO)
+    // is replaced, never written through. False when anything fails
+    // (nothing is left). `occupied`, when given, receives the disk space the
+    // new file takes (DiskOccupancy).
+    static bool write(const QString &fileName, const QByteArray &data, qint64 *occupied = nullptr);
+    // Sets the modification time of the file `fileName` to now, without
+    // opening it or following a link.
+    static void markUsed(const QString &fileName);
 };

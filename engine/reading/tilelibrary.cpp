@@ -1,5 +1,7 @@
 #include "tilelibrary.h"
 
+#include "diskoccupancy.h"
+#include "localfilename.h"
 #include "tilecachefile.h"
 
 #include <QDateTime>
@@ -8,7 +10,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMutexLocker>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -38,8 +39,8 @@ qint64 cellBytes(const QImage &image)
 
 TileLibrary::TileLibrary(const QString &folder, qint64 memoryBytes, qint64 diskBytes)
     : m_folder(diskBytes > 0 ? folder : QString())
-    , m_memoryCap(qMax<qint64>(memoryBytes, 0))
-    , m_diskCap(qMax<qint64>(diskBytes, 0))
+    , m_memoryCap(qBound<qint64>(0, memoryBytes, qint64(MaxMemoryMB) << 20))
+    , m_diskCap(qBound<qint64>(0, diskBytes, qint64(MaxDiskMB) << 20))
 {
 }
 
@@ -101,10 +102,8 @@ bool TileLibrary::find(const TileCacheKey &key, TileEntry &entry)
         ++m_statistics.diskHits;
     }
     // Marked as used, for the eviction of the least recently used.
-    const QDateTime now = QDateTime::currentDateTimeUtc();
-    QFile file(fileName);
-    if (QFileInfo(fileName).lastModified().secsTo(now) > UseMarkSeconds && file.open(QIODevice::ReadWrite))
-        file.setFileTime(now, QFileDevice::FileModificationTime);
+    if (QFileInfo(fileName).lastModified().secsTo(QDateTime::currentDateTimeUtc()) > UseMarkSeconds)
+        TileCacheFile::markUsed(fileName);
     return true;
 }
 
@@ -124,15 +123,24 @@ void TileLibrary::keep(const TileCacheKey &key, const TileEntry &entry)
         QMutexLocker lock(&m_mutex);
         made = m_madeFolders.contains(folder);
     }
-    bool written = made && TileCacheFile::write(fileName, data);
-    if (!written && QDir().mkpath(folder)) {
-        written = TileCacheFile::write(fileName, data);
-        QMutexLocker lock(&m_mutex);
-        m_madeFolders.insert(folder);
+    // What is written is counted as the disk space it takes: the blocks of
+    // the file (never less than its length, should the system not have
+    // counted them yet) and of a sub-folder made for it.
+    qint64 occupied = 0;
+    bool written = made && TileCacheFile::write(fileName, data, &occupied);
+    if (!written) {
+        const bool existed = QFileInfo(folder).isDir();
+        if (QDir().mkpath(folder)) {
+            written = TileCacheFile::write(fileName, data, &occupied);
+            const qint64 folderBytes = existed ? 0 : DiskOccupancy::of(folder);
+            QMutexLocker lock(&m_mutex);
+            m_madeFolders.insert(folder);
+            m_written += folderBytes;
+        }
     }
     if (written) {
         QMutexLocker lock(&m_mutex);
-        m_written += data.size();
+        m_written += qMax<qint64>(occupied, data.size());
     }
 }
 
@@ -219,8 +227,9 @@ QString TileLibrary::fileNameFor(const QByteArray &digest) const
 
 qint64 TileLibrary::readUsage() const
 {
+    // Like a cell, anything but a regular file is no count at all.
     QFile file(m_folder + QLatin1Char('/') + QLatin1String(UsageFileName));
-    if (!file.open(QIODevice::ReadOnly))
+    if (!LocalFileName::openRegularForReading(file))
         return -1;
     bool ok = false;
     const qint64 bytes = file.read(32).trimmed().toLongLong(&ok);
@@ -229,9 +238,9 @@ qint64 TileLibrary::readUsage() const
 
 void TileLibrary::writeUsage(qint64 bytes) const
 {
-    QSaveFile file(m_folder + QLatin1Char('/') + QLatin1String(UsageFileName));
-    if (file.open(QIODevice::WriteOnly) && file.write(QByteArray::number(bytes) + '\n') > 0)
-        file.commit();
+    // Replaces whatever has the name, never writing through a link.
+    TileCacheFile::write(m_folder + QLatin1Char('/') + QLatin1String(UsageFileName),
+                         QByteArray::number(bytes) + '\n');
 }
 
 void TileLibrary::trim()
@@ -245,13 +254,18 @@ void TileLibrary::trim()
     if (m_folder.isEmpty() || written == 0)
         return;
     // The folder is counted only when the count kept beside it is missing
-    // or the cells written since make it pass the bound.
+    // or the cells written since make it pass the bound. Compared without
+    // adding, so that any count read from the file is safe.
     const qint64 usage = readUsage();
-    if (usage >= 0 && usage + written <= m_diskCap) {
+    if (usage >= 0 && usage <= m_diskCap && written <= m_diskCap - usage) {
         writeUsage(usage + written);
         return;
     }
 
+    // Everything under the folder counts, the way `du` counts it: the
+    // blocks of the files, also of files that are no cells, and of the
+    // folders themselves. Links are neither followed nor counted, and
+    // nothing is opened: FIFOs, devices and sockets are passed over.
     struct Stored
     {
         QDateTime used;
@@ -259,31 +273,55 @@ void TileLibrary::trim()
         QString path;
     };
     std::vector<Stored> cells;
-    qint64 total = 0;
+    QHash<QString, int> entriesIn;       // per folder, what the walk saw in it
+    QHash<QString, qint64> folderBytes;  // per sub-folder, its own blocks
+    qint64 total = DiskOccupancy::of(m_folder);
+    bool usageCounted = false;
     const QDateTime staleTemporary = QDateTime::currentDateTimeUtc().addSecs(-UseMarkSeconds);
-    QDirIterator files(m_folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (files.hasNext()) {
-        files.next();
-        const QFileInfo info = files.fileInfo();
-        if (info.fileName().endsWith(QLatin1String(CellSuffix))) {
-            cells.push_back({info.lastModified(), info.size(), info.filePath()});
-            total += info.size();
-        } else if (info.fileName().contains(QLatin1String(".cell.")) && info.lastModified() < staleTemporary) {
-            QFile::remove(info.filePath()); // left by a process that stopped while writing
+    QDirIterator entries(m_folder, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::NoSymLinks,
+                         QDirIterator::Subdirectories);
+    while (entries.hasNext()) {
+        entries.next();
+        const QFileInfo info = entries.fileInfo();
+        if (info.isSymLink() || !(info.isFile() || info.isDir()))
+            continue;
+        const qint64 bytes = DiskOccupancy::of(info.filePath());
+        if (info.isDir()) {
+            folderBytes.insert(info.filePath(), bytes);
+        } else if (info.fileName().endsWith(QLatin1String(CellSuffix))) {
+            cells.push_back({info.lastModified(), bytes, info.filePath()});
+        } else if (info.fileName().contains(QLatin1String(".cell.")) && info.lastModified() < staleTemporary
+                   && QFile::remove(info.filePath())) {
+            continue; // left by a process that stopped while writing
+        } else if (info.path() == m_folder && info.fileName() == QLatin1String(UsageFileName)) {
+            usageCounted = true;
         }
+        ++entriesIn[info.path()];
+        total += bytes;
     }
     if (total > m_diskCap) {
         // Down to three quarters of the bound, least recently used first, so
-        // that the next runs need not count again at once.
+        // that the next runs need not count again at once. A sub-folder left
+        // empty goes too: its blocks count like the cells'.
         std::sort(cells.begin(), cells.end(), [](const Stored &a, const Stored &b) { return a.used < b.used; });
+        QSet<QString> removedFolders;
         for (const Stored &cell : cells) {
             if (total <= m_diskCap / 4 * 3)
                 break;
-            if (QFile::remove(cell.path))
-                total -= cell.bytes;
+            if (!QFile::remove(cell.path))
+                continue;
+            total -= cell.bytes;
+            const QString folder = QFileInfo(cell.path).path();
+            if (--entriesIn[folder] == 0 && folderBytes.contains(folder) && QDir().rmdir(folder)) {
+                total -= folderBytes.value(folder);
+                removedFolders.insert(folder);
+            }
         }
+        QMutexLocker lock(&m_mutex);
+        m_madeFolders.subtract(removedFolders);
     }
-    writeUsage(total);
+    // The count's own file, one block, when it is about to be made.
+    writeUsage(usageCounted ? total : total + DiskOccupancy::rounded(1));
 }
 
 void TileLibrary::setPreferredCellSize(const QSize &size)

@@ -28,10 +28,19 @@ class TileLibrary
 public:
     static constexpr int DefaultMemoryMB = 256;
     static constexpr int DefaultDiskMB = 1024;
+    // The largest bounds taken, whatever is asked (a settings file may hold
+    // any number): 4 GiB of memory holds about 70,000 cells of the largest
+    // tile size and millions of the usual ones; 64 GiB of disk about a
+    // million of the largest. Beyond that a cache only takes memory or disk
+    // the user did not mean to give.
+    static constexpr int MaxMemoryMB = 4096;
+    static constexpr int MaxDiskMB = 65536;
 
     // A cache keeping at most `memoryBytes` of cells in memory and about
-    // `diskBytes` in files under `folder` (no files at all when `folder` is
-    // empty or `diskBytes` is 0).
+    // `diskBytes` of disk space under `folder` (no files at all when `folder`
+    // is empty or `diskBytes` is 0), each bound narrowed to its largest
+    // above. The disk space is what the files and folders take, whole
+    // blocks as `du` counts them, not the sum of their lengths.
     TileLibrary(const QString &folder, qint64 memoryBytes, qint64 diskBytes);
     ~TileLibrary();
 
@@ -62,7 +71,11 @@ public:
 
     // Keeps the disk store within its bound; called after a batch of loads
     // (a generation, or the thumbnails of a folder). It looks at the folder
-    // only when the cells written since the last look may have crossed it.
+    // only when the cells written since the last look may have crossed it,
+    // and then leaves it at three quarters of the bound, which also leaves
+    // room for the folders' own growth that is counted only at a look.
+    // Only regular files and folders are looked at, never opened, and
+    // links are not followed.
     void trim();
 
     // The cell size the next generation is expected to use, for those that
@@ -79,6 +92,9 @@ public:
     };
     Statistics statistics() const;
     qint64 memoryBytes() const;
+    // The bounds in force, in bytes.
+    qint64 memoryBound() const { return m_memoryCap; }
+    qint64 diskBound() const { return m_diskCap; }
 
 private:
     Q_DISABLE_COPY(TileLibrary)
@@ -107,7 +123,7 @@ private:
     QHash<QByteArray, Cell> m_cells;
     std::list<QByteArray> m_uses; // most recent first
     qint64 m_memoryUsed = 0;
-    qint64 m_written = 0; // bytes written to disk since the last trim
+    qint64 m_written = 0; // disk space taken by the files written since the last trim
     QSet<QString> m_madeFolders; // sub-folders known to exist
     QSize m_preferredCellSize{20, 20};
     Statistics m_statistics;

@@ -1,6 +1,7 @@
 // tesselon-cli and the tile cache: the mosaic is the same with the cache
 // cold, warm or skipped; --no-cache neither reads nor writes it; the cache
-// lives where the program's does.
+// lives where the program's does; FIFOs, links to devices and folders in
+// place of its files never make it wait.
 
 #include "testconfig.h"
 #include "tilecachefile.h"
@@ -11,6 +12,9 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <QtTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -42,10 +46,13 @@ class TestCliCache : public QObject
 private slots:
     void initTestCase();
     void cacheNeverChangesTheMosaic();
+    void oddCacheFilesNeverHang_data();
+    void oddCacheFilesNeverHang();
     void helpNamesTheOption();
 
 private:
     QImage run(const QStringList &options, const QString &output);
+    QImage run(const QStringList &options, const QString &output, const QString &home, bool *hung);
 
     QTemporaryDir dir;
     QTemporaryDir cacheHome;
@@ -68,14 +75,28 @@ void TestCliCache::initTestCase()
 // The mosaic tesselon-cli writes with `options`, with this test's cache home.
 QImage TestCliCache::run(const QStringList &options, const QString &output)
 {
+    bool hung = false;
+    return run(options, output, cacheHome.path(), &hung);
+}
+
+// The same with the cache home `home`; a run that has not ended after a
+// minute is stopped, and `hung` set.
+QImage TestCliCache::run(const QStringList &options, const QString &output, const QString &home, bool *hung)
+{
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("XDG_CACHE_HOME"), cacheHome.path());
+    environment.insert(QStringLiteral("XDG_CACHE_HOME"), home);
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(TESSELON_BIN_DIR "/tesselon-cli"),
                   QStringList(options) << QStringLiteral("-q") << QStringLiteral("-o")
                                        << dir.filePath(output) << background << tiles);
-    if (!process.waitForFinished(120000) || process.exitCode() != 0)
+    *hung = !process.waitForFinished(60000);
+    if (*hung) {
+        process.kill();
+        process.waitForFinished(10000);
+        return QImage();
+    }
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
         return QImage();
     return QImage(dir.filePath(output));
 }
@@ -110,6 +131,56 @@ void TestCliCache::cacheNeverChangesTheMosaic()
     const QImage forged = run({}, QStringLiteral("forged.png"));
     QVERIFY(!forged.isNull());
     QVERIFY(forged != reference);
+}
+
+void TestCliCache::oddCacheFilesNeverHang_data()
+{
+    QTest::addColumn<bool>("cell"); // in place of the cells, or of the count
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("FIFO as cells") << true << "fifo";
+    QTest::newRow("link to /dev/zero as cells") << true << "device";
+    QTest::newRow("folder as cells") << true << "folder";
+    QTest::newRow("FIFO as the count") << false << "fifo";
+    QTest::newRow("link to /dev/zero as the count") << false << "device";
+    QTest::newRow("folder as the count") << false << "folder";
+}
+
+// Anything but a regular file in place of a cell file or of the count kept
+// beside them is passed over at once: the run ends with the same mosaic.
+void TestCliCache::oddCacheFilesNeverHang()
+{
+    QFETCH(bool, cell);
+    QFETCH(QString, kind);
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    const QString folder = home.path() + QStringLiteral("/Tesselon/tiles");
+    bool hung = false;
+    const QImage reference = run({}, QStringLiteral("odd-cold.png"), home.path(), &hung);
+    QVERIFY(!reference.isNull());
+    QStringList files = cellFiles(folder);
+    QCOMPARE(files.size(), tiles.size() + 1);
+    if (!cell) {
+        // One cell to write again, so that the run reads the count.
+        QVERIFY(QFile::remove(files.takeFirst()));
+        files = QStringList{folder + QStringLiteral("/usage")};
+    }
+    for (const QString &name : files) {
+        const QByteArray path = QFile::encodeName(name);
+        ::unlink(path.constData());
+        if (kind == QLatin1String("fifo"))
+            QCOMPARE(::mkfifo(path.constData(), 0600), 0);
+        else if (kind == QLatin1String("device"))
+            QCOMPARE(::symlink("/dev/zero", path.constData()), 0);
+        else
+            QVERIFY(QDir().mkdir(name));
+    }
+
+    // Twice: the first run writes sound files where it can.
+    for (const QString &output : {QStringLiteral("odd.png"), QStringLiteral("odd-again.png")}) {
+        const QImage mosaic = run({}, output, home.path(), &hung);
+        QVERIFY2(!hung, "tesselon-cli did not end");
+        QCOMPARE(mosaic, reference);
+    }
 }
 
 void TestCliCache::helpNamesTheOption()

@@ -1,11 +1,14 @@
 // The tile cache: mosaics made from cached cells are the very mosaics made
 // by decoding, from memory, from disk in a new cache, after a tile file was
-// replaced, and whatever is wrong with the cache folder or its files; the
-// bounds hold; the program and tesselon-cli share one folder.
+// replaced, and whatever is wrong with the cache folder or its files (FIFOs,
+// links to devices and folders in place of files are absent, never waited
+// on); the bounds hold, the disk bound as the space the folder takes; the
+// program and tesselon-cli share one folder.
 
 #include "montageproject.h"
 #include "montagesettings.h"
 #include "tilecachefile.h"
+#include "tileentry.h"
 #include "tilelibrary.h"
 
 #include <QCoreApplication>
@@ -15,11 +18,14 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <climits>
+#include <limits>
 #include <memory>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/time.h>
+#include <unistd.h>
 
 namespace {
 
@@ -53,6 +59,48 @@ qint64 bytesIn(const QStringList &files)
     return total;
 }
 
+qint64 blocksOf(const QString &path)
+{
+    struct stat status;
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 ? qint64(status.st_blocks) * 512 : 0;
+}
+
+// The disk space `folder` takes as `du` counts it: the blocks of the folder
+// and of everything under it, links not followed.
+qint64 spaceTaken(const QString &folder)
+{
+    qint64 total = blocksOf(folder);
+    QDirIterator it(folder, QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        total += blocksOf(it.next());
+    return total;
+}
+
+// The count the cache keeps beside its cells; -1 when there is none.
+qint64 keptCount(const QString &folder)
+{
+    QFile file(folder + QStringLiteral("/usage"));
+    if (!QFileInfo(file.fileName()).isFile() || !file.open(QIODevice::ReadOnly))
+        return -1;
+    bool ok = false;
+    const qint64 count = file.readAll().trimmed().toLongLong(&ok);
+    return ok ? count : -1;
+}
+
+// Puts `kind` in place of the file `path`: a FIFO, a link to /dev/zero or a
+// folder.
+bool replaceWithOdd(const QString &path, const QString &kind)
+{
+    const QByteArray name = QFile::encodeName(path);
+    ::unlink(name.constData());
+    if (kind == QLatin1String("fifo"))
+        return ::mkfifo(name.constData(), 0600) == 0;
+    if (kind == QLatin1String("device"))
+        return ::symlink("/dev/zero", name.constData()) == 0;
+    return QDir().mkdir(path);
+}
+
 } // namespace
 
 class TestTileCache : public QObject
@@ -70,16 +118,26 @@ private slots:
     void unusableFolder_data();
     void unusableFolder();
     void boundsHold();
+    void diskBoundIsTheSpaceTaken();
+    void oddFilesAreAbsent_data();
+    void oddFilesAreAbsent();
+    void keptCountIsChecked_data();
+    void keptCountIsChecked();
     void sharedFolder();
     void reducedBackground_data();
     void reducedBackground();
 
 private:
     QImage compose(const MontageSettings &settings, TileLibrary *library);
-    
+    // Loads the 20 x 20 cells of smallTiles[first] to smallTiles[last - 1]
+    // through `library`, then trims it; false when a cell differs from the
+    // one decoded without a cache.
+    bool loadSmall(TileLibrary &library, int first, int last);
 
     QTemporaryDir pictures;
     QStringList tiles;
+    QStringList smallTiles;
+    QVector<QImage> smallCells;
     MontageSettings settings;
 };
 
@@ -105,6 +163,17 @@ void TestTileCache::initTestCase()
     file.close();
     tiles << broken;
 
+    // Small tiles, loaded one by one: 20 x 20 cells of 1,2xx bytes each.
+    for (int i = 0; i < 60; ++i) {
+        const QString path = pictures.filePath(QStringLiteral("small%1.png").arg(i));
+        QVERIFY(tilePicture(i + 20, QSize(24, 24)).save(path));
+        smallTiles << path;
+        TileEntry entry(path);
+        entry.load(QSize(20, 20), TileEntry::FullSize);
+        QVERIFY(entry.readable);
+        smallCells << entry.image;
+    }
+
     MontageProject *project = MontageProject::instance();
     project->setBackground(tilePicture(9, QSize(160, 120)));
     project->setTilePaths(tiles);
@@ -124,6 +193,18 @@ QImage TestTileCache::compose(const MontageSettings &options, TileLibrary *libra
     project->setTileLibrary(nullptr);
     project->random() = saved;
     return mosaic;
+}
+
+bool TestTileCache::loadSmall(TileLibrary &library, int first, int last)
+{
+    bool same = true;
+    for (int i = first; i < last; ++i) {
+        TileEntry entry(smallTiles.at(i));
+        library.load(entry, QSize(20, 20), TileEntry::FullSize);
+        same = same && entry.readable && entry.image == smallCells.at(i);
+    }
+    library.trim();
+    return same;
 }
 
 void TestTileCache::identicalMosaics_data()
@@ -323,23 +404,140 @@ void TestTileCache::boundsHold()
 {
     QTemporaryDir folder;
     const QImage reference = compose(settings, nullptr);
-    // Room for about two cells in memory and three on disk.
+    // Room for about two cells in memory; on disk for the folder, its count
+    // and three cells, each in a sub-folder of its own, as the disk holds
+    // them (whole blocks).
     const qint64 cell = 10 * 10 * 3;
-    TileLibrary cache(folder.path(), 2 * (cell + 300), 3 * (cell + 400));
+    QFile probe(folder.filePath(QStringLiteral("probe")));
+    QVERIFY(probe.open(QIODevice::WriteOnly) && probe.write("1", 1) == 1 && probe.flush());
+    const qint64 block = qMax(qMax<qint64>(blocksOf(folder.path()), blocksOf(probe.fileName())), qint64(512));
+    probe.close();
+    QVERIFY(probe.remove());
+    const qint64 diskBound = (2 + 3 * 2) * block;
+    TileLibrary cache(folder.path(), 2 * (cell + 300), diskBound);
     QCOMPARE(compose(settings, &cache), reference);
     QVERIFY(cache.memoryBytes() <= 2 * (cell + 300));
     QVERIFY(cache.memoryBytes() > 0);
     const QStringList files = cellFiles(folder.path());
     QVERIFY(!files.isEmpty());
-    QVERIFY(bytesIn(files) <= 3 * (cell + 400));
+    QVERIFY(bytesIn(files) <= diskBound);
+    QVERIFY2(spaceTaken(folder.path()) <= diskBound, qPrintable(QString::number(spaceTaken(folder.path()))));
     QCOMPARE(compose(settings, &cache), reference);
-    QVERIFY(bytesIn(cellFiles(folder.path())) <= 3 * (cell + 400));
+    QVERIFY(spaceTaken(folder.path()) <= diskBound);
 
     // No disk bound: nothing written at all.
     QTemporaryDir none;
     TileLibrary memoryOnly(none.path(), 256 * MiB, 0);
     QCOMPARE(compose(settings, &memoryOnly), reference);
     QVERIFY(QDir(none.path()).isEmpty());
+
+    // Bounds beyond the largest (from a settings file, say) are narrowed.
+    TileLibrary huge(none.path(), std::numeric_limits<qint64>::max(), qint64(INT_MAX) << 20);
+    QCOMPARE(huge.memoryBound(), qint64(TileLibrary::MaxMemoryMB) * MiB);
+    QCOMPARE(huge.diskBound(), qint64(TileLibrary::MaxDiskMB) * MiB);
+    TileLibrary negative(none.path(), -1, -1);
+    QCOMPARE(negative.memoryBound(), 0);
+    QCOMPARE(negative.diskBound(), 0);
+}
+
+// Small cells take a whole block each: the folder's bound holds for the
+// space it really takes, over several runs, whether the cache counts the
+// folder or adds what it wrote to its kept count; the latest cells stay.
+void TestTileCache::diskBoundIsTheSpaceTaken()
+{
+    QTemporaryDir folder;
+    const qint64 bound = 160 * 1024;
+    const int runs[][2] = {{0, 30}, {30, 35}, {35, 60}};
+    for (const auto &run : runs) {
+        TileLibrary cache(folder.path(), 256 * MiB, bound);
+        QVERIFY(loadSmall(cache, run[0], run[1]));
+        const qint64 taken = spaceTaken(folder.path());
+        QVERIFY2(taken <= bound, qPrintable(QStringLiteral("%1 bytes taken").arg(taken)));
+        QVERIFY(taken > bound / 2);
+        // The kept count states at least what is there.
+        QVERIFY2(keptCount(folder.path()) >= taken,
+                 qPrintable(QStringLiteral("%1 counted, %2 taken").arg(keptCount(folder.path())).arg(taken)));
+    }
+    TileLibrary latest(folder.path(), 256 * MiB, bound);
+    QVERIFY(loadSmall(latest, 55, 60));
+    QCOMPARE(latest.statistics().diskHits, 5);
+}
+
+void TestTileCache::oddFilesAreAbsent_data()
+{
+    QTest::addColumn<bool>("cell"); // in place of the cells, or of the count
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("FIFO as cells") << true << "fifo";
+    QTest::newRow("link to /dev/zero as cells") << true << "device";
+    QTest::newRow("folder as cells") << true << "folder";
+    QTest::newRow("FIFO as the count") << false << "fifo";
+    QTest::newRow("link to /dev/zero as the count") << false << "device";
+    QTest::newRow("folder as the count") << false << "folder";
+}
+
+// Anything but a regular file where the cache expects one is taken for a
+// missing file, at once: the cell is decoded, and replaced by a sound file
+// where the name is free of a folder; a count that cannot be read is made
+// again by counting the folder.
+void TestTileCache::oddFilesAreAbsent()
+{
+    QFETCH(bool, cell);
+    QFETCH(QString, kind);
+    QTemporaryDir folder;
+    {
+        TileLibrary first(folder.path(), 256 * MiB, 1024 * MiB);
+        QVERIFY(loadSmall(first, 0, 5));
+    }
+    const QStringList targets = cell ? cellFiles(folder.path()) : QStringList{folder.filePath(QStringLiteral("usage"))};
+    QCOMPARE(targets.size(), cell ? 5 : 1);
+    for (const QString &target : targets)
+        QVERIFY(replaceWithOdd(target, kind));
+
+    TileLibrary second(folder.path(), 256 * MiB, 1024 * MiB);
+    QVERIFY(loadSmall(second, 0, 10));
+    QCOMPARE(second.statistics().diskHits, cell ? 0 : 5);
+    QCOMPARE(second.statistics().decodes, cell ? 10 : 5);
+    const bool replaced = kind != QLatin1String("folder");
+    if (!cell)
+        QCOMPARE(keptCount(folder.path()) >= 0, replaced);
+
+    TileLibrary third(folder.path(), 256 * MiB, 1024 * MiB);
+    QVERIFY(loadSmall(third, 0, 10));
+    QCOMPARE(third.statistics().diskHits, cell && !replaced ? 5 : 10);
+    for (const QString &target : targets)
+        QCOMPARE(QFileInfo(target).isDir(), !replaced);
+}
+
+void TestTileCache::keptCountIsChecked_data()
+{
+    QTest::addColumn<QByteArray>("count");
+    QTest::newRow("the largest number") << QByteArray("9223372036854775807\n");
+    QTest::newRow("near the largest") << QByteArray("9223372036854775000");
+    QTest::newRow("beyond the largest") << QByteArray("99999999999999999999");
+    QTest::newRow("negative") << QByteArray("-4096");
+    QTest::newRow("no number") << QByteArray("many");
+}
+
+// A count beside the cells that is no sound number is counted again, with
+// no overflow, and the folder kept within its bound.
+void TestTileCache::keptCountIsChecked()
+{
+    QFETCH(QByteArray, count);
+    QTemporaryDir folder;
+    const qint64 bound = 1024 * MiB;
+    {
+        TileLibrary first(folder.path(), 256 * MiB, bound);
+        QVERIFY(loadSmall(first, 0, 10));
+    }
+    QFile file(folder.filePath(QStringLiteral("usage")));
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(count) == count.size());
+    file.close();
+
+    TileLibrary second(folder.path(), 256 * MiB, bound);
+    QVERIFY(loadSmall(second, 10, 15));
+    const qint64 taken = spaceTaken(folder.path());
+    QVERIFY2(keptCount(folder.path()) >= taken && keptCount(folder.path()) <= bound,
+             qPrintable(QStringLiteral("%1 counted, %2 taken").arg(keptCount(folder.path())).arg(taken)));
 }
 
 void TestTileCache::sharedFolder()
