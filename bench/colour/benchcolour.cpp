@@ -13,6 +13,12 @@
 //       cover it (its top-left part, as the mosaic covers it): prints the
 //       mean CIE76 colour difference of the cells' mean colours and the mean
 //       difference on a 3 x 3 grid inside each cell
+//   benchcolour flat FILE
+//       writes a 2000 x 1500 picture of one even grey-blue, a cloudless sky
+//   benchcolour repeats MOSAIC CELL
+//       for a mosaic of CELL x CELL cells made without tint, the largest
+//       share of cells that hold the same tile as the cell a shift of up to
+//       10 cells away (a periodic, wallpaper-like mosaic scores near 1)
 
 #include "colortilepicker.h"
 #include "labcolor.h"
@@ -35,7 +41,7 @@ namespace {
 
 int usage()
 {
-    std::fprintf(stderr, "usage: benchcolour synth|compose|pick|fidelity ...\n");
+    std::fprintf(stderr, "usage: benchcolour synth|compose|pick|fidelity|flat|repeats ...\n");
     return 1;
 }
 
@@ -169,6 +175,48 @@ int fidelity(const QString &backgroundPath, const QString &mosaicPath, int cell)
     return 0;
 }
 
+int flat(const QString &path)
+{
+    QImage sky(2000, 1500, QImage::Format_RGB32);
+    sky.fill(QColor(150, 160, 175));
+    return sky.save(path) ? 0 : 1;
+}
+
+int repeats(const QString &mosaicPath, int cell)
+{
+    const QImage mosaic = QImage(mosaicPath).convertToFormat(QImage::Format_RGB32);
+    if (mosaic.isNull() || cell < 1)
+        return 1;
+    const int columns = mosaic.width() / cell;
+    const int rows = mosaic.height() / cell;
+    // Cells without tint are their tile's pixels: equal pictures, equal tiles.
+    std::vector<QByteArray> cells;
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < columns; ++c) {
+            QByteArray bytes;
+            for (int y = 0; y < cell; ++y)
+                bytes.append(reinterpret_cast<const char *>(mosaic.constScanLine(r * cell + y)) + 4 * c * cell,
+                             4 * cell);
+            cells.push_back(bytes);
+        }
+    double worst = 0;
+    for (int dy = 0; dy <= 10; ++dy)
+        for (int dx = -10; dx <= 10; ++dx) {
+            if (dy == 0 && dx <= 0)
+                continue;
+            int same = 0, compared = 0;
+            for (int r = 0; r + dy < rows; ++r)
+                for (int c = qMax(0, -dx); c < columns && c + dx < columns; ++c) {
+                    ++compared;
+                    same += cells[size_t(r * columns + c)] == cells[size_t((r + dy) * columns + c + dx)];
+                }
+            if (compared > 0)
+                worst = qMax(worst, double(same) / compared);
+        }
+    std::printf("%.3f\n", worst);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -184,5 +232,9 @@ int main(int argc, char *argv[])
         return pick(args[2].toInt(), args[3].toInt(), args[4].toInt());
     if (command == QLatin1String("fidelity") && args.size() == 5)
         return fidelity(args[2], args[3], args[4].toInt());
+    if (command == QLatin1String("flat") && args.size() == 3)
+        return flat(args[2]);
+    if (command == QLatin1String("repeats") && args.size() == 4)
+        return repeats(args[2], args[3].toInt());
     return usage();
 }

@@ -115,3 +115,14 @@ if [ -f "$work/metapixel.png" ]; then
     read -r cell grid < <("$bench" fidelity "$work/metapixel-input.png" "$work/metapixel.png" 20)
     printf '  %-44s %8s %10s\n' "metapixel, untinted, distance $distance" "$cell" "$grid"
 fi
+
+# 3. Even areas: the photographs as tiles over a cloudless sky, without tint.
+# The largest share of cells holding the same tile as the cell a shift of up
+# to 10 cells away; a wallpaper-like repeat scores near 1.
+"$bench" flat "$work/sky.png"
+printf '\nEven area: %s photographs over a flat sky, largest share of cells repeated at a shift of up to 10 cells\n' "${#tiles[@]}"
+for mode in tile interlace; do
+    "$cli" -q --no-cache -o "$work/sky-mosaic.png" --choose color --tint-strength 0 -m "$mode" \
+        "$work/sky.png" "${tiles[@]}"
+    printf '  %-44s %8s\n' "by colour, $mode" "$("$bench" repeats "$work/sky-mosaic.png" 20)"
+done

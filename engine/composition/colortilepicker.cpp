@@ -162,13 +162,50 @@ void ColorTilePicker::describeCell(const PickGrid &grid, int row, int fineColumn
     cell.mean = mean;
 }
 
-bool ColorTilePicker::allowed(int tile, int row, int position, int distance, bool limitUses, int left,
-                              int above) const
+namespace {
+
+// How much worse than the best a tile may fit and still be drawn: a quarter
+// of the best's difference, and never less than a delta E of 2 on each of
+// the nine colours (a difference the eye does not see).
+constexpr float NearRatio = 0.25f;
+constexpr float NearFloor = ColorTilePicker::GridCells * 2.0f * 2.0f;
+// How many of the closest tiles a cell draws from.
+constexpr int NearCount = 2;
+// Even areas: a cell whose mean colour lies within this delta E of both its
+// left and upper neighbours'. There each repeat check of a tile adds 0 to
+// DistanceJitter cells to the distance, drawn from the tile and the cell:
+// at exactly the least distance every tile would come back on a lattice,
+// the wallpaper look; the drawn extra spacing breaks the lattice. It costs
+// fidelity only where the area is even, since it takes more different tiles.
+constexpr float EvenDeltaE = 1.5f;
+constexpr int DistanceJitter = 4;
+
+float nearLimit(float best)
+{
+    return best + qMax(best * NearRatio, NearFloor);
+}
+
+// A well-mixed 64-bit hash of a cell's place (splitmix64's finaliser).
+quint64 cellHash(int row, int position)
+{
+    quint64 z = (quint64(quint32(row)) << 32 | quint32(position)) + 0x9e3779b97f4a7c15ULL;
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+    return z ^ (z >> 31);
+}
+
+} // namespace
+
+bool ColorTilePicker::allowed(int tile, int row, int position, int distance, bool limitUses,
+                              const Neighbours &neighbours) const
 {
     if (limitUses && m_maxUses > 0 && m_useCount[size_t(tile)] >= m_maxUses)
         return false;
-    if (m_tileCount >= 3 && (tile == left || tile == above))
+    if (m_tileCount >= 3
+        && (tile == neighbours.left || tile == neighbours.above || tile == neighbours.aboveRight))
         return false;
+    if (neighbours.even && distance == m_repeatDistance)
+        distance += int((cellHash(row, position) ^ cellHash(tile, -1)) % quint64(DistanceJitter + 1));
     // Uses are recorded in the order of the cells: the latest first, until
     // one lies `distance` rows above.
     const std::vector<QPoint> &uses = m_uses[size_t(tile)];
@@ -195,8 +232,29 @@ float ColorTilePicker::difference(const Cell &cell, int tile) const
     return sum;
 }
 
+void ColorTilePicker::collect(int first, int last, const Cell &cell, int row, int position, int distance,
+                              bool limitUses, const Neighbours &neighbours, float limit) const
+{
+    if (last - first < 1)
+        return;
+    const int middle = first + (last - first) / 2;
+    const KdNode &node = m_tree[size_t(middle)];
+    const LabColor &mean = m_mean[size_t(node.tile)];
+    if (GridCells * squaredDistance(cell.mean, mean) <= limit) {
+        const float value = difference(cell, node.tile);
+        if (value <= limit && allowed(node.tile, row, position, distance, limitUses, neighbours))
+            m_candidates.push_back({value, node.tile});
+    }
+    const float offset = component(cell.mean, node.axis) - component(mean, node.axis);
+    // The tiles on the far side of the split lie at least `offset` away.
+    if (offset < 0 || GridCells * offset * offset <= limit)
+        collect(first, middle, cell, row, position, distance, limitUses, neighbours, limit);
+    if (offset >= 0 || GridCells * offset * offset <= limit)
+        collect(middle + 1, last, cell, row, position, distance, limitUses, neighbours, limit);
+}
+
 void ColorTilePicker::searchTree(int first, int last, const Cell &cell, int row, int position,
-                                 int distance, bool limitUses, int left, int above, float &best,
+                                 int distance, bool limitUses, const Neighbours &neighbours, float &best,
                                  int &bestTile) const
 {
     if (last - first < 1)
@@ -207,7 +265,7 @@ void ColorTilePicker::searchTree(int first, int last, const Cell &cell, int row,
     if (GridCells * squaredDistance(cell.mean, mean) <= best) {
         const float value = difference(cell, node.tile);
         if ((value < best || (value == best && node.tile < bestTile))
-            && allowed(node.tile, row, position, distance, limitUses, left, above)) {
+            && allowed(node.tile, row, position, distance, limitUses, neighbours)) {
             best = value;
             bestTile = node.tile;
         }
@@ -215,45 +273,66 @@ void ColorTilePicker::searchTree(int first, int last, const Cell &cell, int row,
     const float offset = component(cell.mean, node.axis) - component(mean, node.axis);
     const bool lowFirst = offset < 0;
     if (lowFirst)
-        searchTree(first, middle, cell, row, position, distance, limitUses, left, above, best, bestTile);
+        searchTree(first, middle, cell, row, position, distance, limitUses, neighbours, best, bestTile);
     else
-        searchTree(middle + 1, last, cell, row, position, distance, limitUses, left, above, best, bestTile);
+        searchTree(middle + 1, last, cell, row, position, distance, limitUses, neighbours, best, bestTile);
     if (GridCells * offset * offset <= best) {
         if (lowFirst)
-            searchTree(middle + 1, last, cell, row, position, distance, limitUses, left, above, best, bestTile);
+            searchTree(middle + 1, last, cell, row, position, distance, limitUses, neighbours, best, bestTile);
         else
-            searchTree(first, middle, cell, row, position, distance, limitUses, left, above, best, bestTile);
+            searchTree(first, middle, cell, row, position, distance, limitUses, neighbours, best, bestTile);
     }
 }
 
+
+int ColorTilePicker::drawNearBest(int row, int position, float best) const
+{
+    const float limit = nearLimit(best);
+    auto end = std::remove_if(m_candidates.begin(), m_candidates.end(),
+                              [limit](const Candidate &c) { return c.value > limit; });
+    const auto closer = [](const Candidate &x, const Candidate &y) {
+        return x.value < y.value || (x.value == y.value && x.tile < y.tile);
+    };
+    const int count = qMin(int(end - m_candidates.begin()), NearCount);
+    if (count < 1)
+        return -1;
+    std::partial_sort(m_candidates.begin(), m_candidates.begin() + count, end, closer);
+    return m_candidates[size_t(cellHash(row, position) % quint64(count))].tile;
+}
+
 int ColorTilePicker::bestTile(const Cell &cell, int row, int position, int distance, bool limitUses,
-                              int left, int above) const
+                              const Neighbours &neighbours) const
 {
     int best = -1;
     if (cell.hidden) {
         // Nothing of the cell shows: spread the uses instead.
         for (int t = 0; t < m_tileCount; ++t) {
             if ((best < 0 || m_useCount[size_t(t)] < m_useCount[size_t(best)])
-                && allowed(t, row, position, distance, limitUses, left, above))
+                && allowed(t, row, position, distance, limitUses, neighbours))
                 best = t;
         }
         return best;
     }
+    m_candidates.clear();
     float bestValue = std::numeric_limits<float>::infinity();
     if (cell.opaque && !cell.half) {
-        searchTree(0, m_tileCount, cell, row, position, distance, limitUses, left, above, bestValue, best);
-        return best;
+        // The best allowed fit, then every allowed tile near it.
+        searchTree(0, m_tileCount, cell, row, position, distance, limitUses, neighbours, bestValue, best);
+        if (best < 0)
+            return -1;
+        collect(0, m_tileCount, cell, row, position, distance, limitUses, neighbours, nearLimit(bestValue));
+        return drawNearBest(row, position, bestValue);
     }
     // Half cells and partly transparent cells: the means do not bound the
     // difference, so every tile is compared.
     for (int t = 0; t < m_tileCount; ++t) {
+        if (!allowed(t, row, position, distance, limitUses, neighbours))
+            continue;
         const float value = difference(cell, t);
-        if (value < bestValue && allowed(t, row, position, distance, limitUses, left, above)) {
-            bestValue = value;
-            best = t;
-        }
+        m_candidates.push_back({value, t});
+        bestValue = qMin(bestValue, value);
     }
-    return best;
+    return drawNearBest(row, position, bestValue);
 }
 
 void ColorTilePicker::pick(const PickGrid &grid, std::vector<int> &picks)
@@ -269,6 +348,7 @@ void ColorTilePicker::pick(const PickGrid &grid, std::vector<int> &picks)
     int tilesAtLimit = 0;
     const int columns = grid.columns;
     Cell cell;
+    std::vector<LabColor> means(size_t(2 * (columns + 1)));
     for (int r = 0; r < grid.rows; ++r) {
         int *rowPicks = picks.data() + size_t(r) * size_t(grid.picksPerRow());
         const int *abovePicks = r > 0 ? rowPicks - grid.picksPerRow() : nullptr;
@@ -278,8 +358,29 @@ void ColorTilePicker::pick(const PickGrid &grid, std::vector<int> &picks)
             const int position = positionOf(grid, r, c);
             const bool half = shifted && (c == 0 || c == columns);
             describeCell(grid, r, position * PickGrid::SamplesAcross / 2, half, cell);
-            const int left = c > 0 ? rowPicks[c - 1] : -1;
-            const int above = abovePicks ? abovePicks[qMin(c, columns - 1)] : -1;
+            Neighbours neighbours;
+            neighbours.left = c > 0 ? rowPicks[c - 1] : -1;
+            LabColor *rowMeans = means.data() + size_t(r % 2) * size_t(columns + 1);
+            const LabColor *aboveMeans = means.data() + size_t((r + 1) % 2) * size_t(columns + 1);
+            rowMeans[c] = cell.mean;
+            neighbours.even = c > 0 && r > 0
+                && squaredDistance(cell.mean, rowMeans[c - 1]) < EvenDeltaE * EvenDeltaE
+                && squaredDistance(cell.mean, aboveMeans[qMin(c, columns - 1)]) < EvenDeltaE * EvenDeltaE;
+            if (abovePicks) {
+                // The cells of the row above that this one overlaps.
+                if (!grid.interlaced) {
+                    neighbours.above = abovePicks[c];
+                } else if (shifted) {
+                    // Slot c covers the right half of column c - 1 and the
+                    // left half of column c.
+                    neighbours.above = c > 0 ? abovePicks[c - 1] : abovePicks[0];
+                    neighbours.aboveRight = c < columns ? abovePicks[c] : -1;
+                } else {
+                    // Column c covers slots c and c + 1 of the shifted row.
+                    neighbours.above = abovePicks[c];
+                    neighbours.aboveRight = abovePicks[c + 1];
+                }
+            }
             int tile = -1;
             // The rules give way one step at a time: the distance first,
             // then the use limit, and with fewer than three tiles everything.
@@ -287,11 +388,18 @@ void ColorTilePicker::pick(const PickGrid &grid, std::vector<int> &picks)
                 const bool limitUses = pass == 0;
                 if (limitUses && (m_maxUses == 0 || tilesAtLimit >= m_tileCount))
                     continue;
-                for (int distance = m_repeatDistance; distance >= 1 && tile < 0; --distance)
-                    tile = bestTile(cell, r, position, distance, limitUses, left, above);
+                for (int distance = m_repeatDistance; distance >= 1 && tile < 0; --distance) {
+                    tile = bestTile(cell, r, position, distance, limitUses, neighbours);
+                    // The extra spacing of even areas gives way first.
+                    if (tile < 0 && neighbours.even && distance == m_repeatDistance) {
+                        Neighbours plain = neighbours;
+                        plain.even = false;
+                        tile = bestTile(cell, r, position, distance, limitUses, plain);
+                    }
+                }
             }
             if (tile < 0)
-                tile = bestTile(cell, r, position, 0, false, -1, -1);
+                tile = bestTile(cell, r, position, 0, false, Neighbours());
             rowPicks[c] = tile;
             m_uses[size_t(tile)].push_back(QPoint(position, r));
             if (++m_useCount[size_t(tile)] == m_maxUses)

@@ -17,7 +17,15 @@
 // (in rows or in columns; a shifted row's cells lie half a cell off), and one tile fills at most `maxUses` cells (0:
 // no limit). When the tiles are too few for that, a cell takes the best
 // tile at the next smaller distance, then without the use limit; no tile is
-// ever the same as its left or upper neighbour while three or more exist.
+// ever the same as its left or upper neighbours while three or more exist
+// (a cell of an interlaced row touches two cells of the row above, and
+// neither may be the same tile).
+//
+// Even areas: where several allowed tiles fit a cell almost as well as the
+// best, the cell takes one of the closest few, drawn from a hash of the
+// cell's place. Always taking the best would repeat the same small block of
+// tiles like wallpaper over a sky or a wall; the draw depends on the cell
+// alone, so the picks stay the same whatever the order or the threads.
 //
 // Transparent backgrounds: each grid colour counts as much as the background
 // shows there; a cell where nothing shows takes the least used tile that the
@@ -56,12 +64,35 @@ private:
     void describeTiles(const std::vector<TileEntry> &tiles, int count);
     void describeCell(const PickGrid &grid, int row, int fineColumn, bool half, Cell &cell) const;
     void buildTree(int first, int last);
-    bool allowed(int tile, int row, int position, int distance, bool limitUses, int left, int above) const;
-    int bestTile(const Cell &cell, int row, int position, int distance, bool limitUses, int left,
-                 int above) const;
+    // The neighbours a cell's tile must differ from: the left one and the
+    // one or two of the row above that it touches (-1: none).
+    struct Neighbours
+    {
+        int left = -1;
+        int above = -1;
+        int aboveRight = -1;
+        bool even = false; // the cell looks like its left and upper neighbours
+    };
+    struct Candidate
+    {
+        float value;
+        int tile;
+    };
+
+    bool allowed(int tile, int row, int position, int distance, bool limitUses,
+                 const Neighbours &neighbours) const;
+    int bestTile(const Cell &cell, int row, int position, int distance, bool limitUses,
+                 const Neighbours &neighbours) const;
     float difference(const Cell &cell, int tile) const;
+    // The best allowed tile: the k-d tree skips every tile whose mean alone
+    // is farther than the best so far.
     void searchTree(int first, int last, const Cell &cell, int row, int position, int distance,
-                    bool limitUses, int left, int above, float &best, int &bestTile) const;
+                    bool limitUses, const Neighbours &neighbours, float &best, int &bestTile) const;
+    // Every allowed tile whose difference is at most `limit` (the k-d tree
+    // skips those whose mean alone is farther), into m_candidates.
+    void collect(int first, int last, const Cell &cell, int row, int position, int distance,
+                 bool limitUses, const Neighbours &neighbours, float limit) const;
+    int drawNearBest(int row, int position, float best) const;
 
     int m_repeatDistance;
     int m_maxUses;
@@ -73,5 +104,5 @@ private:
     // Where each tile was used: row and left edge in half cells, in order.
     std::vector<std::vector<QPoint>> m_uses;
     std::vector<int> m_useCount;
-    int m_tilesUnderLimit = 0;
+    mutable std::vector<Candidate> m_candidates;
 };

@@ -6,6 +6,7 @@
 #include "montageproject.h"
 #include "tileentry.h"
 
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -85,6 +86,9 @@ private slots:
     void repeatLimits_data();
     void repeatLimits();
     void hiddenCellsSpreadTheUses();
+    void evenAreasAreNotPeriodic_data();
+    void evenAreasAreNotPeriodic();
+    void interlacedCellsDifferFromBothCellsAbove();
     void tintStrength_data();
     void tintStrength();
     void tooFewTilesStillFillTheMosaic();
@@ -138,7 +142,11 @@ void TestColorChoice::halfCellsMatchWhatTheyShow()
         drawnTile(cell, [](int x, int) { return x < 10 ? QColor(Qt::red) : QColor(Qt::blue); }),
         drawnTile(cell, [](int x, int) { return x < 10 ? QColor(Qt::blue) : QColor(Qt::red); }),
         solidTile(cell, Qt::green),
+        solidTile(cell, Qt::green),
+        solidTile(cell, Qt::green),
     };
+    // Three green tiles, so that the shifted row's middle cell, which
+    // touches both cells above, still finds a green one they do not hold.
     // Row 1 is shifted: its left half cell covers the first half of column 0
     // (blue), its right half cell the last half of column 1 (red).
     const QImage samples = cellSamples(2, 2, [](int c, int r, int k) {
@@ -149,7 +157,9 @@ void TestColorChoice::halfCellsMatchWhatTheyShow()
         return k < 3 ? QColor(Qt::green) : QColor(Qt::red);
     });
     const std::vector<int> picks = pickAll(tiles, samples, 2, 2, 1, 0, true);
+    qDebug() << picks;
     QCOMPARE(picks[3 + 0], 1); // left half: blue
+    QVERIFY(picks[3 + 1] >= 2); // middle: green
     QCOMPARE(picks[3 + 2], 0); // right half: red
 }
 
@@ -240,6 +250,88 @@ void TestColorChoice::hiddenCellsSpreadTheUses()
     std::vector<int> sorted(picks.begin(), picks.begin() + 6);
     std::sort(sorted.begin(), sorted.end());
     QCOMPARE(sorted, (std::vector<int>{0, 1, 2, 3, 4, 5}));
+}
+
+void TestColorChoice::evenAreasAreNotPeriodic_data()
+{
+    QTest::addColumn<bool>("interlaced");
+    QTest::newRow("tile") << false;
+    QTest::newRow("interlace") << true;
+}
+
+void TestColorChoice::evenAreasAreNotPeriodic()
+{
+    // 47 tiles of every colour, each with a little texture, over a flat grey
+    // sky: the picks must not repeat one small block like wallpaper. For
+    // every shift of up to 10 cells, few cells hold the tile of the cell
+    // that far away.
+    QFETCH(bool, interlaced);
+    const QSize cell(12, 12);
+    QRandomGenerator random(7);
+    std::vector<TileEntry> tiles;
+    for (int i = 0; i < 47; ++i) {
+        const int red = random.bounded(256), green = random.bounded(256), blue = random.bounded(256);
+        tiles.push_back(drawnTile(cell, [&](int x, int y) {
+            return QColor(qBound(0, red + 3 * x - 18, 255), qBound(0, green + 2 * y - 12, 255), blue);
+        }));
+    }
+    const int columns = 60;
+    const int rows = 45;
+    const QImage samples = cellSamples(columns, rows, [](int, int, int) { return QColor(150, 160, 175); });
+    const std::vector<int> picks = pickAll(tiles, samples, columns, rows, 4, 0, interlaced);
+    const auto at = [&](int r, int c) { return picks[size_t(r * (columns + 1) + c)]; };
+
+    double worst = 0;
+    QString worstShift;
+    for (int dy = 0; dy <= 10; ++dy) {
+        for (int dx = -10; dx <= 10; ++dx) {
+            if (dy == 0 && dx <= 0)
+                continue;
+            int same = 0;
+            int compared = 0;
+            for (int r = 0; r + dy < rows; ++r) {
+                for (int c = qMax(0, -dx); c < columns && c + dx < columns; ++c) {
+                    ++compared;
+                    same += at(r, c) == at(r + dy, c + dx);
+                }
+            }
+            const double share = double(same) / compared;
+            if (share > worst) {
+                worst = share;
+                worstShift = QStringLiteral("%1, %2").arg(dx).arg(dy);
+            }
+        }
+    }
+    QVERIFY2(worst < 0.10, qPrintable(QStringLiteral("%1 of the cells repeat at shift %2")
+                                          .arg(worst).arg(worstShift)));
+}
+
+void TestColorChoice::interlacedCellsDifferFromBothCellsAbove()
+{
+    // A shifted cell touches two cells of the row above, and a cell below a
+    // shifted row touches two of it: neither may hold the same tile.
+    const QSize cell(12, 12);
+    std::vector<TileEntry> tiles;
+    for (int i = 0; i < 6; ++i)
+        tiles.push_back(solidTile(cell, QColor(100 + i, 100, 100)));
+    const int columns = 20;
+    const int rows = 12;
+    const QImage samples = cellSamples(columns, rows, [](int, int, int) { return QColor(100, 100, 100); });
+    const std::vector<int> picks = pickAll(tiles, samples, columns, rows, 1, 0, true);
+    const int perRow = columns + 1;
+    for (int r = 1; r < rows; ++r) {
+        const bool shifted = r % 2 == 1;
+        const int cells = shifted ? columns + 1 : columns;
+        for (int c = 0; c < cells; ++c) {
+            const int tile = picks[size_t(r * perRow + c)];
+            // The slots of the row above whose half-cell spans overlap.
+            const int first = shifted ? qMax(c - 1, 0) : c;
+            const int last = shifted ? qMin(c, columns - 1) : c + 1;
+            for (int above = first; above <= last; ++above)
+                QVERIFY2(picks[size_t((r - 1) * perRow + above)] != tile,
+                         qPrintable(QStringLiteral("row %1, slot %2").arg(r).arg(c)));
+        }
+    }
 }
 
 void TestColorChoice::tintStrength_data()
