@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSlider>
 #include <QStyleFactory>
 #include <QTest>
@@ -33,6 +34,8 @@ private slots:
     void controlsReachable();
 
 private:
+    static void saveScreenshot(QWidget *frame, const QString &name);
+
     std::unique_ptr<GuiTestEnvironment> environment;
 };
 
@@ -46,6 +49,26 @@ void TestPageTexts::initTestCase()
     QFile styleSheet(QStringLiteral(":/qss/psblack.css"));
     QVERIFY(styleSheet.open(QIODevice::ReadOnly));
     MainWindow::applyStyleSheet(styleSheet.readAll());
+}
+
+// With TESSELON_SCREENSHOT_DIR set, each page is also saved as a picture
+// there, for a person to look over every language.
+void TestPageTexts::saveScreenshot(QWidget *frame, const QString &name)
+{
+    const QString folder = qEnvironmentVariable("TESSELON_SCREENSHOT_DIR");
+    if (folder.isEmpty())
+        return;
+    QTest::qWait(50);
+    frame->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+    // The options panel once more, scrolled to its end.
+    if (auto *panel = frame->findChild<QScrollArea *>(QStringLiteral("scrollArea"))) {
+        QScrollBar *bar = panel->verticalScrollBar();
+        const int top = bar->value();
+        bar->setValue(bar->maximum());
+        QTest::qWait(50);
+        frame->grab().save(folder + QLatin1Char('/') + name + QStringLiteral("-end.png"));
+        bar->setValue(top);
+    }
 }
 
 void TestPageTexts::nothingClipped_data()
@@ -93,6 +116,7 @@ void TestPageTexts::nothingClipped()
         QVERIFY(montage->isOutOfDate());
         QCoreApplication::processEvents();
     }
+    saveScreenshot(frame.get(), QStringLiteral("%1-%2").arg(language).arg(page));
 
     QStringList clipped;
     const QList<QWidget *> widgets = frame->findChildren<QWidget *>();
