@@ -355,8 +355,9 @@ bool IQMontageFrame::mayDropMosaic()
 // The pixel size of the mosaic and the size it prints at, with the size of
 // one of its tiles, in centimetres or inches as the user's locale measures.
 // While the options would make a mosaic of another size than the one shown,
-// the read-outs show that size instead, in italics and saying "will be", so
-// a print can be planned before a long generation.
+// the read-outs show that size instead, saying "will be", so a print can be
+// planned before a long generation. (Not in italics: the fonts of some
+// scripts, Arabic among them, have no slanted letters.)
 void IQMontageFrame::updateReadOuts()
 {
     const QImage *shown = image();
@@ -382,10 +383,6 @@ void IQMontageFrame::updateReadOuts()
         : localNumber(width) + QStringLiteral(" x ") + localNumber(height) + QLatin1Char(' ')
             + tr("IDS_PIX");
     ui->sizeLabel->setText(pixels);
-    QFont font = ui->sizeLabel->font();
-    font.setItalic(planned);
-    ui->sizeLabel->setFont(font);
-    ui->printSizeLabel->setFont(font);
     const QString tip = planned ? tr("IDS_PLANNED_TIP") : QString();
     ui->sizeLabel->setToolTip(tip);
     ui->printSizeLabel->setToolTip(tip);
@@ -407,7 +404,8 @@ void IQMontageFrame::updateReadOuts()
     const QString widthText = locale.toString(width / dotsPerUnit, 'f', 1);
     const QString heightText = locale.toString(height / dotsPerUnit, 'f', 1);
     const QString tileText = locale.toString(tile, 'f', 2);
-    QString text = tr("IDS_PRINT_SIZE").arg(widthText, heightText, unit, tileText);
+    QString text = (planned ? tr("IDS_PLANNED_PRINT_SIZE") : tr("IDS_PRINT_SIZE"))
+                       .arg(widthText, heightText, unit, tileText);
     // Tiles under about a centimetre are hard to tell apart on a print.
     const bool small = tile * (metric ? 1.0 : 2.54) < 1.0;
     if (small) {

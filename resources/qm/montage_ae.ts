@@ -372,6 +372,10 @@
         <translation>سيكون %1 x %2 بكسل</translation>
     </message>
     <message>
+        <source>IDS_PLANNED_PRINT_SIZE</source>
+        <translation>ستُطبع بمقاس %1 x %2 %3، البلاطة %4 %3</translation>
+    </message>
+    <message>
         <source>IDS_PLANNED_TIP</source>
         <translation>ما ستصنعه الإعدادات الحالية. انقر على «إنشاء» لصنعه.</translation>
     </message>

@@ -367,6 +367,10 @@
         <translation>将为 %1 x %2 像素</translation>
     </message>
     <message>
+        <source>IDS_PLANNED_PRINT_SIZE</source>
+        <translation>将打印为 %1 x %2 %3，拼贴 %4 %3</translation>
+    </message>
+    <message>
         <source>IDS_PLANNED_TIP</source>
         <translation>当前设置将生成的结果。单击“生成”即可生成。</translation>
     </message>

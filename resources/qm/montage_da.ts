@@ -368,6 +368,10 @@
         <translation>Bliver %1 x %2 pixel</translation>
     </message>
     <message>
+        <source>IDS_PLANNED_PRINT_SIZE</source>
+        <translation>Udskrives i %1 x %2 %3, flise %4 %3</translation>
+    </message>
+    <message>
         <source>IDS_PLANNED_TIP</source>
         <translation>Det, de nuværende indstillinger vil lave. Klik på Opret for at lave det.</translation>
     </message>

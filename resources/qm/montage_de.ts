@@ -368,6 +368,10 @@
         <translation>Wird %1 x %2 Pixel groß</translation>
     </message>
     <message>
+        <source>IDS_PLANNED_PRINT_SIZE</source>
+        <translation>Druck wird %1 x %2 %3, Kachel %4 %3</translation>
+    </message>
+    <message>
         <source>IDS_PLANNED_TIP</source>
         <translation>Das Ergebnis der aktuellen Einstellungen. Klicken Sie auf „Erstellen“, um es zu erzeugen.</translation>
     </message>

@@ -368,6 +368,10 @@
         <translation>Wordt %1 x %2 pixels</translation>
     </message>
     <message>
+        <source>IDS_PLANNED_PRINT_SIZE</source>
+        <translation>Afdruk wordt %1 x %2 %3, tegel %4 %3</translation>
+    </message>
+    <message>
         <source>IDS_PLANNED_TIP</source>
         <translation>Wat de huidige instellingen zullen maken. Klik op Genereren om het te maken.</translation>
     </message>

@@ -368,6 +368,10 @@
         <translation>Will be %1 x %2 Pix</translation>
     </message>
     <message>
+        <source>IDS_PLANNED_PRINT_SIZE</source>
+        <translation>Will print at %1 x %2 %3, tile %4 %3</translation>
+    </message>
+    <message>
         <source>IDS_PLANNED_TIP</source>
         <translation>What the current settings will make. Click Generate to make it.</translation>
     </message>

@@ -368,6 +368,10 @@
         <translation>Sera de %1 x %2 pixels</translation>
     </message>
     <message>
+        <source>IDS_PLANNED_PRINT_SIZE</source>
+        <translation>Sera imprimé en %1 x %2 %3, tuile %4 %3</translation>
+    </message>
+    <message>
         <source>IDS_PLANNED_TIP</source>
         <translation>Ce que produiront les paramètres actuels. Cliquez sur Générer pour le créer.</translation>
     </message>

@@ -368,6 +368,10 @@
         <translation>Θα είναι %1 x %2 εικονοστοιχεία</translation>
     </message>
     <message>
+        <source>IDS_PLANNED_PRINT_SIZE</source>
+        <translation>Θα τυπωθεί σε %1 x %2 %3, πλακίδιο %4 %3</translation>
+    </message>
+    <message>
         <source>IDS_PLANNED_TIP</source>
         <translation>Αυτό που θα δημιουργήσουν οι τρέχουσες ρυθμίσεις. Κάντε κλικ στο «Δημιουργία» για να δημιουργηθεί.</translation>
     </message>

@@ -368,6 +368,10 @@
         <translation>Sarà %1 x %2 pixel</translation>
     </message>
     <message>
+        <source>IDS_PLANNED_PRINT_SIZE</source>
+        <translation>Sarà stampato a %1 x %2 %3, tessera %4 %3</translation>
+    </message>
+    <message>
         <source>IDS_PLANNED_TIP</source>
         <translation>Ciò che produrranno le impostazioni attuali. Fai clic su Genera per crearlo.</translation>
     </message>

@@ -367,6 +367,10 @@
         <translation>%1 x %2 ピクセルになります</translation>
     </message>
     <message>
+        <source>IDS_PLANNED_PRINT_SIZE</source>
+        <translation>印刷サイズは %1 x %2 %3、タイル %4 %3 になります</translation>
+    </message>
+    <message>
         <source>IDS_PLANNED_TIP</source>
         <translation>現在の設定で作成される結果です。「生成」をクリックすると作成されます。</translation>
     </message>

@@ -368,6 +368,10 @@
         <translation>Blir %1 x %2 piksler</translation>
     </message>
     <message>
+        <source>IDS_PLANNED_PRINT_SIZE</source>
+        <translation>Skrives ut i %1 x %2 %3, flis %4 %3</translation>
+    </message>
+    <message>
         <source>IDS_PLANNED_TIP</source>
         <translation>Det de gjeldende innstillingene vil lage. Klikk på Generer for å lage det.</translation>
     </message>

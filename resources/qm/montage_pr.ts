@@ -368,6 +368,10 @@
         <translation>Terá %1 x %2 pixels</translation>
     </message>
     <message>
+        <source>IDS_PLANNED_PRINT_SIZE</source>
+        <translation>Será impresso em %1 x %2 %3, peça %4 %3</translation>
+    </message>
+    <message>
         <source>IDS_PLANNED_TIP</source>
         <translation>O que as configurações atuais vão criar. Clique em Gerar para o criar.</translation>
     </message>

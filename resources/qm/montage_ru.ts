@@ -369,6 +369,10 @@
         <translation>Будет %1 x %2 пикс.</translation>
     </message>
     <message>
+        <source>IDS_PLANNED_PRINT_SIZE</source>
+        <translation>Будет напечатано %1 x %2 %3, плитка %4 %3</translation>
+    </message>
+    <message>
         <source>IDS_PLANNED_TIP</source>
         <translation>Результат текущих настроек. Нажмите «Создать», чтобы получить его.</translation>
     </message>

@@ -368,6 +368,10 @@
         <translation>Será de %1 x %2 píxeles</translation>
     </message>
     <message>
+        <source>IDS_PLANNED_PRINT_SIZE</source>
+        <translation>Se imprimirá en %1 x %2 %3, tesela %4 %3</translation>
+    </message>
+    <message>
         <source>IDS_PLANNED_TIP</source>
         <translation>Lo que producirá la configuración actual. Haga clic en Generar para crearlo.</translation>
     </message>

@@ -368,6 +368,10 @@
         <translation>Blir %1 x %2 pixlar</translation>
     </message>
     <message>
+        <source>IDS_PLANNED_PRINT_SIZE</source>
+        <translation>Skrivs ut i %1 x %2 %3, platta %4 %3</translation>
+    </message>
+    <message>
         <source>IDS_PLANNED_TIP</source>
         <translation>Det som de aktuella inställningarna ger. Klicka på Skapa för att skapa det.</translation>
     </message>

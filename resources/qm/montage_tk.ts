@@ -367,6 +367,10 @@
         <translation>%1 x %2 piksel olacak</translation>
     </message>
     <message>
+        <source>IDS_PLANNED_PRINT_SIZE</source>
+        <translation>%1 x %2 %3 basılacak, karo %4 %3</translation>
+    </message>
+    <message>
         <source>IDS_PLANNED_TIP</source>
         <translation>Geçerli ayarların oluşturacağı sonuç. Oluşturmak için Oluştur'a tıklayın.</translation>
     </message>

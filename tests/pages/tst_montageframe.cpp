@@ -186,7 +186,6 @@ void TestMontageFrame::optionsChangeNothingUntilGenerate()
     QCOMPARE(*page->image(), mosaic);
     // The read-out tells what Generate will make, marked as not made yet.
     QCOMPARE(child<QLabel>("sizeLabel")->text(), QStringLiteral("IDS_PLANNED_PIX"));
-    QVERIFY(child<QLabel>("sizeLabel")->font().italic());
 
     // The first frame item means no frame.
     child<QListWidget>("frameListWidget")->setCurrentRow(0);

@@ -150,25 +150,22 @@ void TestPrintSize::followsTheOptions()
     QCOMPARE(page->image()->size(), QSize(3000, 2250));
     QCOMPARE(pixels->text(), QStringLiteral("3000 x 2250 Pix"));
     QCOMPARE(print->text(), QStringLiteral("Print: 76,2 x 57,1 cm, tile 1,27 cm"));
-    QVERIFY(!pixels->font().italic());
-    QVERIFY(!print->font().italic());
     QVERIFY(pixels->toolTip().isEmpty());
 
     child<QSlider>("tileSizeSlider")->setValue(10);
     QCOMPARE(pixels->text(), QStringLiteral("Will be 600 x 450 Pix"));
-    QCOMPARE(print->text(), QStringLiteral("Print: 15,2 x 11,4 cm, tile 0,25 cm\n"
+    QCOMPARE(print->text(), QStringLiteral("Will print at 15,2 x 11,4 cm, tile 0,25 cm\n"
                                            "Tiles will print smaller than 1 cm"));
-    QVERIFY(pixels->font().italic());
-    QVERIFY(print->font().italic());
     QVERIFY(!pixels->toolTip().isEmpty());
+    QCOMPARE(print->toolTip(), pixels->toolTip());
     // The largest tiles and most columns: five digits each way.
     child<QSlider>("columnCountSlider")->setValue(200);
     child<QSlider>("tileSizeSlider")->setValue(140);
     QCOMPARE(pixels->text(), QStringLiteral("Will be 28000 x 21000 Pix"));
-    QCOMPARE(print->text(), QStringLiteral("Print: 711,2 x 533,4 cm, tile 3,56 cm"));
+    QCOMPARE(print->text(), QStringLiteral("Will print at 711,2 x 533,4 cm, tile 3,56 cm"));
     // The resolution applies to the plan too.
     child<QSpinBox>("dpiSpinBox")->setValue(200);
-    QCOMPARE(print->text(), QStringLiteral("Print: 355,6 x 266,7 cm, tile 1,78 cm"));
+    QCOMPARE(print->text(), QStringLiteral("Will print at 355,6 x 266,7 cm, tile 1,78 cm"));
     child<QSpinBox>("dpiSpinBox")->setValue(100);
 
     // An option that keeps the size changes no read-out.
@@ -178,7 +175,7 @@ void TestPrintSize::followsTheOptions()
     QVERIFY(page->isOutOfDate());
     QCOMPARE(pixels->text(), QStringLiteral("3000 x 2250 Pix"));
     QCOMPARE(print->text(), QStringLiteral("Print: 76,2 x 57,1 cm, tile 1,27 cm"));
-    QVERIFY(!pixels->font().italic());
+    QVERIFY(pixels->toolTip().isEmpty());
 }
 
 void TestPrintSize::resolutionIsRemembered()
