@@ -12,7 +12,10 @@
 #include "montageproject.h"
 #include "tilelibrary.h"
 
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QEvent>
 #include <QFileInfo>
 #include <QListWidgetItem>
@@ -23,6 +26,16 @@
 namespace {
 
 const int FrameCount = 9;
+
+// Numbers as the user's locale writes them (its own digits, so that the
+// read-outs never mix two digit systems), without group separators, like
+// the spin boxes beside them.
+QString localNumber(qint64 value)
+{
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(value);
+}
 
 QString frameResource(int number)
 {
@@ -60,7 +73,6 @@ IQMontageFrame::IQMontageFrame(QWidget *parent)
         "QListWidget::Item{padding-top:2px; padding-bottom:0px; }"
         "QListWidget::Item:hover{background:deepskyblue; }"
         "QListWidget::item:selected:!active{border-width:0px; background:deepskyblue; }"));
-    ui->frameListWidget->setWrapping(false);
     // The frames show only their shapes: each has a name for its tooltip
     // and for screen readers.
     const QString frameNames[FrameCount] = {
@@ -117,6 +129,18 @@ IQMontageFrame::IQMontageFrame(QWidget *parent)
     // page has been laid out.
     ui->imageThumbLabel->installEventFilter(this);
 
+    // The wheel scrolls the options panel: a slider, spin box or list box in
+    // it takes the wheel only once the user has clicked or tabbed into it,
+    // so scrolling past a control never changes an option unnoticed.
+    const QList<QWidget *> panelWidgets = ui->scrollAreaWidgetContents->findChildren<QWidget *>();
+    for (QWidget *widget : panelWidgets) {
+        if (qobject_cast<QAbstractSlider *>(widget) || qobject_cast<QAbstractSpinBox *>(widget)
+            || qobject_cast<QComboBox *>(widget)) {
+            widget->setFocusPolicy(Qt::StrongFocus);
+            widget->installEventFilter(this);
+        }
+    }
+
     // The print resolution is remembered across runs, like the folders.
     ui->dpiSpinBox->setSuffix(QLatin1Char(' ') + tr("IDS_DPI"));
     ui->dpiSpinBox->setToolTip(tr("IDS_DPI_TIP"));
@@ -142,9 +166,9 @@ IQMontageFrame::~IQMontageFrame()
 void IQMontageFrame::updateUi()
 {
     ui->columnCountSlider->setValue(settings.columnCount);
-    ui->columnCountValueLabel->setText(QString::number(settings.columnCount));
+    ui->columnCountValueLabel->setText(localNumber(settings.columnCount));
     ui->tileSizeSlider->setValue(settings.tileWidth);
-    ui->tileSizeValueLabel->setText(QString::number(settings.tileWidth));
+    ui->tileSizeValueLabel->setText(localNumber(settings.tileWidth));
 
     const bool tile = settings.mode == Tile;
     const bool interlace = settings.mode == Interlace;
@@ -159,11 +183,11 @@ void IQMontageFrame::updateUi()
 
     ui->matchColorCheckBox->setCheckState(settings.matchColor ? Qt::Checked : Qt::Unchecked);
     ui->tintStrengthSlider->setValue(settings.tintStrength);
-    ui->tintStrengthValueLabel->setText(QStringLiteral("%1%").arg(settings.tintStrength));
+    ui->tintStrengthValueLabel->setText(localNumber(settings.tintStrength) + QLatin1Char('%'));
     ui->randomRadioButton->setChecked(settings.tileChoice != ColorChoice);
     ui->colorRadioButton->setChecked(settings.tileChoice == ColorChoice);
     ui->repeatDistanceSlider->setValue(settings.repeatDistance);
-    ui->repeatDistanceValueLabel->setText(QString::number(settings.repeatDistance));
+    ui->repeatDistanceValueLabel->setText(localNumber(settings.repeatDistance));
     ui->maxUsesSpinBox->setValue(settings.maxUses);
     ui->frameListWidget->setCurrentRow(0);
     updateEnabledOptions();
@@ -212,19 +236,24 @@ bool IQMontageFrame::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == ui->imageThumbLabel && event->type() == QEvent::Resize)
         updateThumbnail();
+    if (event->type() == QEvent::Wheel) {
+        auto *control = qobject_cast<QWidget *>(watched);
+        if (control && !control->hasFocus() && ui->scrollAreaWidgetContents->isAncestorOf(control)) {
+            QCoreApplication::sendEvent(ui->scrollArea->viewport(), event);
+            return true;
+        }
+    }
     return IQOpenGLImageFrame::eventFilter(watched, event);
 }
 
 void IQMontageFrame::setMontageImage(const QImage &image)
 {
     IQOpenGLImageFrame::setImage(image);
-    ui->sizeLabel->setText(QString::asprintf("%d x %d ", image.width(), image.height())
-                           + tr("IDS_PIX"));
     // Made with the options shown now: the main window's first generation
     // uses the defaults, which the page shows whenever it is entered, and
     // the waiting dialog keeps the options from changing during Generate.
     shownSettings = settings;
-    updatePrintSize();
+    updateReadOuts();
     ui->saveButton->setEnabled(true);
     modified = true;
     updateOutOfDateHint();
@@ -238,6 +267,7 @@ bool IQMontageFrame::isOutOfDate() const
 
 void IQMontageFrame::updateOutOfDateHint()
 {
+    updateReadOuts();
     const bool outOfDate = isOutOfDate();
     if (ui->montageLabel->property("outOfDate").toBool() == outOfDate)
         return;
@@ -322,44 +352,75 @@ bool IQMontageFrame::mayDropMosaic()
     return answer != 0 || saveMontage();
 }
 
-// The size the shown mosaic prints at, and the size of one of its tiles, in
-// centimetres or inches as the user's locale measures.
-void IQMontageFrame::updatePrintSize()
+// The pixel size of the mosaic and the size it prints at, with the size of
+// one of its tiles, in centimetres or inches as the user's locale measures.
+// While the options would make a mosaic of another size than the one shown,
+// the read-outs show that size instead, saying "will be", so a print can be
+// planned before a long generation. (Not in italics: the fonts of some
+// scripts, Arabic among them, have no slanted letters.)
+void IQMontageFrame::updateReadOuts()
 {
     const QImage *shown = image();
+    const bool hasMosaic = shown && !shown->isNull();
+    qint64 width = hasMosaic ? shown->width() : 0;
+    qint64 height = hasMosaic ? shown->height() : 0;
+    int tileSize = shownSettings.tileWidth;
+    bool planned = false;
+    if (hasMosaic && settings != shownSettings) {
+        // The composition's own grid arithmetic, without composing.
+        const MontageGeometry next = MontageProject::instance()->geometry(settings);
+        if (next.width > 0 && next.height > 0
+            && (next.width != width || next.height != height || settings.tileWidth != tileSize)) {
+            planned = true;
+            width = next.width;
+            height = next.height;
+            tileSize = settings.tileWidth;
+        }
+    }
+
+    const QString pixels = planned
+        ? tr("IDS_PLANNED_PIX").arg(localNumber(width), localNumber(height))
+        : localNumber(width) + QStringLiteral(" x ") + localNumber(height) + QLatin1Char(' ')
+            + tr("IDS_PIX");
+    ui->sizeLabel->setText(pixels);
+    const QString tip = planned ? tr("IDS_PLANNED_TIP") : QString();
+    ui->sizeLabel->setToolTip(tip);
+    ui->printSizeLabel->setToolTip(tip);
+
     const int dotsPerInch = ui->dpiSpinBox->value();
-    if (!shown || shown->isNull() || dotsPerInch <= 0) {
+    if (!hasMosaic || dotsPerInch <= 0) {
         ui->printSizeLabel->clear();
         ui->printSizeLabel->setStyleSheet(QString());
         return;
     }
     const QLocale locale;
-    const bool metric = locale.measurementSystem() == QLocale::MetricSystem;
+    // Only the US system measures prints in inches; Qt reports British
+    // English as imperial too, though its prints are sold in centimetres.
+    const bool metric = locale.measurementSystem() != QLocale::ImperialUSSystem;
     // A unit is 1 cm or 1 inch.
     const double dotsPerUnit = metric ? dotsPerInch / 2.54 : dotsPerInch;
     const QString unit = metric ? tr("IDS_CM") : tr("IDS_INCH");
-    const double tile = shownSettings.tileWidth / dotsPerUnit;
-    const QString width = locale.toString(shown->width() / dotsPerUnit, 'f', 1);
-    const QString height = locale.toString(shown->height() / dotsPerUnit, 'f', 1);
+    const double tile = tileSize / dotsPerUnit;
+    const QString widthText = locale.toString(width / dotsPerUnit, 'f', 1);
+    const QString heightText = locale.toString(height / dotsPerUnit, 'f', 1);
     const QString tileText = locale.toString(tile, 'f', 2);
+    QString text = (planned ? tr("IDS_PLANNED_PRINT_SIZE") : tr("IDS_PRINT_SIZE"))
+                       .arg(widthText, heightText, unit, tileText);
     // Tiles under about a centimetre are hard to tell apart on a print.
     const bool small = tile * (metric ? 1.0 : 2.54) < 1.0;
     if (small) {
         const QString limit = metric ? locale.toString(1) + QLatin1Char(' ') + unit
                                      : locale.toString(0.4, 'f', 1) + QLatin1Char(' ') + unit;
-        ui->printSizeLabel->setText(tr("IDS_PRINT_SIZE_SMALL_TILES")
-                                        .arg(width, height, unit, tileText, limit));
-        ui->printSizeLabel->setStyleSheet(QStringLiteral("color:#FFB000;"));
-    } else {
-        ui->printSizeLabel->setText(tr("IDS_PRINT_SIZE").arg(width, height, unit, tileText));
-        ui->printSizeLabel->setStyleSheet(QString());
+        text += QLatin1Char('\n') + tr("IDS_SMALL_TILES_WARNING").arg(limit);
     }
+    ui->printSizeLabel->setText(text);
+    ui->printSizeLabel->setStyleSheet(small ? QStringLiteral("color:#FFB000;") : QString());
 }
 
 void IQMontageFrame::on_dpiSpinBox_valueChanged(int value)
 {
     IQSettings::instance()->setDotsPerInch(value);
-    updatePrintSize();
+    updateReadOuts();
 }
 
 void IQMontageFrame::on_newButn_clicked()
@@ -386,7 +447,7 @@ void IQMontageFrame::on_backButn_clicked()
 void IQMontageFrame::on_columnCountSlider_valueChanged(int value)
 {
     settings.columnCount = value;
-    ui->columnCountValueLabel->setText(QString::number(value));
+    ui->columnCountValueLabel->setText(localNumber(value));
     updateOutOfDateHint();
 }
 
@@ -394,7 +455,7 @@ void IQMontageFrame::on_tileSizeSlider_valueChanged(int value)
 {
     settings.tileWidth = value;
     settings.tileHeight = value;
-    ui->tileSizeValueLabel->setText(QString::number(value));
+    ui->tileSizeValueLabel->setText(localNumber(value));
     // Tiles added from now on have their cells made at this size ahead.
     if (TileLibrary *tileLibrary = MontageProject::instance()->tileLibrary())
         tileLibrary->setPreferredCellSize(QSize(value, value));
@@ -412,7 +473,7 @@ void IQMontageFrame::on_matchColorCheckBox_stateChanged(int arg1)
 void IQMontageFrame::on_tintStrengthSlider_valueChanged(int value)
 {
     settings.tintStrength = value;
-    ui->tintStrengthValueLabel->setText(QStringLiteral("%1%").arg(value));
+    ui->tintStrengthValueLabel->setText(localNumber(value) + QLatin1Char('%'));
     updateOutOfDateHint();
 }
 
@@ -437,7 +498,7 @@ void IQMontageFrame::on_colorRadioButton_toggled(bool checked)
 void IQMontageFrame::on_repeatDistanceSlider_valueChanged(int value)
 {
     settings.repeatDistance = value;
-    ui->repeatDistanceValueLabel->setText(QString::number(value));
+    ui->repeatDistanceValueLabel->setText(localNumber(value));
     updateOutOfDateHint();
 }
 

@@ -69,7 +69,7 @@ private:
     void leavePage();
     bool mayDropMosaic();
     void updateOutOfDateHint();
-    void updatePrintSize();
+    void updateReadOuts();
 
     Ui::IQMontageFrame *ui;
     MontageSettings settings;

@@ -11,6 +11,8 @@ packages=(
     qt5-image-formats-plugins libjpeg-dev zlib1g-dev
     xvfb xauth x11-utils imagemagick
     fonts-dejavu-core fonts-liberation
+    # Chinese and Japanese as a desktop shows them, for the page text checks.
+    fonts-noto-cjk
     help2man man-db groff-base appstream desktop-file-utils bash-completion
     qttranslations5-l10n
     # Readers of HEIF, AVIF, JPEG XL and camera raw pictures for Qt, and the

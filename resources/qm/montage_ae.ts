@@ -139,7 +139,7 @@
     </message>
     <message>
         <source>IDS_2_STEP</source>
-        <translation>الخطوة 2: حدد 5 صور على الأقل لتكون بلاطات.</translation>
+        <translation>الخطوة 2: حدد صور البلاطات. يُنصح بـ 5 صور على الأقل.</translation>
     </message>
     <message>
         <source>IDS_BACK</source>
@@ -233,7 +233,7 @@
     </message>
     <message>
         <source>IDS_MONTAGE_OUTDATED</source>
-        <translation>تم تغيير الإعدادات. انقر هنا لتطبيقها.</translation>
+        <translation>تم تغيير الإعدادات. انقر على «إنشاء» لتطبيقها.</translation>
     </message>
     <message>
         <source>IDS_STYLE</source>
@@ -261,7 +261,7 @@
     </message>
     <message>
         <source>IDS_MONATGE_TIPS</source>
-        <translation>انقر هنا لتطبيق إعداداتك</translation>
+        <translation>انقر على «إنشاء» لتطبيق إعداداتك</translation>
     </message>
     <message>
         <source>IDS_CREATE</source>
@@ -364,8 +364,20 @@
         <translation>الطباعة: %1 x %2 %3، البلاطة %4 %3</translation>
     </message>
     <message>
-        <source>IDS_PRINT_SIZE_SMALL_TILES</source>
-        <translation>الطباعة: %1 x %2 %3، البلاطة %4 %3 (بلاطات أصغر من %5)</translation>
+        <source>IDS_SMALL_TILES_WARNING</source>
+        <translation>ستُطبع البلاطات بحجم أصغر من %1</translation>
+    </message>
+    <message>
+        <source>IDS_PLANNED_PIX</source>
+        <translation>سيكون %1 x %2 بكسل</translation>
+    </message>
+    <message>
+        <source>IDS_PLANNED_PRINT_SIZE</source>
+        <translation>ستُطبع بمقاس %1 x %2 %3، البلاطة %4 %3</translation>
+    </message>
+    <message>
+        <source>IDS_PLANNED_TIP</source>
+        <translation>ما ستصنعه الإعدادات الحالية. انقر على «إنشاء» لصنعه.</translation>
     </message>
     <message>
         <source>IDS_CM</source>

@@ -139,7 +139,7 @@
     </message>
     <message>
         <source>IDS_2_STEP</source>
-        <translation>第 2 步：至少选择 5 张图片作为拼贴图片。</translation>
+        <translation>第 2 步：选择拼贴图片。建议至少选择 5 张。</translation>
     </message>
     <message>
         <source>IDS_BACK</source>
@@ -228,7 +228,7 @@
     </message>
     <message>
         <source>IDS_MONTAGE_OUTDATED</source>
-        <translation>设置已更改。单击此处应用。</translation>
+        <translation>设置已更改。单击“生成”以应用。</translation>
     </message>
     <message>
         <source>IDS_STYLE</source>
@@ -256,7 +256,7 @@
     </message>
     <message>
         <source>IDS_MONATGE_TIPS</source>
-        <translation>单击此处应用您的设置</translation>
+        <translation>单击“生成”应用您的设置</translation>
     </message>
     <message>
         <source>IDS_CREATE</source>
@@ -359,8 +359,20 @@
         <translation>打印：%1 x %2 %3，拼贴 %4 %3</translation>
     </message>
     <message>
-        <source>IDS_PRINT_SIZE_SMALL_TILES</source>
-        <translation>打印：%1 x %2 %3，拼贴 %4 %3（拼贴小于 %5）</translation>
+        <source>IDS_SMALL_TILES_WARNING</source>
+        <translation>拼贴打印后将小于 %1</translation>
+    </message>
+    <message>
+        <source>IDS_PLANNED_PIX</source>
+        <translation>将为 %1 x %2 像素</translation>
+    </message>
+    <message>
+        <source>IDS_PLANNED_PRINT_SIZE</source>
+        <translation>将打印为 %1 x %2 %3，拼贴 %4 %3</translation>
+    </message>
+    <message>
+        <source>IDS_PLANNED_TIP</source>
+        <translation>当前设置将生成的结果。单击“生成”即可生成。</translation>
     </message>
     <message>
         <source>IDS_CM</source>

@@ -139,7 +139,7 @@
     </message>
     <message>
         <source>IDS_2_STEP</source>
-        <translation>Trin 2: Vælg mindst 5 billeder som fliser.</translation>
+        <translation>Trin 2: Vælg billederne til fliserne. Mindst 5 anbefales.</translation>
     </message>
     <message>
         <source>IDS_BACK</source>
@@ -229,7 +229,7 @@
     </message>
     <message>
         <source>IDS_MONTAGE_OUTDATED</source>
-        <translation>Indstillingerne er ændret. Klik her for at anvende dem.</translation>
+        <translation>Indstillingerne er ændret. Klik på Opret for at anvende dem.</translation>
     </message>
     <message>
         <source>IDS_STYLE</source>
@@ -257,7 +257,7 @@
     </message>
     <message>
         <source>IDS_MONATGE_TIPS</source>
-        <translation>Klik her for at anvende dine indstillinger</translation>
+        <translation>Klik på Opret for at anvende dine indstillinger</translation>
     </message>
     <message>
         <source>IDS_CREATE</source>
@@ -360,8 +360,20 @@
         <translation>Udskrift: %1 x %2 %3, flise %4 %3</translation>
     </message>
     <message>
-        <source>IDS_PRINT_SIZE_SMALL_TILES</source>
-        <translation>Udskrift: %1 x %2 %3, flise %4 %3 (fliser under %5)</translation>
+        <source>IDS_SMALL_TILES_WARNING</source>
+        <translation>Fliserne bliver mindre end %1 på udskriften</translation>
+    </message>
+    <message>
+        <source>IDS_PLANNED_PIX</source>
+        <translation>Bliver %1 x %2 pixel</translation>
+    </message>
+    <message>
+        <source>IDS_PLANNED_PRINT_SIZE</source>
+        <translation>Udskrives i %1 x %2 %3, flise %4 %3</translation>
+    </message>
+    <message>
+        <source>IDS_PLANNED_TIP</source>
+        <translation>Det, de nuværende indstillinger vil lave. Klik på Opret for at lave det.</translation>
     </message>
     <message>
         <source>IDS_CM</source>

@@ -139,7 +139,7 @@
     </message>
     <message>
         <source>IDS_2_STEP</source>
-        <translation>Schritt 2: Wählen Sie mindestens 5 Bilder als Kacheln aus.</translation>
+        <translation>Schritt 2: Wählen Sie die Bilder für die Kacheln aus. Mindestens 5 werden empfohlen.</translation>
     </message>
     <message>
         <source>IDS_BACK</source>
@@ -229,7 +229,7 @@
     </message>
     <message>
         <source>IDS_MONTAGE_OUTDATED</source>
-        <translation>Einstellungen geändert. Hier klicken, um sie anzuwenden.</translation>
+        <translation>Einstellungen geändert. Klicken Sie auf „Erstellen“, um sie anzuwenden.</translation>
     </message>
     <message>
         <source>IDS_STYLE</source>
@@ -257,7 +257,7 @@
     </message>
     <message>
         <source>IDS_MONATGE_TIPS</source>
-        <translation>Hier klicken, um Ihre Einstellungen anzuwenden</translation>
+        <translation>Klicken Sie auf „Erstellen“, um Ihre Einstellungen anzuwenden</translation>
     </message>
     <message>
         <source>IDS_CREATE</source>
@@ -360,8 +360,20 @@
         <translation>Druck: %1 x %2 %3, Kachel %4 %3</translation>
     </message>
     <message>
-        <source>IDS_PRINT_SIZE_SMALL_TILES</source>
-        <translation>Druck: %1 x %2 %3, Kachel %4 %3 (Kacheln unter %5)</translation>
+        <source>IDS_SMALL_TILES_WARNING</source>
+        <translation>Kacheln werden kleiner als %1 gedruckt</translation>
+    </message>
+    <message>
+        <source>IDS_PLANNED_PIX</source>
+        <translation>Wird %1 x %2 Pixel groß</translation>
+    </message>
+    <message>
+        <source>IDS_PLANNED_PRINT_SIZE</source>
+        <translation>Druck wird %1 x %2 %3, Kachel %4 %3</translation>
+    </message>
+    <message>
+        <source>IDS_PLANNED_TIP</source>
+        <translation>Das Ergebnis der aktuellen Einstellungen. Klicken Sie auf „Erstellen“, um es zu erzeugen.</translation>
     </message>
     <message>
         <source>IDS_CM</source>

@@ -139,7 +139,7 @@
     </message>
     <message>
         <source>IDS_2_STEP</source>
-        <translation>Stap 2: Selecteer ten minste 5 afbeeldingen als tegels.</translation>
+        <translation>Stap 2: Selecteer de afbeeldingen voor de tegels. Minstens 5 wordt aanbevolen.</translation>
     </message>
     <message>
         <source>IDS_BACK</source>
@@ -229,7 +229,7 @@
     </message>
     <message>
         <source>IDS_MONTAGE_OUTDATED</source>
-        <translation>Instellingen gewijzigd. Klik hier om ze toe te passen.</translation>
+        <translation>Instellingen gewijzigd. Klik op Genereren om ze toe te passen.</translation>
     </message>
     <message>
         <source>IDS_STYLE</source>
@@ -257,7 +257,7 @@
     </message>
     <message>
         <source>IDS_MONATGE_TIPS</source>
-        <translation>Klik hier om uw instellingen toe te passen</translation>
+        <translation>Klik op Genereren om uw instellingen toe te passen</translation>
     </message>
     <message>
         <source>IDS_CREATE</source>
@@ -360,8 +360,20 @@
         <translation>Afdruk: %1 x %2 %3, tegel %4 %3</translation>
     </message>
     <message>
-        <source>IDS_PRINT_SIZE_SMALL_TILES</source>
-        <translation>Afdruk: %1 x %2 %3, tegel %4 %3 (tegels kleiner dan %5)</translation>
+        <source>IDS_SMALL_TILES_WARNING</source>
+        <translation>Tegels worden kleiner dan %1 afgedrukt</translation>
+    </message>
+    <message>
+        <source>IDS_PLANNED_PIX</source>
+        <translation>Wordt %1 x %2 pixels</translation>
+    </message>
+    <message>
+        <source>IDS_PLANNED_PRINT_SIZE</source>
+        <translation>Afdruk wordt %1 x %2 %3, tegel %4 %3</translation>
+    </message>
+    <message>
+        <source>IDS_PLANNED_TIP</source>
+        <translation>Wat de huidige instellingen zullen maken. Klik op Genereren om het te maken.</translation>
     </message>
     <message>
         <source>IDS_CM</source>

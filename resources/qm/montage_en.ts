@@ -139,7 +139,7 @@
     </message>
     <message>
         <source>IDS_2_STEP</source>
-        <translation>Step 2: Select at least 5 images as tiles.</translation>
+        <translation>Step 2: Select the tile images. At least 5 are recommended.</translation>
     </message>
     <message>
         <source>IDS_BACK</source>
@@ -229,7 +229,7 @@
     </message>
     <message>
         <source>IDS_MONTAGE_OUTDATED</source>
-        <translation>Settings changed. Click here to apply them.</translation>
+        <translation>Settings changed. Click Generate to apply them.</translation>
     </message>
     <message>
         <source>IDS_STYLE</source>
@@ -257,7 +257,7 @@
     </message>
     <message>
         <source>IDS_MONATGE_TIPS</source>
-        <translation>Click here to apply your settings</translation>
+        <translation>Click Generate to apply your settings</translation>
     </message>
     <message>
         <source>IDS_CREATE</source>
@@ -360,8 +360,20 @@
         <translation>Print: %1 x %2 %3, tile %4 %3</translation>
     </message>
     <message>
-        <source>IDS_PRINT_SIZE_SMALL_TILES</source>
-        <translation>Print: %1 x %2 %3, tile %4 %3 (tiles under %5)</translation>
+        <source>IDS_SMALL_TILES_WARNING</source>
+        <translation>Tiles will print smaller than %1</translation>
+    </message>
+    <message>
+        <source>IDS_PLANNED_PIX</source>
+        <translation>Will be %1 x %2 Pix</translation>
+    </message>
+    <message>
+        <source>IDS_PLANNED_PRINT_SIZE</source>
+        <translation>Will print at %1 x %2 %3, tile %4 %3</translation>
+    </message>
+    <message>
+        <source>IDS_PLANNED_TIP</source>
+        <translation>What the current settings will make. Click Generate to make it.</translation>
     </message>
     <message>
         <source>IDS_CM</source>

@@ -139,7 +139,7 @@
     </message>
     <message>
         <source>IDS_2_STEP</source>
-        <translation>Étape 2 : sélectionnez au moins 5 images comme tuiles.</translation>
+        <translation>Étape 2 : sélectionnez les images des tuiles. Au moins 5 sont recommandées.</translation>
     </message>
     <message>
         <source>IDS_BACK</source>
@@ -229,7 +229,7 @@
     </message>
     <message>
         <source>IDS_MONTAGE_OUTDATED</source>
-        <translation>Paramètres modifiés. Cliquez ici pour les appliquer.</translation>
+        <translation>Paramètres modifiés. Cliquez sur Générer pour les appliquer.</translation>
     </message>
     <message>
         <source>IDS_STYLE</source>
@@ -257,7 +257,7 @@
     </message>
     <message>
         <source>IDS_MONATGE_TIPS</source>
-        <translation>Cliquez ici pour appliquer vos paramètres</translation>
+        <translation>Cliquez sur Générer pour appliquer vos paramètres</translation>
     </message>
     <message>
         <source>IDS_CREATE</source>
@@ -360,8 +360,20 @@
         <translation>Impression : %1 x %2 %3, tuile %4 %3</translation>
     </message>
     <message>
-        <source>IDS_PRINT_SIZE_SMALL_TILES</source>
-        <translation>Impression : %1 x %2 %3, tuile %4 %3 (tuiles de moins de %5)</translation>
+        <source>IDS_SMALL_TILES_WARNING</source>
+        <translation>Les tuiles seront imprimées à moins de %1</translation>
+    </message>
+    <message>
+        <source>IDS_PLANNED_PIX</source>
+        <translation>Sera de %1 x %2 pixels</translation>
+    </message>
+    <message>
+        <source>IDS_PLANNED_PRINT_SIZE</source>
+        <translation>Sera imprimé en %1 x %2 %3, tuile %4 %3</translation>
+    </message>
+    <message>
+        <source>IDS_PLANNED_TIP</source>
+        <translation>Ce que produiront les paramètres actuels. Cliquez sur Générer pour le créer.</translation>
     </message>
     <message>
         <source>IDS_CM</source>

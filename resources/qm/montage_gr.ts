@@ -139,7 +139,7 @@
     </message>
     <message>
         <source>IDS_2_STEP</source>
-        <translation>Βήμα 2: Επιλέξτε τουλάχιστον 5 εικόνες ως πλακίδια.</translation>
+        <translation>Βήμα 2: Επιλέξτε τις εικόνες για τα πλακίδια. Συνιστώνται τουλάχιστον 5.</translation>
     </message>
     <message>
         <source>IDS_BACK</source>
@@ -229,7 +229,7 @@
     </message>
     <message>
         <source>IDS_MONTAGE_OUTDATED</source>
-        <translation>Οι ρυθμίσεις άλλαξαν. Κάντε κλικ εδώ για να εφαρμοστούν.</translation>
+        <translation>Οι ρυθμίσεις άλλαξαν. Κάντε κλικ στο «Δημιουργία» για να εφαρμοστούν.</translation>
     </message>
     <message>
         <source>IDS_STYLE</source>
@@ -257,7 +257,7 @@
     </message>
     <message>
         <source>IDS_MONATGE_TIPS</source>
-        <translation>Κάντε κλικ εδώ για να εφαρμόσετε τις ρυθμίσεις σας</translation>
+        <translation>Κάντε κλικ στο «Δημιουργία» για να εφαρμόσετε τις ρυθμίσεις σας</translation>
     </message>
     <message>
         <source>IDS_CREATE</source>
@@ -360,8 +360,20 @@
         <translation>Εκτύπωση: %1 x %2 %3, πλακίδιο %4 %3</translation>
     </message>
     <message>
-        <source>IDS_PRINT_SIZE_SMALL_TILES</source>
-        <translation>Εκτύπωση: %1 x %2 %3, πλακίδιο %4 %3 (πλακίδια κάτω από %5)</translation>
+        <source>IDS_SMALL_TILES_WARNING</source>
+        <translation>Τα πλακίδια θα τυπωθούν μικρότερα από %1</translation>
+    </message>
+    <message>
+        <source>IDS_PLANNED_PIX</source>
+        <translation>Θα είναι %1 x %2 εικονοστοιχεία</translation>
+    </message>
+    <message>
+        <source>IDS_PLANNED_PRINT_SIZE</source>
+        <translation>Θα τυπωθεί σε %1 x %2 %3, πλακίδιο %4 %3</translation>
+    </message>
+    <message>
+        <source>IDS_PLANNED_TIP</source>
+        <translation>Αυτό που θα δημιουργήσουν οι τρέχουσες ρυθμίσεις. Κάντε κλικ στο «Δημιουργία» για να δημιουργηθεί.</translation>
     </message>
     <message>
         <source>IDS_CM</source>

@@ -139,7 +139,7 @@
     </message>
     <message>
         <source>IDS_2_STEP</source>
-        <translation>Passo 2: seleziona almeno 5 immagini come tessere.</translation>
+        <translation>Passo 2: seleziona le immagini delle tessere. Se ne consigliano almeno 5.</translation>
     </message>
     <message>
         <source>IDS_BACK</source>
@@ -229,7 +229,7 @@
     </message>
     <message>
         <source>IDS_MONTAGE_OUTDATED</source>
-        <translation>Impostazioni modificate. Fai clic qui per applicarle.</translation>
+        <translation>Impostazioni modificate. Fai clic su Genera per applicarle.</translation>
     </message>
     <message>
         <source>IDS_STYLE</source>
@@ -257,7 +257,7 @@
     </message>
     <message>
         <source>IDS_MONATGE_TIPS</source>
-        <translation>Fai clic qui per applicare le impostazioni</translation>
+        <translation>Fai clic su Genera per applicare le impostazioni</translation>
     </message>
     <message>
         <source>IDS_CREATE</source>
@@ -360,8 +360,20 @@
         <translation>Stampa: %1 x %2 %3, tessera %4 %3</translation>
     </message>
     <message>
-        <source>IDS_PRINT_SIZE_SMALL_TILES</source>
-        <translation>Stampa: %1 x %2 %3, tessera %4 %3 (tessere sotto %5)</translation>
+        <source>IDS_SMALL_TILES_WARNING</source>
+        <translation>Le tessere verranno stampate più piccole di %1</translation>
+    </message>
+    <message>
+        <source>IDS_PLANNED_PIX</source>
+        <translation>Sarà %1 x %2 pixel</translation>
+    </message>
+    <message>
+        <source>IDS_PLANNED_PRINT_SIZE</source>
+        <translation>Sarà stampato a %1 x %2 %3, tessera %4 %3</translation>
+    </message>
+    <message>
+        <source>IDS_PLANNED_TIP</source>
+        <translation>Ciò che produrranno le impostazioni attuali. Fai clic su Genera per crearlo.</translation>
     </message>
     <message>
         <source>IDS_CM</source>

@@ -139,7 +139,7 @@
     </message>
     <message>
         <source>IDS_2_STEP</source>
-        <translation>ステップ 2: タイルにする画像を 5 枚以上選択してください。</translation>
+        <translation>ステップ 2: タイルにする画像を選択してください。5 枚以上をお勧めします。</translation>
     </message>
     <message>
         <source>IDS_BACK</source>
@@ -228,7 +228,7 @@
     </message>
     <message>
         <source>IDS_MONTAGE_OUTDATED</source>
-        <translation>設定が変更されました。ここをクリックして適用します。</translation>
+        <translation>設定が変更されました。「生成」をクリックすると適用されます。</translation>
     </message>
     <message>
         <source>IDS_STYLE</source>
@@ -256,7 +256,7 @@
     </message>
     <message>
         <source>IDS_MONATGE_TIPS</source>
-        <translation>ここをクリックして設定を適用します</translation>
+        <translation>「生成」をクリックして設定を適用します</translation>
     </message>
     <message>
         <source>IDS_CREATE</source>
@@ -359,8 +359,20 @@
         <translation>印刷: %1 x %2 %3、タイル %4 %3</translation>
     </message>
     <message>
-        <source>IDS_PRINT_SIZE_SMALL_TILES</source>
-        <translation>印刷: %1 x %2 %3、タイル %4 %3（タイルが %5 未満）</translation>
+        <source>IDS_SMALL_TILES_WARNING</source>
+        <translation>タイルは %1 未満で印刷されます</translation>
+    </message>
+    <message>
+        <source>IDS_PLANNED_PIX</source>
+        <translation>%1 x %2 ピクセルになります</translation>
+    </message>
+    <message>
+        <source>IDS_PLANNED_PRINT_SIZE</source>
+        <translation>印刷サイズは %1 x %2 %3、タイル %4 %3 になります</translation>
+    </message>
+    <message>
+        <source>IDS_PLANNED_TIP</source>
+        <translation>現在の設定で作成される結果です。「生成」をクリックすると作成されます。</translation>
     </message>
     <message>
         <source>IDS_CM</source>

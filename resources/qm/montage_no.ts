@@ -139,7 +139,7 @@
     </message>
     <message>
         <source>IDS_2_STEP</source>
-        <translation>Trinn 2: Velg minst 5 bilder som fliser.</translation>
+        <translation>Trinn 2: Velg bildene til flisene. Minst 5 anbefales.</translation>
     </message>
     <message>
         <source>IDS_BACK</source>
@@ -229,7 +229,7 @@
     </message>
     <message>
         <source>IDS_MONTAGE_OUTDATED</source>
-        <translation>Innstillingene er endret. Klikk her for å bruke dem.</translation>
+        <translation>Innstillingene er endret. Klikk på Generer for å bruke dem.</translation>
     </message>
     <message>
         <source>IDS_STYLE</source>
@@ -257,7 +257,7 @@
     </message>
     <message>
         <source>IDS_MONATGE_TIPS</source>
-        <translation>Klikk her for å bruke innstillingene dine</translation>
+        <translation>Klikk på Generer for å bruke innstillingene dine</translation>
     </message>
     <message>
         <source>IDS_CREATE</source>
@@ -360,8 +360,20 @@
         <translation>Utskrift: %1 x %2 %3, flis %4 %3</translation>
     </message>
     <message>
-        <source>IDS_PRINT_SIZE_SMALL_TILES</source>
-        <translation>Utskrift: %1 x %2 %3, flis %4 %3 (fliser under %5)</translation>
+        <source>IDS_SMALL_TILES_WARNING</source>
+        <translation>Flisene blir skrevet ut mindre enn %1</translation>
+    </message>
+    <message>
+        <source>IDS_PLANNED_PIX</source>
+        <translation>Blir %1 x %2 piksler</translation>
+    </message>
+    <message>
+        <source>IDS_PLANNED_PRINT_SIZE</source>
+        <translation>Skrives ut i %1 x %2 %3, flis %4 %3</translation>
+    </message>
+    <message>
+        <source>IDS_PLANNED_TIP</source>
+        <translation>Det de gjeldende innstillingene vil lage. Klikk på Generer for å lage det.</translation>
     </message>
     <message>
         <source>IDS_CM</source>

@@ -139,7 +139,7 @@
     </message>
     <message>
         <source>IDS_2_STEP</source>
-        <translation>Passo 2: Selecione pelo menos 5 imagens como peças.</translation>
+        <translation>Passo 2: Selecione as imagens das peças. Recomendam-se pelo menos 5.</translation>
     </message>
     <message>
         <source>IDS_BACK</source>
@@ -229,7 +229,7 @@
     </message>
     <message>
         <source>IDS_MONTAGE_OUTDATED</source>
-        <translation>Configurações alteradas. Clique aqui para aplicá-las.</translation>
+        <translation>Configurações alteradas. Clique em Gerar para as aplicar.</translation>
     </message>
     <message>
         <source>IDS_STYLE</source>
@@ -257,7 +257,7 @@
     </message>
     <message>
         <source>IDS_MONATGE_TIPS</source>
-        <translation>Clique aqui para aplicar suas configurações</translation>
+        <translation>Clique em Gerar para aplicar as suas configurações</translation>
     </message>
     <message>
         <source>IDS_CREATE</source>
@@ -360,8 +360,20 @@
         <translation>Impressão: %1 x %2 %3, peça %4 %3</translation>
     </message>
     <message>
-        <source>IDS_PRINT_SIZE_SMALL_TILES</source>
-        <translation>Impressão: %1 x %2 %3, peça %4 %3 (peças com menos de %5)</translation>
+        <source>IDS_SMALL_TILES_WARNING</source>
+        <translation>As peças serão impressas com menos de %1</translation>
+    </message>
+    <message>
+        <source>IDS_PLANNED_PIX</source>
+        <translation>Terá %1 x %2 pixels</translation>
+    </message>
+    <message>
+        <source>IDS_PLANNED_PRINT_SIZE</source>
+        <translation>Será impresso em %1 x %2 %3, peça %4 %3</translation>
+    </message>
+    <message>
+        <source>IDS_PLANNED_TIP</source>
+        <translation>O que as configurações atuais vão criar. Clique em Gerar para o criar.</translation>
     </message>
     <message>
         <source>IDS_CM</source>

@@ -139,7 +139,7 @@
     </message>
     <message>
         <source>IDS_2_STEP</source>
-        <translation>Шаг 2: выберите не менее 5 изображений в качестве плиток.</translation>
+        <translation>Шаг 2: выберите изображения для плиток. Рекомендуется не менее 5.</translation>
     </message>
     <message>
         <source>IDS_BACK</source>
@@ -230,7 +230,7 @@
     </message>
     <message>
         <source>IDS_MONTAGE_OUTDATED</source>
-        <translation>Настройки изменены. Нажмите здесь, чтобы применить их.</translation>
+        <translation>Настройки изменены. Нажмите «Создать», чтобы применить их.</translation>
     </message>
     <message>
         <source>IDS_STYLE</source>
@@ -258,7 +258,7 @@
     </message>
     <message>
         <source>IDS_MONATGE_TIPS</source>
-        <translation>Нажмите здесь, чтобы применить настройки</translation>
+        <translation>Нажмите «Создать», чтобы применить настройки</translation>
     </message>
     <message>
         <source>IDS_CREATE</source>
@@ -361,8 +361,20 @@
         <translation>Печать: %1 x %2 %3, плитка %4 %3</translation>
     </message>
     <message>
-        <source>IDS_PRINT_SIZE_SMALL_TILES</source>
-        <translation>Печать: %1 x %2 %3, плитка %4 %3 (плитки меньше %5)</translation>
+        <source>IDS_SMALL_TILES_WARNING</source>
+        <translation>Плитки будут напечатаны меньше %1</translation>
+    </message>
+    <message>
+        <source>IDS_PLANNED_PIX</source>
+        <translation>Будет %1 x %2 пикс.</translation>
+    </message>
+    <message>
+        <source>IDS_PLANNED_PRINT_SIZE</source>
+        <translation>Будет напечатано %1 x %2 %3, плитка %4 %3</translation>
+    </message>
+    <message>
+        <source>IDS_PLANNED_TIP</source>
+        <translation>Результат текущих настроек. Нажмите «Создать», чтобы получить его.</translation>
     </message>
     <message>
         <source>IDS_CM</source>

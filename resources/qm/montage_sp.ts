@@ -139,7 +139,7 @@
     </message>
     <message>
         <source>IDS_2_STEP</source>
-        <translation>Paso 2: Seleccione al menos 5 imágenes como teselas.</translation>
+        <translation>Paso 2: Seleccione las imágenes de las teselas. Se recomiendan al menos 5.</translation>
     </message>
     <message>
         <source>IDS_BACK</source>
@@ -229,7 +229,7 @@
     </message>
     <message>
         <source>IDS_MONTAGE_OUTDATED</source>
-        <translation>Configuración modificada. Haga clic aquí para aplicarla.</translation>
+        <translation>Configuración modificada. Haga clic en Generar para aplicarla.</translation>
     </message>
     <message>
         <source>IDS_STYLE</source>
@@ -257,7 +257,7 @@
     </message>
     <message>
         <source>IDS_MONATGE_TIPS</source>
-        <translation>Haga clic aquí para aplicar la configuración</translation>
+        <translation>Haga clic en Generar para aplicar la configuración</translation>
     </message>
     <message>
         <source>IDS_CREATE</source>
@@ -360,8 +360,20 @@
         <translation>Impresión: %1 x %2 %3, tesela %4 %3</translation>
     </message>
     <message>
-        <source>IDS_PRINT_SIZE_SMALL_TILES</source>
-        <translation>Impresión: %1 x %2 %3, tesela %4 %3 (teselas de menos de %5)</translation>
+        <source>IDS_SMALL_TILES_WARNING</source>
+        <translation>Las teselas se imprimirán con menos de %1</translation>
+    </message>
+    <message>
+        <source>IDS_PLANNED_PIX</source>
+        <translation>Será de %1 x %2 píxeles</translation>
+    </message>
+    <message>
+        <source>IDS_PLANNED_PRINT_SIZE</source>
+        <translation>Se imprimirá en %1 x %2 %3, tesela %4 %3</translation>
+    </message>
+    <message>
+        <source>IDS_PLANNED_TIP</source>
+        <translation>Lo que producirá la configuración actual. Haga clic en Generar para crearlo.</translation>
     </message>
     <message>
         <source>IDS_CM</source>

@@ -139,7 +139,7 @@
     </message>
     <message>
         <source>IDS_2_STEP</source>
-        <translation>Steg 2: Välj minst 5 bilder som plattor.</translation>
+        <translation>Steg 2: Välj bilderna till plattorna. Minst 5 rekommenderas.</translation>
     </message>
     <message>
         <source>IDS_BACK</source>
@@ -229,7 +229,7 @@
     </message>
     <message>
         <source>IDS_MONTAGE_OUTDATED</source>
-        <translation>Inställningarna har ändrats. Klicka här för att tillämpa dem.</translation>
+        <translation>Inställningarna har ändrats. Klicka på Skapa för att tillämpa dem.</translation>
     </message>
     <message>
         <source>IDS_STYLE</source>
@@ -257,7 +257,7 @@
     </message>
     <message>
         <source>IDS_MONATGE_TIPS</source>
-        <translation>Klicka här för att tillämpa inställningarna</translation>
+        <translation>Klicka på Skapa för att tillämpa inställningarna</translation>
     </message>
     <message>
         <source>IDS_CREATE</source>
@@ -360,8 +360,20 @@
         <translation>Utskrift: %1 x %2 %3, platta %4 %3</translation>
     </message>
     <message>
-        <source>IDS_PRINT_SIZE_SMALL_TILES</source>
-        <translation>Utskrift: %1 x %2 %3, platta %4 %3 (plattor under %5)</translation>
+        <source>IDS_SMALL_TILES_WARNING</source>
+        <translation>Plattorna skrivs ut mindre än %1</translation>
+    </message>
+    <message>
+        <source>IDS_PLANNED_PIX</source>
+        <translation>Blir %1 x %2 pixlar</translation>
+    </message>
+    <message>
+        <source>IDS_PLANNED_PRINT_SIZE</source>
+        <translation>Skrivs ut i %1 x %2 %3, platta %4 %3</translation>
+    </message>
+    <message>
+        <source>IDS_PLANNED_TIP</source>
+        <translation>Det som de aktuella inställningarna ger. Klicka på Skapa för att skapa det.</translation>
     </message>
     <message>
         <source>IDS_CM</source>

@@ -139,7 +139,7 @@
     </message>
     <message>
         <source>IDS_2_STEP</source>
-        <translation>Adım 2: Karo olarak en az 5 görüntü seçin.</translation>
+        <translation>Adım 2: Karo görüntülerini seçin. En az 5 görüntü önerilir.</translation>
     </message>
     <message>
         <source>IDS_BACK</source>
@@ -228,7 +228,7 @@
     </message>
     <message>
         <source>IDS_MONTAGE_OUTDATED</source>
-        <translation>Ayarlar değişti. Uygulamak için buraya tıklayın.</translation>
+        <translation>Ayarlar değişti. Uygulamak için Oluştur'a tıklayın.</translation>
     </message>
     <message>
         <source>IDS_STYLE</source>
@@ -256,7 +256,7 @@
     </message>
     <message>
         <source>IDS_MONATGE_TIPS</source>
-        <translation>Ayarlarınızı uygulamak için buraya tıklayın</translation>
+        <translation>Ayarlarınızı uygulamak için Oluştur'a tıklayın</translation>
     </message>
     <message>
         <source>IDS_CREATE</source>
@@ -359,8 +359,20 @@
         <translation>Baskı: %1 x %2 %3, karo %4 %3</translation>
     </message>
     <message>
-        <source>IDS_PRINT_SIZE_SMALL_TILES</source>
-        <translation>Baskı: %1 x %2 %3, karo %4 %3 (karolar %5 altında)</translation>
+        <source>IDS_SMALL_TILES_WARNING</source>
+        <translation>Karolar %1 boyutundan küçük basılacak</translation>
+    </message>
+    <message>
+        <source>IDS_PLANNED_PIX</source>
+        <translation>%1 x %2 piksel olacak</translation>
+    </message>
+    <message>
+        <source>IDS_PLANNED_PRINT_SIZE</source>
+        <translation>%1 x %2 %3 basılacak, karo %4 %3</translation>
+    </message>
+    <message>
+        <source>IDS_PLANNED_TIP</source>
+        <translation>Geçerli ayarların oluşturacağı sonuç. Oluşturmak için Oluştur'a tıklayın.</translation>
     </message>
     <message>
         <source>IDS_CM</source>

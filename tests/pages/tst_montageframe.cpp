@@ -17,7 +17,11 @@
 
 #include <QAccessible>
 #include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSet>
+#include <QWheelEvent>
+#include <QtTest/qtestspontaneevent.h>
 
 #include <memory>
 
@@ -53,6 +57,9 @@ private slots:
     void outOfDateHint();
     void framesHaveNames();
     void colorChoiceOptions();
+    void wheelScrollsThePanel_data();
+    void wheelScrollsThePanel();
+    void allFramesShowAtOnce();
 
 private:
     template<typename T>
@@ -177,7 +184,8 @@ void TestMontageFrame::optionsChangeNothingUntilGenerate()
     QVERIFY(!settings.frameImage.isNull());
 
     QCOMPARE(*page->image(), mosaic);
-    QCOMPARE(child<QLabel>("sizeLabel")->text(), QStringLiteral("200 x 150 IDS_PIX"));
+    // The read-out tells what Generate will make, marked as not made yet.
+    QCOMPARE(child<QLabel>("sizeLabel")->text(), QStringLiteral("IDS_PLANNED_PIX"));
 
     // The first frame item means no frame.
     child<QListWidget>("frameListWidget")->setCurrentRow(0);
@@ -249,7 +257,8 @@ void TestMontageFrame::aGenerationWithoutMosaicWarns()
     QCOMPARE(driver.messageTexts(), QStringList({QStringLiteral("IDS_MONTAGE_FAILED")}));
 
     QCOMPARE(*page->image(), mosaic);
-    QCOMPARE(child<QLabel>("sizeLabel")->text(), QStringLiteral("200 x 150 IDS_PIX"));
+    // The read-out still tells what the options would make.
+    QCOMPARE(child<QLabel>("sizeLabel")->text(), QStringLiteral("IDS_PLANNED_PIX"));
     QVERIFY(page->isModified());
     QVERIFY(page->isVisible());
     QCOMPARE(back.count() + startover.count(), 0);
@@ -749,6 +758,99 @@ void TestMontageFrame::colorChoiceOptions()
     QCOMPARE(maxUses->value(), 0);
     QCOMPARE(page->montageSettings().tileChoice, int(RandomChoice));
     QCOMPARE(page->montageSettings().tintStrength, 100);
+}
+
+void TestMontageFrame::wheelScrollsThePanel_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const char *name : {"columnCountSlider", "tileSizeSlider", "tintStrengthSlider",
+                             "repeatDistanceSlider", "maxUsesSpinBox"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+// The wheel over the options panel scrolls it, also where the pointer
+// passes over a control; a control takes the wheel only once it has the
+// focus. The wheel notches reach the widget under the pointer as a mouse's
+// do: marked as coming from the window system, so that the application
+// gives focus and passes them on to parents as it does for real ones.
+void TestMontageFrame::wheelScrollsThePanel()
+{
+    QFETCH(QString, name);
+    page->resize(1000, 450);
+    page->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(page.get()));
+    // The repeat controls are enabled only when choosing by colour.
+    QTest::mouseClick(child<QRadioButton>("colorRadioButton"), Qt::LeftButton);
+    auto *panel = child<QScrollArea>("scrollArea");
+    QScrollBar *bar = panel->verticalScrollBar();
+    QTRY_VERIFY(bar->maximum() > 0);
+
+    auto *control = page->findChild<QWidget *>(name);
+    QVERIFY(control && control->isEnabled());
+    auto *slider = qobject_cast<QAbstractSlider *>(control);
+    auto *spinBox = qobject_cast<QSpinBox *>(control);
+    // A value in the middle, so that a notch either way would change it.
+    if (slider)
+        slider->setValue((slider->minimum() + slider->maximum()) / 2);
+    else
+        spinBox->setValue(50);
+    const auto value = [slider, spinBox] { return slider ? slider->value() : spinBox->value(); };
+    const int before = value();
+    // The panel can scroll further in the direction the notches go.
+    panel->ensureWidgetVisible(control);
+    const int delta = bar->value() < bar->maximum() ? -120 : 120;
+    const auto notch = [control, delta] {
+        const QPoint center = control->rect().center();
+        QWidget *under = control->childAt(center);
+        QWidget *target = under ? under : control;
+        const QPoint at = target->mapFrom(control, center);
+        QWheelEvent event(at, target->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QSpontaneKeyEvent::setSpontaneous(&event);
+        qApp->notify(target, &event);
+        QCoreApplication::processEvents();
+    };
+
+    const int scrolledFrom = bar->value();
+    notch();
+    QCOMPARE(value(), before);
+    QVERIFY(bar->value() != scrolledFrom);
+    QVERIFY(!control->hasFocus());
+    for (int i = 0; i < 9; ++i)
+        notch();
+    QCOMPARE(value(), before);
+
+    // Clicked or tabbed into, the control takes the wheel.
+    panel->ensureWidgetVisible(control);
+    control->setFocus(Qt::TabFocusReason);
+    QVERIFY(control->hasFocus());
+    const int scrolledTo = bar->value();
+    notch();
+    QVERIFY(value() != before);
+    QCOMPARE(bar->value(), scrolledTo);
+}
+
+// The nine frames show at once, without scrolling, at the window's first
+// size (1171 x 644, the page below the menu bar).
+void TestMontageFrame::allFramesShowAtOnce()
+{
+    page->resize(1171, 620);
+    QCoreApplication::processEvents();
+    auto *frames = child<QListWidget>("frameListWidget");
+    QCOMPARE(frames->count(), 9);
+    const QRect viewport = frames->viewport()->rect();
+    for (int i = 0; i < frames->count(); ++i) {
+        const QRect item = frames->visualItemRect(frames->item(i));
+        QVERIFY2(viewport.contains(item), qPrintable(QStringLiteral("frame %1").arg(i)));
+        // Large enough to make out the shape.
+        QVERIFY(item.width() >= 48 && item.height() >= 48);
+    }
+    QCOMPARE(frames->horizontalScrollBar()->maximum(), 0);
+    QCOMPARE(frames->verticalScrollBar()->maximum(), 0);
+    // Whole inside the panel's width.
+    auto *panel = child<QScrollArea>("scrollArea");
+    const QRect inPanel(frames->mapTo(panel->viewport(), QPoint(0, 0)), frames->size());
+    QVERIFY(panel->viewport()->rect().contains(inPanel) || inPanel.width() <= panel->viewport()->width());
 }
 
 QTEST_MAIN(TestMontageFrame)

@@ -3,6 +3,7 @@
 #include "iqmontageframe.h"
 #include "iqtilesframe.h"
 #include "mainwindow.h"
+#include "montageproject.h"
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
@@ -11,7 +12,14 @@
 #include <QMenuBar>
 #include <QFile>
 #include <QLabel>
+#include <QLocale>
+#include <QMap>
+#include <QPair>
+#include <QSet>
+#include <QSpinBox>
+#include <QTextLayout>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSlider>
 #include <QStyleFactory>
 #include <QTest>
@@ -27,12 +35,18 @@ class TestPageTexts : public QObject
 
 private slots:
     void initTestCase();
+    void cleanup();
     void nothingClipped_data();
     void nothingClipped();
     void controlsReachable_data();
     void controlsReachable();
 
 private:
+    static void saveScreenshot(QWidget *frame, const QString &name);
+    static QLocale localeOf(const QString &language);
+    static QString brokenWord(const QLabel *label);
+    static QStringList statusRowFaults(QWidget *frame);
+
     std::unique_ptr<GuiTestEnvironment> environment;
 };
 
@@ -46,6 +60,121 @@ void TestPageTexts::initTestCase()
     QFile styleSheet(QStringLiteral(":/qss/psblack.css"));
     QVERIFY(styleSheet.open(QIODevice::ReadOnly));
     MainWindow::applyStyleSheet(styleSheet.readAll());
+    // A 4:3 background, so that the mosaic page can tell what its options
+    // will make.
+    QImage background(400, 300, QImage::Format_ARGB32);
+    background.fill(Qt::darkGray);
+    MontageProject::instance()->setBackground(background);
+}
+
+void TestPageTexts::cleanup()
+{
+    QLocale::setDefault(QLocale::system());
+}
+
+// The locale a user of each catalogue has: numbers, digits and units
+// follow it, as the program's do.
+QLocale TestPageTexts::localeOf(const QString &language)
+{
+    static const QMap<QString, QString> names = {
+        {QStringLiteral("ae"), QStringLiteral("ar_EG")}, {QStringLiteral("cn"), QStringLiteral("zh_CN")},
+        {QStringLiteral("da"), QStringLiteral("da_DK")}, {QStringLiteral("de"), QStringLiteral("de_DE")},
+        {QStringLiteral("du"), QStringLiteral("nl_NL")}, {QStringLiteral("en"), QStringLiteral("en_US")},
+        {QStringLiteral("fr"), QStringLiteral("fr_FR")}, {QStringLiteral("gr"), QStringLiteral("el_GR")},
+        {QStringLiteral("it"), QStringLiteral("it_IT")}, {QStringLiteral("jp"), QStringLiteral("ja_JP")},
+        {QStringLiteral("no"), QStringLiteral("nb_NO")}, {QStringLiteral("pr"), QStringLiteral("pt_PT")},
+        {QStringLiteral("ru"), QStringLiteral("ru_RU")}, {QStringLiteral("sp"), QStringLiteral("es_ES")},
+        {QStringLiteral("sw"), QStringLiteral("sv_SE")}, {QStringLiteral("tk"), QStringLiteral("tr_TR")}};
+    return QLocale(names.value(language));
+}
+
+// Where a wrapped label breaks a line inside a word (as "aplicá-" / "las"):
+// between two letters, or after a hyphen between two letters. Chinese and
+// Japanese, written without spaces, may break between any characters.
+QString TestPageTexts::brokenWord(const QLabel *label)
+{
+    QString text = label->text();
+    text.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    QTextLayout layout(text, label->font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    const qreal width = label->contentsRect().width() - 2 * label->margin();
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
+        line.setLineWidth(width);
+    layout.endLayout();
+    const auto spaced = [](QChar c) {
+        return c.isLetter() && c.script() != QChar::Script_Han && c.script() != QChar::Script_Hiragana
+               && c.script() != QChar::Script_Katakana;
+    };
+    for (int i = 0; i + 1 < layout.lineCount(); ++i) {
+        const QTextLine line = layout.lineAt(i);
+        const int next = line.textStart() + line.textLength();
+        if (next < 2 || next >= text.size())
+            continue;
+        const QChar before = text.at(next - 1);
+        const QChar after = text.at(next);
+        if (spaced(after) && (spaced(before) || (before == QLatin1Char('-') && spaced(text.at(next - 2)))))
+            return text.mid(line.textStart(), line.textLength()) + QLatin1Char('/');
+    }
+    return QString();
+}
+
+// The mosaic page's status row: the pixel size, the resolution box and the
+// print size stand apart, and write their numbers in one digit system.
+QStringList TestPageTexts::statusRowFaults(QWidget *frame)
+{
+    QStringList faults;
+    auto *pixels = frame->findChild<QLabel *>(QStringLiteral("sizeLabel"));
+    auto *resolution = frame->findChild<QSpinBox *>(QStringLiteral("dpiSpinBox"));
+    auto *print = frame->findChild<QLabel *>(QStringLiteral("printSizeLabel"));
+    // Where a label's text lies on screen, as a left-aligned text does in
+    // either writing direction.
+    const auto textSpan = [](const QLabel *label) {
+        const int advance = label->fontMetrics().horizontalAdvance(label->text().section(QLatin1Char('\n'), 0, 0));
+        const int start = label->isRightToLeft() ? label->x() + label->width() - advance : label->x();
+        return QPair<int, int>(start, start + advance);
+    };
+    const auto gap = [](QPair<int, int> a, QPair<int, int> b) {
+        return qMax(b.first - a.second, a.first - b.second);
+    };
+    const QPair<int, int> box(resolution->x(), resolution->x() + resolution->width());
+    if (gap(textSpan(pixels), box) < 8)
+        faults.append(QStringLiteral("sizeLabel touches dpiSpinBox"));
+    if (!print->text().isEmpty() && gap(textSpan(print), box) < 8)
+        faults.append(QStringLiteral("printSizeLabel touches dpiSpinBox"));
+    QSet<int> zeros;
+    for (const QString &text : {pixels->text(), print->text(), resolution->text()}) {
+        for (QChar c : text) {
+            if (c.isDigit())
+                zeros.insert(c.unicode() - c.digitValue());
+        }
+    }
+    if (zeros.size() > 1)
+        faults.append(QStringLiteral("two digit systems in \"%1\", \"%2\", \"%3\"")
+                          .arg(pixels->text(), resolution->text(), print->text()));
+    return faults;
+}
+
+// With TESSELON_SCREENSHOT_DIR set, each page is also saved as a picture
+// there, for a person to look over every language.
+void TestPageTexts::saveScreenshot(QWidget *frame, const QString &name)
+{
+    const QString folder = qEnvironmentVariable("TESSELON_SCREENSHOT_DIR");
+    if (folder.isEmpty())
+        return;
+    QTest::qWait(50);
+    frame->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+    // The options panel once more, scrolled to its end.
+    if (auto *panel = frame->findChild<QScrollArea *>(QStringLiteral("scrollArea"))) {
+        QScrollBar *bar = panel->verticalScrollBar();
+        const int top = bar->value();
+        bar->setValue(bar->maximum());
+        QTest::qWait(50);
+        frame->grab().save(folder + QLatin1Char('/') + name + QStringLiteral("-end.png"));
+        bar->setValue(top);
+    }
 }
 
 void TestPageTexts::nothingClipped_data()
@@ -61,6 +190,8 @@ void TestPageTexts::nothingClipped_data()
         // The hint above Generate when the options no longer match the
         // mosaic shown: a text of its own, in bold.
         QTest::addRow("%s mosaic, options changed", language) << QString::fromLatin1(language) << 3;
+        // The largest mosaic the options make: five digits each way.
+        QTest::addRow("%s mosaic, largest plan", language) << QString::fromLatin1(language) << 4;
     }
 }
 
@@ -72,6 +203,7 @@ void TestPageTexts::nothingClipped()
     QTranslator translator;
     QVERIFY(translator.load(QStringLiteral(":/qm/montage_") + language));
     QCoreApplication::installTranslator(&translator);
+    QLocale::setDefault(localeOf(language));
 
     // The page area of the main window at its first size.
     std::unique_ptr<QFrame> frame;
@@ -84,17 +216,29 @@ void TestPageTexts::nothingClipped()
     frame->resize(1171, 600);
     frame->show();
     QVERIFY(QTest::qWaitForWindowExposed(frame.get()));
-    if (page == 3) {
+    if (page >= 3) {
         auto *montage = static_cast<IQMontageFrame *>(frame.get());
         QImage mosaic(200, 150, QImage::Format_ARGB32);
         mosaic.fill(Qt::darkCyan);
         montage->setMontageImage(mosaic);
-        frame->findChild<QSlider *>(QStringLiteral("columnCountSlider"))->setValue(150);
+        frame->findChild<QSlider *>(QStringLiteral("columnCountSlider"))->setValue(page == 3 ? 150 : 200);
+        if (page == 4)
+            frame->findChild<QSlider *>(QStringLiteral("tileSizeSlider"))->setValue(140);
         QVERIFY(montage->isOutOfDate());
         QCoreApplication::processEvents();
     }
+    saveScreenshot(frame.get(), QStringLiteral("%1-%2").arg(language).arg(page));
 
     QStringList clipped;
+    if (page >= 2) {
+        // The hint above Generate names the button it means.
+        QString generate = frame->findChild<QAbstractButton *>(QStringLiteral("generateButton"))->text();
+        generate.remove(QLatin1Char('&'));
+        const QString hint = frame->findChild<QLabel *>(QStringLiteral("montageLabel"))->text();
+        if (!hint.contains(generate))
+            clipped.append(QStringLiteral("montageLabel \"%1\" does not name \"%2\"").arg(hint, generate));
+        clipped += statusRowFaults(frame.get());
+    }
     const QList<QWidget *> widgets = frame->findChildren<QWidget *>();
     for (QWidget *widget : widgets) {
         if (!widget->isVisibleTo(frame.get()))
@@ -103,9 +247,12 @@ void TestPageTexts::nothingClipped()
         QString text;
         if (auto *label = qobject_cast<QLabel *>(widget)) {
             text = label->text();
-            if (label->wordWrap())
+            if (label->wordWrap()) {
                 fits = label->heightForWidth(label->width()) <= label->height();
-            else
+                const QString broken = brokenWord(label);
+                if (!broken.isEmpty())
+                    clipped.append(QStringLiteral("%1 breaks a word: \"%2\"").arg(label->objectName(), broken));
+            } else
                 fits = label->sizeHint().width() <= label->width();
         } else if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
             text = button->text();
@@ -137,6 +284,7 @@ void TestPageTexts::controlsReachable()
     QTranslator translator;
     QVERIFY(translator.load(QStringLiteral(":/qm/montage_") + language));
     QCoreApplication::installTranslator(&translator);
+    QLocale::setDefault(localeOf(language));
 
     MainWindow window;
     window.resize(1171, 644);
@@ -190,7 +338,10 @@ void TestPageTexts::controlsReachable()
                                   area.height() / 2 + 1);
         if (!inside(widget, scrollArea->viewport()))
             unreachable.append(QStringLiteral("%1 cannot be scrolled into view").arg(widget->objectName()));
-        const QSize needed = widget->minimumSizeHint();
+        QSize needed = widget->minimumSizeHint();
+        // A spin box lower than it asks for cuts its text.
+        if (qobject_cast<QAbstractSpinBox *>(widget))
+            needed.setHeight(widget->sizeHint().height());
         if (widget->width() < needed.width() || widget->height() < needed.height())
             unreachable.append(QStringLiteral("%1 squeezed").arg(widget->objectName()));
         scrollArea->ensureVisible(0, 0, 0, 0);

@@ -1,6 +1,7 @@
 // The mosaic page's print resolution: the read-out of the printed size in
-// the user's units, the warning for tiles too small to see, the remembered
-// setting, and the resolution written into the saved file.
+// the user's units, the warning for tiles too small to see, the read-outs
+// of what the options will make, the remembered setting, and the resolution
+// written into the saved file.
 
 #include "dialogdriver.h"
 #include "guitestenvironment.h"
@@ -30,7 +31,7 @@ private slots:
 
     void readOut_data();
     void readOut();
-    void followsTheShownMosaicsTiles();
+    void followsTheOptions();
     void resolutionIsRemembered();
     void savedFileRecordsTheResolution_data();
     void savedFileRecordsTheResolution();
@@ -91,16 +92,21 @@ void TestPrintSize::readOut_data()
     // The page's tile size is the default 20 pixels.
     QTest::newRow("metric, 300 dpi: tiles too small")
         << QStringLiteral("de_DE") << QSize(2000, 1260) << 300
-        << QStringLiteral("Print: 16,9 x 10,7 cm, tile 0,17 cm (tiles under 1 cm)");
+        << QStringLiteral("Print: 16,9 x 10,7 cm, tile 0,17 cm\nTiles will print smaller than 1 cm");
     QTest::newRow("metric, 50 dpi: tiles large enough")
         << QStringLiteral("de_DE") << QSize(2000, 1260) << 50
         << QStringLiteral("Print: 101,6 x 64,0 cm, tile 1,02 cm");
     QTest::newRow("metric, 51 dpi: just under 1 cm")
         << QStringLiteral("fr_FR") << QSize(2000, 1260) << 51
-        << QStringLiteral("Print: 99,6 x 62,8 cm, tile 1,00 cm (tiles under 1 cm)");
+        << QStringLiteral("Print: 99,6 x 62,8 cm, tile 1,00 cm\nTiles will print smaller than 1 cm");
+    // Qt counts British English as imperial; its prints are measured in
+    // centimetres all the same.
+    QTest::newRow("British English: centimetres")
+        << QStringLiteral("en_GB") << QSize(2000, 1260) << 50
+        << QStringLiteral("Print: 101.6 x 64.0 cm, tile 1.02 cm");
     QTest::newRow("inches, 300 dpi")
         << QStringLiteral("en_US") << QSize(2000, 1260) << 300
-        << QStringLiteral("Print: 6.7 x 4.2 in, tile 0.07 in (tiles under 0.4 in)");
+        << QStringLiteral("Print: 6.7 x 4.2 in, tile 0.07 in\nTiles will print smaller than 0.4 in");
     QTest::newRow("inches, 40 dpi")
         << QStringLiteral("en_US") << QSize(28000, 17500) << 40
         << QStringLiteral("Print: 700.0 x 437.5 in, tile 0.50 in");
@@ -127,22 +133,49 @@ void TestPrintSize::readOut()
     QCOMPARE(child<QLabel>("printSizeLabel")->text(), QString());
 }
 
-// The tile size is the one the shown mosaic was made with, not the slider's
-// value since.
-void TestPrintSize::followsTheShownMosaicsTiles()
+// The read-outs tell what the options will make before Generate makes it,
+// marked as such while it differs from the mosaic shown; with the options
+// of the shown mosaic back they tell its size again.
+void TestPrintSize::followsTheOptions()
 {
     QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
+    auto *pixels = child<QLabel>("sizeLabel");
+    auto *print = child<QLabel>("printSizeLabel");
     child<QSpinBox>("dpiSpinBox")->setValue(100);
+    // 60 columns (the fewest) of 50-pixel tiles over a 4:3 background.
     child<QSlider>("columnCountSlider")->setValue(20);
     child<QSlider>("tileSizeSlider")->setValue(50);
     QTest::mouseClick(child<QPushButton>("generateButton"), Qt::LeftButton);
     QVERIFY(page->image() && !page->image()->isNull());
-    const QString made = child<QLabel>("printSizeLabel")->text();
-    QVERIFY2(made.endsWith(QLatin1String("tile 1,27 cm")), qPrintable(made));
+    QCOMPARE(page->image()->size(), QSize(3000, 2250));
+    QCOMPARE(pixels->text(), QStringLiteral("3000 x 2250 Pix"));
+    QCOMPARE(print->text(), QStringLiteral("Print: 76,2 x 57,1 cm, tile 1,27 cm"));
+    QVERIFY(pixels->toolTip().isEmpty());
+
     child<QSlider>("tileSizeSlider")->setValue(10);
-    child<QSpinBox>("dpiSpinBox")->setValue(101);
+    QCOMPARE(pixels->text(), QStringLiteral("Will be 600 x 450 Pix"));
+    QCOMPARE(print->text(), QStringLiteral("Will print at 15,2 x 11,4 cm, tile 0,25 cm\n"
+                                           "Tiles will print smaller than 1 cm"));
+    QVERIFY(!pixels->toolTip().isEmpty());
+    QCOMPARE(print->toolTip(), pixels->toolTip());
+    // The largest tiles and most columns: five digits each way.
+    child<QSlider>("columnCountSlider")->setValue(200);
+    child<QSlider>("tileSizeSlider")->setValue(140);
+    QCOMPARE(pixels->text(), QStringLiteral("Will be 28000 x 21000 Pix"));
+    QCOMPARE(print->text(), QStringLiteral("Will print at 711,2 x 533,4 cm, tile 3,56 cm"));
+    // The resolution applies to the plan too.
+    child<QSpinBox>("dpiSpinBox")->setValue(200);
+    QCOMPARE(print->text(), QStringLiteral("Will print at 355,6 x 266,7 cm, tile 1,78 cm"));
     child<QSpinBox>("dpiSpinBox")->setValue(100);
-    QCOMPARE(child<QLabel>("printSizeLabel")->text(), made);
+
+    // An option that keeps the size changes no read-out.
+    child<QSlider>("columnCountSlider")->setValue(20);
+    child<QSlider>("tileSizeSlider")->setValue(50);
+    child<QSlider>("tintStrengthSlider")->setValue(40);
+    QVERIFY(page->isOutOfDate());
+    QCOMPARE(pixels->text(), QStringLiteral("3000 x 2250 Pix"));
+    QCOMPARE(print->text(), QStringLiteral("Print: 76,2 x 57,1 cm, tile 1,27 cm"));
+    QVERIFY(pixels->toolTip().isEmpty());
 }
 
 void TestPrintSize::resolutionIsRemembered()
