@@ -2,8 +2,34 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
+
+namespace {
+
+// The text of the help page `name` as the build placed it beside the program.
+QString pageText(const QString &name)
+{
+    QFile file(helpBaseUrl().resolved(QUrl(name)).toLocalFile());
+    if (!file.open(QFile::ReadOnly))
+        return QString();
+    return QString::fromUtf8(file.readAll());
+}
+
+// Every value of `attribute` in the tags of `html`, in order.
+QStringList attributeValues(const QString &html, const QString &attribute)
+{
+    QStringList values;
+    const QRegularExpression pattern(QStringLiteral("\\s%1=\"([^\"]*)\"").arg(attribute));
+    QRegularExpressionMatchIterator matches = pattern.globalMatch(html);
+    while (matches.hasNext())
+        values << matches.next().captured(1);
+    return values;
+}
+
+} // namespace
 
 class TestHelpLinks : public QObject
 {
@@ -14,6 +40,8 @@ private slots:
     void addresses_data();
     void addresses();
     void defaultBaseHoldsThePages();
+    void pagesLinkToPlacesThatExist_data();
+    void pagesLinkToPlacesThatExist();
 
 private:
     QTemporaryDir pages;
@@ -70,6 +98,42 @@ void TestHelpLinks::defaultBaseHoldsThePages()
     for (HelpPage page : {HelpPage::UserGuide, HelpPage::Faq, HelpPage::Support}) {
         const QUrl url = helpPageUrl(page, QLocale::English, base);
         QVERIFY2(QFile::exists(url.toLocalFile()), qPrintable(url.toString()));
+    }
+}
+
+void TestHelpLinks::pagesLinkToPlacesThatExist_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("link");
+
+    for (const QString &page : {QStringLiteral("guide.html"), QStringLiteral("faq.html"),
+                                QStringLiteral("support.html")}) {
+        const QString html = pageText(page);
+        QVERIFY2(!html.isEmpty(), qPrintable(page));
+        // An anchor given twice would make links to it ambiguous.
+        const QStringList ids = attributeValues(html, QStringLiteral("id"));
+        QCOMPARE(QSet<QString>(ids.begin(), ids.end()).size(), ids.size());
+        const QStringList links = attributeValues(html, QStringLiteral("href"));
+        QVERIFY2(links.size() > 3, qPrintable(page));
+        for (const QString &link : links)
+            QTest::addRow("%s -> %s", qPrintable(page), qPrintable(link)) << page << link;
+    }
+}
+
+void TestHelpLinks::pagesLinkToPlacesThatExist()
+{
+    QFETCH(QString, page);
+    QFETCH(QString, link);
+
+    // The pages link only among themselves and to their style sheet: they
+    // are read without a network, from the installed folder.
+    const QUrl target = QUrl(page).resolved(QUrl(link));
+    QVERIFY2(target.isRelative() && target.host().isEmpty(), qPrintable(link));
+    const QString file = target.path();
+    QVERIFY2(QFile::exists(helpBaseUrl().resolved(QUrl(file)).toLocalFile()), qPrintable(file));
+    if (target.hasFragment()) {
+        const QStringList ids = attributeValues(pageText(file), QStringLiteral("id"));
+        QVERIFY2(ids.contains(target.fragment()), qPrintable(link));
     }
 }
 
