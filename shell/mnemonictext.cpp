@@ -27,3 +27,23 @@ QString captionName(const QString &caption)
         name.chop(1);
     return name.trimmed();
 }
+
+QString withMnemonic(const QString &text, const QString &letter)
+{
+    if (letter.size() != 1 || text.contains(QLatin1Char('&')))
+        return text;
+    const QChar wanted = letter.at(0).toUpper();
+    int position = -1;
+    for (int i = 0; i < text.size() && position < 0; ++i) {
+        const bool wordStart = i == 0 || !text.at(i - 1).isLetter();
+        if (wordStart && text.at(i).toUpper() == wanted)
+            position = i;
+    }
+    for (int i = 0; i < text.size() && position < 0; ++i) {
+        if (text.at(i).toUpper() == wanted)
+            position = i;
+    }
+    if (position < 0)
+        return text + QStringLiteral("(&") + wanted + QLatin1Char(')');
+    return text.left(position) + QLatin1Char('&') + text.mid(position);
+}

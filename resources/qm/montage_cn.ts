@@ -5,7 +5,7 @@
     <name>MainWindow</name>
     <message>
         <source>IDS_FILE</source>
-        <translation>文件(&amp;F)</translation>
+        <translation>文件</translation>
     </message>
     <message>
         <source>IDS_SELECT_BACKGROUND</source>
@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>IDS_VIEW</source>
-        <translation>视图(&amp;V)</translation>
+        <translation>视图</translation>
     </message>
     <message>
         <source>IDS_MENU_ACTUALSIZE</source>
@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>IDS_HELP</source>
-        <translation>帮助(&amp;H)</translation>
+        <translation>帮助</translation>
     </message>
     <message>
         <source>IDS_MENU_ONLINE_HELP</source>
@@ -102,6 +102,18 @@
     <message>
         <source>IDS_OK</source>
         <translation>确定</translation>
+    </message>
+    <message>
+        <source>IDS_FILE_MNEMONIC</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>IDS_VIEW_MNEMONIC</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>IDS_HELP_MNEMONIC</source>
+        <translation>H</translation>
     </message>
 </context>
 <context>

@@ -5,7 +5,7 @@
     <name>MainWindow</name>
     <message>
         <source>IDS_FILE</source>
-        <translation>&amp;File</translation>
+        <translation>File</translation>
     </message>
     <message>
         <source>IDS_SELECT_BACKGROUND</source>
@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>IDS_VIEW</source>
-        <translation>&amp;View</translation>
+        <translation>View</translation>
     </message>
     <message>
         <source>IDS_MENU_ACTUALSIZE</source>
@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>IDS_HELP</source>
-        <translation>&amp;Help</translation>
+        <translation>Help</translation>
     </message>
     <message>
         <source>IDS_MENU_ONLINE_HELP</source>
@@ -102,6 +102,18 @@
     <message>
         <source>IDS_OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>IDS_FILE_MNEMONIC</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>IDS_VIEW_MNEMONIC</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>IDS_HELP_MNEMONIC</source>
+        <translation>H</translation>
     </message>
 </context>
 <context>

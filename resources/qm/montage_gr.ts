@@ -5,7 +5,7 @@
     <name>MainWindow</name>
     <message>
         <source>IDS_FILE</source>
-        <translation>&amp;Αρχείο</translation>
+        <translation>Αρχείο</translation>
     </message>
     <message>
         <source>IDS_SELECT_BACKGROUND</source>
@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>IDS_VIEW</source>
-        <translation>&amp;Προβολή</translation>
+        <translation>Προβολή</translation>
     </message>
     <message>
         <source>IDS_MENU_ACTUALSIZE</source>
@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>IDS_HELP</source>
-        <translation>&amp;Βοήθεια</translation>
+        <translation>Βοήθεια</translation>
     </message>
     <message>
         <source>IDS_MENU_ONLINE_HELP</source>
@@ -102,6 +102,18 @@
     <message>
         <source>IDS_OK</source>
         <translation>Εντάξει</translation>
+    </message>
+    <message>
+        <source>IDS_FILE_MNEMONIC</source>
+        <translation>Α</translation>
+    </message>
+    <message>
+        <source>IDS_VIEW_MNEMONIC</source>
+        <translation>Π</translation>
+    </message>
+    <message>
+        <source>IDS_HELP_MNEMONIC</source>
+        <translation>Β</translation>
     </message>
 </context>
 <context>

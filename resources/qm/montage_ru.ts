@@ -5,7 +5,7 @@
     <name>MainWindow</name>
     <message>
         <source>IDS_FILE</source>
-        <translation>&amp;Файл</translation>
+        <translation>Файл</translation>
     </message>
     <message>
         <source>IDS_SELECT_BACKGROUND</source>
@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>IDS_VIEW</source>
-        <translation>&amp;Вид</translation>
+        <translation>Вид</translation>
     </message>
     <message>
         <source>IDS_MENU_ACTUALSIZE</source>
@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>IDS_HELP</source>
-        <translation>&amp;Справка</translation>
+        <translation>Справка</translation>
     </message>
     <message>
         <source>IDS_MENU_ONLINE_HELP</source>
@@ -102,6 +102,18 @@
     <message>
         <source>IDS_OK</source>
         <translation>ОК</translation>
+    </message>
+    <message>
+        <source>IDS_FILE_MNEMONIC</source>
+        <translation>Ф</translation>
+    </message>
+    <message>
+        <source>IDS_VIEW_MNEMONIC</source>
+        <translation>В</translation>
+    </message>
+    <message>
+        <source>IDS_HELP_MNEMONIC</source>
+        <translation>С</translation>
     </message>
 </context>
 <context>

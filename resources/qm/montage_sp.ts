@@ -5,7 +5,7 @@
     <name>MainWindow</name>
     <message>
         <source>IDS_FILE</source>
-        <translation>&amp;Archivo</translation>
+        <translation>Archivo</translation>
     </message>
     <message>
         <source>IDS_SELECT_BACKGROUND</source>
@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>IDS_VIEW</source>
-        <translation>&amp;Ver</translation>
+        <translation>Ver</translation>
     </message>
     <message>
         <source>IDS_MENU_ACTUALSIZE</source>
@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>IDS_HELP</source>
-        <translation>A&amp;yuda</translation>
+        <translation>Ayuda</translation>
     </message>
     <message>
         <source>IDS_MENU_ONLINE_HELP</source>
@@ -102,6 +102,18 @@
     <message>
         <source>IDS_OK</source>
         <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>IDS_FILE_MNEMONIC</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>IDS_VIEW_MNEMONIC</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>IDS_HELP_MNEMONIC</source>
+        <translation>Y</translation>
     </message>
 </context>
 <context>

@@ -112,6 +112,7 @@ private slots:
     void mnemonicMovesTheFocus();
     void enterPressesTheFocusedButton_data();
     void enterPressesTheFocusedButton();
+    void enterOnEveryButtonOfEveryPage();
     void enterPressesTheDefaultButton_data();
     void enterPressesTheDefaultButton();
     void deleteRemovesTheSelectedTiles();
@@ -358,6 +359,31 @@ void TestKeyboard::enterPressesTheFocusedButton()
         QCOMPARE(list->count(), 2);
         QCOMPARE(back.count() + next.count(), 0);
     }
+}
+
+// Every push button of the three pages takes Enter when it has the focus;
+// New Mosaic on the mosaic page does what a click does.
+void TestKeyboard::enterOnEveryButtonOfEveryPage()
+{
+    MainWindow window;
+    QStringList deaf;
+    for (QWidget *page : {static_cast<QWidget *>(window.backgroundFrame()),
+                          static_cast<QWidget *>(window.tilesFrame()),
+                          static_cast<QWidget *>(window.montageFrame())}) {
+        for (QPushButton *button : page->findChildren<QPushButton *>()) {
+            if (!button->autoDefault() && !button->isDefault())
+                deaf.append(describe(page) + QLatin1Char('/') + describe(button));
+        }
+    }
+    QVERIFY2(deaf.isEmpty(), qPrintable(deaf.join(QStringLiteral(", "))));
+
+    IQMontageFrame page;
+    QVERIFY(activate(&page));
+    QSignalSpy startOver(&page, &IQMontageFrame::startover);
+    auto *newMosaic = page.findChild<QPushButton *>(QStringLiteral("newButn"));
+    newMosaic->setFocus();
+    QTest::keyClick(newMosaic, Qt::Key_Return);
+    QCOMPARE(startOver.count(), 1);
 }
 
 void TestKeyboard::enterPressesTheDefaultButton_data()

@@ -10,6 +10,8 @@ class TestMnemonicText : public QObject
 private slots:
     void withoutMnemonic_data();
     void withoutMnemonic();
+    void withMnemonic_data();
+    void withMnemonic();
     void captionName_data();
     void captionName();
 };
@@ -35,6 +37,29 @@ void TestMnemonicText::withoutMnemonic()
     QFETCH(QString, text);
     QFETCH(QString, plain);
     QCOMPARE(textWithoutMnemonic(text), plain);
+}
+
+void TestMnemonicText::withMnemonic_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("letter");
+    QTest::addColumn<QString>("marked");
+    QTest::newRow("first letter") << QStringLiteral("File") << QStringLiteral("F") << QStringLiteral("&File");
+    QTest::newRow("lower case letter") << QStringLiteral("Beeld") << QStringLiteral("E") << QStringLiteral("B&eeld");
+    QTest::newRow("word start first") << QStringLiteral("Zoom Out") << QStringLiteral("O") << QStringLiteral("Zoom &Out");
+    QTest::newRow("Cyrillic") << QStringLiteral("Справка") << QStringLiteral("С") << QStringLiteral("&Справка");
+    QTest::newRow("Chinese") << QStringLiteral("文件") << QStringLiteral("F") << QStringLiteral("文件(&F)");
+    QTest::newRow("no catalogue") << QStringLiteral("IDS_FILE") << QStringLiteral("IDS_FILE_MNEMONIC")
+                                  << QStringLiteral("IDS_FILE");
+    QTest::newRow("marked already") << QStringLiteral("E&xit") << QStringLiteral("E") << QStringLiteral("E&xit");
+}
+
+void TestMnemonicText::withMnemonic()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, letter);
+    QFETCH(QString, marked);
+    QCOMPARE(::withMnemonic(text, letter), marked);
 }
 
 void TestMnemonicText::captionName_data()
