@@ -12,6 +12,7 @@
 #include "montageproject.h"
 #include "montagesettings.h"
 #include "messageboxes.h"
+#include "mnemonictext.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -65,7 +66,9 @@ void MainWindow::applyStyleSheet(const QByteArray &bytes)
 
 void MainWindow::createMenus()
 {
-    QMenu *fileMenu = menuBar()->addMenu(tr("IDS_FILE"));
+    // The titles keep their plain texts; each catalogue names the letter of
+    // a title's mnemonic apart.
+    QMenu *fileMenu = menuBar()->addMenu(withMnemonic(tr("IDS_FILE"), tr("IDS_FILE_MNEMONIC")));
     selectBackgroundAction = fileMenu->addAction(tr("IDS_SELECT_BACKGROUND"), this, &MainWindow::openBackground);
     selectBackgroundAction->setShortcut(QKeySequence::Open);
     openTileAction = fileMenu->addAction(tr("IDS_OPEN_TILE"), this, &MainWindow::openTile);
@@ -76,7 +79,7 @@ void MainWindow::createMenus()
     QAction *exitAction = fileMenu->addAction(tr("E&xit"), this, &QWidget::close);
     exitAction->setShortcut(QKeySequence(tr("Ctrl+Q"), QKeySequence::NativeText));
 
-    QMenu *viewMenu = menuBar()->addMenu(tr("IDS_VIEW"));
+    QMenu *viewMenu = menuBar()->addMenu(withMnemonic(tr("IDS_VIEW"), tr("IDS_VIEW_MNEMONIC")));
     actualSizeAction = viewMenu->addAction(tr("IDS_MENU_ACTUALSIZE"), this, &MainWindow::zoomActual);
     actualSizeAction->setShortcut(QKeySequence(tr("Ctrl+0"), QKeySequence::NativeText));
     fitAction = viewMenu->addAction(tr("IDS_MENU_FITIN"), this, &MainWindow::zoomFit);
@@ -86,7 +89,7 @@ void MainWindow::createMenus()
     zoomOutAction = viewMenu->addAction(tr("IDS_MENU_ZOOMOUT"), this, &MainWindow::zoomOut);
     zoomOutAction->setShortcut(QKeySequence::ZoomOut);
 
-    QMenu *helpMenu = menuBar()->addMenu(tr("IDS_HELP"));
+    QMenu *helpMenu = menuBar()->addMenu(withMnemonic(tr("IDS_HELP"), tr("IDS_HELP_MNEMONIC")));
     QAction *helpAction = helpMenu->addAction(tr("IDS_MENU_ONLINE_HELP"), this, &MainWindow::onlineHelp);
     helpAction->setShortcut(QKeySequence(tr("Ctrl+H"), QKeySequence::NativeText));
     helpMenu->addAction(tr("IDS_MENU_FAQ"), this, &MainWindow::faq);

@@ -1,6 +1,7 @@
 #include "iqbackgroundframe.h"
 #include "ui_iqbackgroundframe.h"
 
+#include "defaultbuttonkey.h"
 #include "imagefiledialogs.h"
 #include "iqfolderlistingthread.h"
 #include "iqimagereadthread.h"
@@ -13,6 +14,7 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QMimeData>
+#include <QShowEvent>
 #include <QTimer>
 #include <QUrl>
 
@@ -38,6 +40,20 @@ IQBackgroundFrame::IQBackgroundFrame(QWidget *parent)
     ui->graphicsLayout->removeWidget(ui->graphicsView);
     attachView(ui->graphicsLayout);
     setZoomSlider(ui->zoomSlider);
+
+    // The keyboard: Enter presses Next wherever the focus is not on a
+    // button of its own, the placeholder behind the view takes no focus,
+    // and screen readers name the view and the zoom slider.
+    new DefaultButtonKey(this, ui->nextButn);
+    ui->graphicsView->viewport()->setFocusPolicy(Qt::NoFocus);
+    setViewAccessibleName(tr("IDS_ACC_BACKGROUND_VIEW"));
+    ui->zoomSlider->setAccessibleName(tr("IDS_ACC_ZOOM"));
+    // The size shows once there is a picture; until then the empty label is
+    // hidden (keeping its room), so that nothing reads out an empty text.
+    QSizePolicy sizePolicy = ui->sizeLabel->sizePolicy();
+    sizePolicy.setRetainSizeWhenHidden(true);
+    ui->sizeLabel->setSizePolicy(sizePolicy);
+    ui->sizeLabel->hide();
 
     // A picture dropped anywhere on the page, the image view included,
     // becomes the background. The view's container would hand drags on to
@@ -151,9 +167,19 @@ void IQBackgroundFrame::setBackgroundImage(const QImage &image)
     IQOpenGLImageFrame::setImage(image);
     ui->sizeLabel->setText(QString::asprintf("%d x %d ", image.width(), image.height())
                            + tr("IDS_PIX"));
+    ui->sizeLabel->show();
     ui->nextButn->setEnabled(true);
     MontageProject::instance()->setBackground(image);
     emit imageChanged(IQOpenGLImageFrame::image());
+}
+
+void IQBackgroundFrame::showEvent(QShowEvent *event)
+{
+    IQOpenGLImageFrame::showEvent(event);
+    // Entering the page puts the focus on its first choice; a window shown
+    // again after being minimised keeps the focus where it was.
+    if (!event->spontaneous())
+        ui->selectBKButton->setFocus(Qt::OtherFocusReason);
 }
 
 void IQBackgroundFrame::showPage()

@@ -1,6 +1,7 @@
 #include "iqmontageframe.h"
 #include "ui_iqmontageframe.h"
 
+#include "defaultbuttonkey.h"
 #include "imagefiledialogs.h"
 #include "imagefilewriter.h"
 #include "iqimagesavethread.h"
@@ -8,6 +9,7 @@
 #include "iqsettings.h"
 #include "iqwaitingdialog.h"
 #include "messageboxes.h"
+#include "mnemonictext.h"
 #include "montagefailuremessage.h"
 #include "montageproject.h"
 #include "tilelibrary.h"
@@ -21,6 +23,7 @@
 #include <QListWidgetItem>
 #include <QLocale>
 #include <QPainter>
+#include <QShowEvent>
 #include <QStyle>
 
 namespace {
@@ -89,7 +92,7 @@ IQMontageFrame::IQMontageFrame(QWidget *parent)
 
     ui->stepLabel->setText(tr("IDS_FINAL_STEP"));
     ui->frameLabel->setText(tr("IDS_FRAME"));
-    ui->frameListWidget->setAccessibleName(ui->frameLabel->text());
+    ui->frameListWidget->setAccessibleName(captionName(ui->frameLabel->text()));
     ui->modeDescLabel->setText(tr("IDS_STYLE"));
     ui->tileRadioButton->setText(tr("IDS_TILE"));
     ui->InterlaceRadioButn->setText(tr("IDS_INTERLACE"));
@@ -155,7 +158,55 @@ IQMontageFrame::IQMontageFrame(QWidget *parent)
 
     attachView(ui->graphicsLayout);
     setZoomSlider(ui->zoomSlider);
+    setUpKeyboardAndScreenReaders();
     updateUi();
+}
+
+void IQMontageFrame::setUpKeyboardAndScreenReaders()
+{
+    // Each caption's mnemonic moves the focus to its control, and names it
+    // for screen readers.
+    const std::pair<QLabel *, QWidget *> captions[] = {
+        {ui->frameLabel, ui->frameListWidget},
+        {ui->columnCountDescLabel, ui->columnCountSlider},
+        {ui->tileSizeDescLabel, ui->tileSizeSlider},
+        {ui->tintStrengthDescLabel, ui->tintStrengthSlider},
+        {ui->repeatDistanceDescLabel, ui->repeatDistanceSlider},
+        {ui->maxUsesDescLabel, ui->maxUsesSpinBox}};
+    for (const auto &caption : captions) {
+        caption.first->setBuddy(caption.second);
+        caption.second->setAccessibleName(captionName(caption.first->text()));
+    }
+    ui->dpiSpinBox->setAccessibleName(tr("IDS_ACC_RESOLUTION"));
+    ui->zoomSlider->setAccessibleName(tr("IDS_ACC_ZOOM"));
+    setViewAccessibleName(tr("IDS_ACC_MOSAIC_VIEW"));
+    ui->imageThumbLabel->setAccessibleName(tr("IDS_ACC_BACKGROUND_THUMBNAIL"));
+    // Nothing shows there yet: an empty label only adds an empty stop for a
+    // screen reader.
+    ui->warningLabel->setVisible(!ui->warningLabel->text().isEmpty());
+
+    // Tab walks the options from the top, then Generate, the view's
+    // controls below it and the buttons of the page; Enter presses the
+    // default button where the focus is not on a button of its own.
+    QWidget *const order[] = {ui->frameListWidget,    ui->tileRadioButton,    ui->InterlaceRadioButn,
+                              ui->columnCountSlider,  ui->tileSizeSlider,     ui->matchColorCheckBox,
+                              ui->tintStrengthSlider, ui->randomRadioButton,  ui->colorRadioButton,
+                              ui->repeatDistanceSlider, ui->maxUsesSpinBox,   ui->generateButton,
+                              ui->dpiSpinBox,         ui->zoomSlider,         ui->backButn,
+                              ui->saveButton,         ui->newButn};
+    for (size_t i = 1; i < sizeof(order) / sizeof(order[0]); ++i)
+        setTabOrder(order[i - 1], order[i]);
+    new DefaultButtonKey(this, ui->saveButton);
+}
+
+void IQMontageFrame::showEvent(QShowEvent *event)
+{
+    IQOpenGLImageFrame::showEvent(event);
+    // Entering the page puts the focus on the first option, never on the
+    // resolution, which a stray key would change; a window shown again
+    // after being minimised keeps the focus where it was.
+    if (!event->spontaneous())
+        ui->frameListWidget->setFocus(Qt::OtherFocusReason);
 }
 
 IQMontageFrame::~IQMontageFrame()

@@ -42,6 +42,7 @@ signals:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private slots:
     void on_newButn_clicked();
@@ -62,6 +63,7 @@ private slots:
     void on_dpiSpinBox_valueChanged(int value);
 
 private:
+    void setUpKeyboardAndScreenReaders();
     void updateUi();
     void updateEnabledOptions();
     void updateThumbnail();

@@ -1,6 +1,7 @@
 #include "iqtilesframe.h"
 #include "ui_iqtilesframe.h"
 
+#include "defaultbuttonkey.h"
 #include "imagefiledialogs.h"
 #include "iqfolderlistingthread.h"
 #include "iqsettings.h"
@@ -12,8 +13,10 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QListWidgetItem>
 #include <QMimeData>
+#include <QShowEvent>
 #include <QUrl>
 
 IQTilesFrame::IQTilesFrame(QWidget *parent)
@@ -52,6 +55,13 @@ IQTilesFrame::IQTilesFrame(QWidget *parent)
             this, &IQTilesFrame::updateRemoveButton);
 
     threadPool.setMaxThreadCount(5);
+
+    // The keyboard: Enter presses Next wherever the focus is not on a
+    // button of its own, Delete removes the selected rows of the list.
+    ui->nextButn->setDefault(true);
+    new DefaultButtonKey(this, ui->nextButn);
+    ui->tileListView->installEventFilter(this);
+    ui->tileListView->setAccessibleName(tr("IDS_ACC_TILE_LIST"));
 
     // Files and folders dropped onto the list (or anywhere on the page) are
     // added; a drag of rows inside the list stays the list's own.
@@ -102,6 +112,8 @@ void IQTilesFrame::addTiles(const QStringList &paths)
         // A long name is cut short under its thumbnail; the tooltip shows it
         // whole, with its folder.
         row->setData(Qt::ToolTipRole, QDir::toNativeSeparators(path));
+        // A screen reader reads the name, then the whole path.
+        row->setData(Qt::AccessibleDescriptionRole, QDir::toNativeSeparators(path));
         ui->tileListView->insertItem(ui->tileListView->count(), row);
 
         auto *task = new IQTileReadingThread(path, tilePaths.size() - 1);
@@ -216,6 +228,35 @@ void IQTilesFrame::dropEvent(QDropEvent *event)
 
 bool IQTilesFrame::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == ui->tileListView) {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+            if (static_cast<QKeyEvent *>(event)->matches(QKeySequence::Delete)
+                && ui->removeTileButn->isEnabled()) {
+                ui->removeTileButn->click();
+                return true;
+            }
+            break;
+        case QEvent::FocusOut:
+            // The list's current row is what it reports as focused to screen
+            // readers, whether or not the list has the focus: it is set aside
+            // while the focus is elsewhere and brought back with it.
+            if (ui->tileListView->currentIndex().isValid()) {
+                focusRow = ui->tileListView->currentIndex();
+                ui->tileListView->selectionModel()->setCurrentIndex(QModelIndex(),
+                                                                    QItemSelectionModel::NoUpdate);
+            }
+            break;
+        case QEvent::FocusIn:
+            if (focusRow.isValid() && !ui->tileListView->currentIndex().isValid())
+                ui->tileListView->selectionModel()->setCurrentIndex(focusRow,
+                                                                    QItemSelectionModel::NoUpdate);
+            focusRow = QPersistentModelIndex();
+            break;
+        default:
+            break;
+        }
+    }
     if (watched == ui->tileListView->viewport()) {
         const QEvent::Type type = event->type();
         if (type == QEvent::DragEnter || type == QEvent::DragMove || type == QEvent::Drop) {
@@ -295,6 +336,15 @@ void IQTilesFrame::on_removeTileButn_clicked()
     }
     updateNextButton();
     updateTileCount();
+}
+
+void IQTilesFrame::showEvent(QShowEvent *event)
+{
+    QFrame::showEvent(event);
+    // Entering the page puts the focus on its first choice; a window shown
+    // again after being minimised keeps the focus where it was.
+    if (!event->spontaneous())
+        ui->selectTileButn->setFocus(Qt::OtherFocusReason);
 }
 
 void IQTilesFrame::on_backButn_clicked()

@@ -2,6 +2,7 @@
 
 #include <QFrame>
 #include <QIcon>
+#include <QPersistentModelIndex>
 #include <QStringList>
 #include <QThreadPool>
 
@@ -61,6 +62,7 @@ protected:
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private slots:
     void on_backButn_clicked();
@@ -89,4 +91,6 @@ private:
     QList<QStringList> pendingFolders;
     IQFolderListingThread *listing = nullptr;
     int listingFound = 0;
+    // The list's current row while the focus is outside the list.
+    QPersistentModelIndex focusRow;
 };

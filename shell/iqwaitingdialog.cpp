@@ -16,6 +16,10 @@ IQWaitingDialog::IQWaitingDialog(QWidget *parent)
     ui->cancelButton->hide();
     ui->progressIndictor->setColor(Qt::white);
     ui->progressIndictor->startAnimation();
+    // A screen reader names the dialog and reads the indicator as a
+    // progress bar, with the percentage where the task reports one.
+    setAccessibleName(tr("IDS_PLEASE_WAIT"));
+    ui->progressIndictor->setAccessibleName(tr("IDS_PROGRESS"));
     setFlagsKeepingOpacity(Qt::FramelessWindowHint);
     setModal(true);
 }
@@ -43,6 +47,7 @@ void IQWaitingDialog::runTask(QThread *task, TaskOptions options)
     const bool reports = options.testFlag(ReportsProgress);
     const bool cancels = options.testFlag(CanCancel);
     ui->percentLabel->setVisible(reports);
+    ui->progressIndictor->setValue(-1);
     if (reports)
         setProgress(0);
     ui->cancelButton->setVisible(cancels);
@@ -76,6 +81,7 @@ void IQWaitingDialog::setProgress(int value)
     if (!taskOptions.testFlag(ReportsProgress))
         return;
     percent = qBound(0, value, 100);
+    ui->progressIndictor->setValue(percent);
     // Each language writes a percentage its own way ("%1 %", "%%1", ...);
     // without a catalogue the number still shows.
     QString format = tr("IDS_PERCENT");

@@ -1,5 +1,8 @@
 #include "qprogressindicator.h"
 
+#include "qaccessibleprogressindicator.h"
+
+#include <QAccessible>
 #include <QPainter>
 
 QProgressIndicator::Geometry QProgressIndicator::geometryFor(int width)
@@ -20,6 +23,7 @@ QProgressIndicator::QProgressIndicator(QWidget *parent)
 {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setFocusPolicy(Qt::NoFocus);
+    QAccessibleProgressIndicator::install();
 }
 
 bool QProgressIndicator::isAnimated() const
@@ -77,6 +81,16 @@ void QProgressIndicator::setColor(const QColor &color)
 {
     capsuleColor = color;
     update();
+}
+
+void QProgressIndicator::setValue(int value)
+{
+    const int clamped = value < 0 ? -1 : qMin(value, 100);
+    if (clamped == percent)
+        return;
+    percent = clamped;
+    QAccessibleValueChangeEvent event(this, qMax(0, percent));
+    QAccessible::updateAccessibility(&event);
 }
 
 void QProgressIndicator::timerEvent(QTimerEvent *)

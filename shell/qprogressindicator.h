@@ -6,6 +6,8 @@
 
 // A spinning busy indicator: twelve capsules on a ring, the leading one
 // opaque and each following one fainter, stepping 30 degrees per tick.
+// Assistive technology sees it as a progress bar: busy, or at the
+// percentage its owner sets.
 class QProgressIndicator : public QWidget
 {
     Q_OBJECT
@@ -34,6 +36,9 @@ public:
     bool isDisplayedWhenStopped() const;
     const QColor &color() const { return capsuleColor; }
     int currentAngle() const { return angle; }
+    // The percentage reported to assistive technology; -1 (the start) for
+    // none, while the indicator only shows that something is going on.
+    int value() const { return percent; }
 
     QSize sizeHint() const override;
     int heightForWidth(int w) const override;
@@ -44,6 +49,9 @@ public slots:
     void setAnimationDelay(int delay);
     void setDisplayedWhenStopped(bool state);
     void setColor(const QColor &color);
+    // Sets value() (clamped to 0 to 100, or -1) and tells assistive
+    // technology of a change.
+    void setValue(int percent);
 
 protected:
     void timerEvent(QTimerEvent *event) override;
@@ -51,6 +59,7 @@ protected:
 
 private:
     int angle = 0;
+    int percent = -1;
     int timerId = -1;
     int delay = 40;
     bool displayedWhenStopped = false;

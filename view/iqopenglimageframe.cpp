@@ -43,9 +43,18 @@ void IQOpenGLImageFrame::attachView(QLayout *layout)
         return;
     m_view = new QOpenGLImageWindow;
     m_viewLayout = layout;
-    layout->addWidget(QWidget::createWindowContainer(m_view));
+    m_viewContainer = QWidget::createWindowContainer(m_view);
+    m_viewContainer->setAccessibleName(m_viewAccessibleName);
+    layout->addWidget(m_viewContainer);
     connect(m_view.data(), &QOpenGLImageWindow::viewPortChanged, this,
             &IQOpenGLImageFrame::onViewPortChanged);
+}
+
+void IQOpenGLImageFrame::setViewAccessibleName(const QString &name)
+{
+    m_viewAccessibleName = name;
+    if (m_viewContainer)
+        m_viewContainer->setAccessibleName(name);
 }
 
 void IQOpenGLImageFrame::showView()

@@ -37,6 +37,9 @@ public:
     void setZoomSlider(QDoubleSlider *slider);
     // Creates the view and adds its container to layout; once only.
     void attachView(QLayout *layout);
+    // The name a screen reader gives the view ("Background picture"), kept
+    // for a view created later.
+    void setViewAccessibleName(const QString &name);
     void showView();
 
     // The image the view shows (null image when there is none), or null
@@ -68,6 +71,8 @@ private:
     QAction *m_zoomOutAction = nullptr;
     QPointer<QOpenGLImageWindow> m_view;
     QLayout *m_viewLayout = nullptr;
+    QPointer<QWidget> m_viewContainer;
+    QString m_viewAccessibleName;
     QPointer<QDoubleSlider> m_zoomSlider;
     ZoomState m_zoomState = ZoomFit;
     double m_currentZoom = 1.0;

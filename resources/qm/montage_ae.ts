@@ -9,15 +9,15 @@
     </message>
     <message>
         <source>IDS_SELECT_BACKGROUND</source>
-        <translation>تحديد الخلفية</translation>
+        <translation>&amp;تحديد الخلفية</translation>
     </message>
     <message>
         <source>IDS_OPEN_TILE</source>
-        <translation>تحديد البلاطات</translation>
+        <translation>تحديد &amp;البلاطات</translation>
     </message>
     <message>
         <source>IDS_SAVEAS</source>
-        <translation>حفظ باسم...</translation>
+        <translation>&amp;حفظ باسم...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>IDS_MENU_ACTUALSIZE</source>
-        <translation>الحجم الفعلي</translation>
+        <translation>&amp;الحجم الفعلي</translation>
     </message>
     <message>
         <source>Ctrl+0</source>
@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>IDS_MENU_FITIN</source>
-        <translation>ملاءمة النافذة</translation>
+        <translation>&amp;ملاءمة النافذة</translation>
     </message>
     <message>
         <source>Ctrl+9</source>
@@ -49,11 +49,11 @@
     </message>
     <message>
         <source>IDS_MENU_ZOOMIN</source>
-        <translation>تكبير</translation>
+        <translation>&amp;تكبير</translation>
     </message>
     <message>
         <source>IDS_MENU_ZOOMOUT</source>
-        <translation>تصغير</translation>
+        <translation>ت&amp;صغير</translation>
     </message>
     <message>
         <source>IDS_HELP</source>
@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>IDS_MENU_ONLINE_HELP</source>
-        <translation>التعليمات عبر الإنترنت</translation>
+        <translation>&amp;التعليمات عبر الإنترنت</translation>
     </message>
     <message>
         <source>Ctrl+H</source>
@@ -69,15 +69,15 @@
     </message>
     <message>
         <source>IDS_MENU_FAQ</source>
-        <translation>الأسئلة الشائعة حول المنتج</translation>
+        <translation>الأسئلة الشائعة &amp;حول المنتج</translation>
     </message>
     <message>
         <source>IDS_MENU_CCS</source>
-        <translation>الاتصال بخدمة العملاء</translation>
+        <translation>الاتصال &amp;بخدمة العملاء</translation>
     </message>
     <message>
         <source>IDS_ABOUT</source>
-        <translation>حول</translation>
+        <translation>ح&amp;ول</translation>
     </message>
     <message>
         <source>IDS_SAVE_PROMPT</source>
@@ -85,15 +85,15 @@
     </message>
     <message>
         <source>IDS_SAVE</source>
-        <translation>حفظ</translation>
+        <translation>&amp;حفظ</translation>
     </message>
     <message>
         <source>IDS_CANCEL</source>
-        <translation>إلغاء</translation>
+        <translation>&amp;إلغاء</translation>
     </message>
     <message>
         <source>IDS_DONT_SAVE</source>
-        <translation>عدم الحفظ</translation>
+        <translation>&amp;عدم الحفظ</translation>
     </message>
     <message>
         <source>IDS_MONTAGE_FAILED</source>
@@ -103,16 +103,28 @@
         <source>IDS_OK</source>
         <translation>موافق</translation>
     </message>
+    <message>
+        <source>IDS_FILE_MNEMONIC</source>
+        <translation>م</translation>
+    </message>
+    <message>
+        <source>IDS_VIEW_MNEMONIC</source>
+        <translation>ع</translation>
+    </message>
+    <message>
+        <source>IDS_HELP_MNEMONIC</source>
+        <translation>ت</translation>
+    </message>
 </context>
 <context>
     <name>IQBackgroundFrame</name>
     <message>
         <source>IDS_SELECT_BACKGROUND</source>
-        <translation>تحديد الخلفية</translation>
+        <translation>تحديد &amp;الخلفية</translation>
     </message>
     <message>
         <source>IDS_NEXT</source>
-        <translation>التالي</translation>
+        <translation>ا&amp;لتالي</translation>
     </message>
     <message>
         <source>IDS_1_STEP</source>
@@ -130,6 +142,14 @@
         <source>IDS_PIX</source>
         <translation>بكسل</translation>
     </message>
+    <message>
+        <source>IDS_ACC_BACKGROUND_VIEW</source>
+        <translation>صورة الخلفية</translation>
+    </message>
+    <message>
+        <source>IDS_ACC_ZOOM</source>
+        <translation>مستوى التكبير</translation>
+    </message>
 </context>
 <context>
     <name>IQTilesFrame</name>
@@ -143,23 +163,23 @@
     </message>
     <message>
         <source>IDS_BACK</source>
-        <translation>السابق</translation>
+        <translation>&amp;السابق</translation>
     </message>
     <message>
         <source>IDS_SELECT_TILES</source>
-        <translation>تحديد البلاطات</translation>
+        <translation>ت&amp;حديد البلاطات</translation>
     </message>
     <message>
         <source>IDS_REMOVE_TILE</source>
-        <translation>إزالة المحدد</translation>
+        <translation>إ&amp;زالة المحدد</translation>
     </message>
     <message>
         <source>IDS_NEXT</source>
-        <translation>التالي</translation>
+        <translation>ا&amp;لتالي</translation>
     </message>
     <message>
         <source>IDS_ADD_FOLDER</source>
-        <translation>إضافة مجلد</translation>
+        <translation>&amp;إضافة مجلد</translation>
     </message>
     <message>
         <source>IDS_ADD_FOLDER_TIP</source>
@@ -184,6 +204,10 @@
         <source>IDS_OK</source>
         <translation>موافق</translation>
     </message>
+    <message>
+        <source>IDS_ACC_TILE_LIST</source>
+        <translation>صور البلاطات</translation>
+    </message>
 </context>
 <context>
     <name>IQMontageFrame</name>
@@ -193,7 +217,7 @@
     </message>
     <message>
         <source>IDS_FRAME</source>
-        <translation>الإطارات:</translation>
+        <translation>&amp;الإطارات:</translation>
     </message>
     <message>
         <source>IDS_FRAME_NONE</source>
@@ -241,23 +265,23 @@
     </message>
     <message>
         <source>IDS_TILE</source>
-        <translation>شبكة</translation>
+        <translation>&amp;شبكة</translation>
     </message>
     <message>
         <source>IDS_INTERLACE</source>
-        <translation>متناوب</translation>
+        <translation>مت&amp;ناوب</translation>
     </message>
     <message>
         <source>IDS_COLUMN</source>
-        <translation>عدد الأعمدة:</translation>
+        <translation>ع&amp;دد الأعمدة:</translation>
     </message>
     <message>
         <source>IDS_TILE_SIZE</source>
-        <translation>حجم البلاطة:</translation>
+        <translation>&amp;حجم البلاطة:</translation>
     </message>
     <message>
         <source>IDS_MACTH_COLOR</source>
-        <translation>مطابقة اللون</translation>
+        <translation>م&amp;طابقة اللون</translation>
     </message>
     <message>
         <source>IDS_MONATGE_TIPS</source>
@@ -265,19 +289,19 @@
     </message>
     <message>
         <source>IDS_CREATE</source>
-        <translation>إنشاء</translation>
+        <translation>&amp;إنشاء</translation>
     </message>
     <message>
         <source>IDS_BACK</source>
-        <translation>السابق</translation>
+        <translation>ا&amp;لسابق</translation>
     </message>
     <message>
         <source>IDS_SAVEAS</source>
-        <translation>حفظ باسم</translation>
+        <translation>حفظ &amp;باسم</translation>
     </message>
     <message>
         <source>IDS_STARTOVER</source>
-        <translation>فسيفساء جديدة</translation>
+        <translation>فسيفساء &amp;جديدة</translation>
     </message>
     <message>
         <source>IDS_PIX</source>
@@ -293,15 +317,15 @@
     </message>
     <message>
         <source>IDS_SAVE</source>
-        <translation>حفظ</translation>
+        <translation>&amp;حفظ</translation>
     </message>
     <message>
         <source>IDS_CANCEL</source>
-        <translation>إلغاء</translation>
+        <translation>&amp;إلغاء</translation>
     </message>
     <message>
         <source>IDS_DONT_SAVE</source>
-        <translation>عدم الحفظ</translation>
+        <translation>&amp;عدم الحفظ</translation>
     </message>
     <message>
         <source>IDS_MONTAGE_FAILED</source>
@@ -313,7 +337,7 @@
     </message>
     <message>
         <source>IDS_TINT_STRENGTH</source>
-        <translation>قوة التلوين:</translation>
+        <translation>&amp;قوة التلوين:</translation>
     </message>
     <message>
         <source>IDS_TILE_CHOICE</source>
@@ -321,19 +345,19 @@
     </message>
     <message>
         <source>IDS_RANDOM</source>
-        <translation>عشوائي</translation>
+        <translation>عش&amp;وائي</translation>
     </message>
     <message>
         <source>IDS_BY_COLOR</source>
-        <translation>حسب اللون</translation>
+        <translation>ح&amp;سب اللون</translation>
     </message>
     <message>
         <source>IDS_REPEAT_DISTANCE</source>
-        <translation>مسافة التكرار:</translation>
+        <translation>مسا&amp;فة التكرار:</translation>
     </message>
     <message>
         <source>IDS_MAX_USES</source>
-        <translation>أقصى استخدام للبلاطة:</translation>
+        <translation>&amp;أقصى استخدام للبلاطة:</translation>
     </message>
     <message>
         <source>IDS_NO_LIMIT</source>
@@ -386,6 +410,22 @@
     <message>
         <source>IDS_INCH</source>
         <translation>بوصة</translation>
+    </message>
+    <message>
+        <source>IDS_ACC_RESOLUTION</source>
+        <translation>دقة الطباعة</translation>
+    </message>
+    <message>
+        <source>IDS_ACC_ZOOM</source>
+        <translation>مستوى التكبير</translation>
+    </message>
+    <message>
+        <source>IDS_ACC_MOSAIC_VIEW</source>
+        <translation>الفسيفساء</translation>
+    </message>
+    <message>
+        <source>IDS_ACC_BACKGROUND_THUMBNAIL</source>
+        <translation>صورة الخلفية</translation>
     </message>
 </context>
 <context>
@@ -483,6 +523,14 @@
     <message>
         <source>IDS_PERCENT</source>
         <translation>%1٪</translation>
+    </message>
+    <message>
+        <source>IDS_PLEASE_WAIT</source>
+        <translation>يرجى الانتظار</translation>
+    </message>
+    <message>
+        <source>IDS_PROGRESS</source>
+        <translation>التقدم</translation>
     </message>
 </context>
 </TS>

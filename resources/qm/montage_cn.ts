@@ -9,15 +9,15 @@
     </message>
     <message>
         <source>IDS_SELECT_BACKGROUND</source>
-        <translation>选择背景</translation>
+        <translation>选择背景(&amp;S)</translation>
     </message>
     <message>
         <source>IDS_OPEN_TILE</source>
-        <translation>选择拼贴图片</translation>
+        <translation>选择拼贴图片(&amp;T)</translation>
     </message>
     <message>
         <source>IDS_SAVEAS</source>
-        <translation>另存为...</translation>
+        <translation>另存为(&amp;A)...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>IDS_MENU_ACTUALSIZE</source>
-        <translation>实际大小</translation>
+        <translation>实际大小(&amp;A)</translation>
     </message>
     <message>
         <source>Ctrl+0</source>
@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>IDS_MENU_FITIN</source>
-        <translation>适合窗口</translation>
+        <translation>适合窗口(&amp;F)</translation>
     </message>
     <message>
         <source>Ctrl+9</source>
@@ -49,11 +49,11 @@
     </message>
     <message>
         <source>IDS_MENU_ZOOMIN</source>
-        <translation>放大</translation>
+        <translation>放大(&amp;Z)</translation>
     </message>
     <message>
         <source>IDS_MENU_ZOOMOUT</source>
-        <translation>缩小</translation>
+        <translation>缩小(&amp;O)</translation>
     </message>
     <message>
         <source>IDS_HELP</source>
@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>IDS_MENU_ONLINE_HELP</source>
-        <translation>在线帮助</translation>
+        <translation>在线帮助(&amp;O)</translation>
     </message>
     <message>
         <source>Ctrl+H</source>
@@ -69,15 +69,15 @@
     </message>
     <message>
         <source>IDS_MENU_FAQ</source>
-        <translation>产品常见问题</translation>
+        <translation>产品常见问题(&amp;P)</translation>
     </message>
     <message>
         <source>IDS_MENU_CCS</source>
-        <translation>联系客服</translation>
+        <translation>联系客服(&amp;C)</translation>
     </message>
     <message>
         <source>IDS_ABOUT</source>
-        <translation>关于</translation>
+        <translation>关于(&amp;A)</translation>
     </message>
     <message>
         <source>IDS_SAVE_PROMPT</source>
@@ -85,15 +85,15 @@
     </message>
     <message>
         <source>IDS_SAVE</source>
-        <translation>保存</translation>
+        <translation>保存(&amp;S)</translation>
     </message>
     <message>
         <source>IDS_CANCEL</source>
-        <translation>取消</translation>
+        <translation>取消(&amp;C)</translation>
     </message>
     <message>
         <source>IDS_DONT_SAVE</source>
-        <translation>不保存</translation>
+        <translation>不保存(&amp;D)</translation>
     </message>
     <message>
         <source>IDS_MONTAGE_FAILED</source>
@@ -103,16 +103,28 @@
         <source>IDS_OK</source>
         <translation>确定</translation>
     </message>
+    <message>
+        <source>IDS_FILE_MNEMONIC</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>IDS_VIEW_MNEMONIC</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>IDS_HELP_MNEMONIC</source>
+        <translation>H</translation>
+    </message>
 </context>
 <context>
     <name>IQBackgroundFrame</name>
     <message>
         <source>IDS_SELECT_BACKGROUND</source>
-        <translation>选择背景</translation>
+        <translation>选择背景(&amp;S)</translation>
     </message>
     <message>
         <source>IDS_NEXT</source>
-        <translation>下一步</translation>
+        <translation>下一步(&amp;N)</translation>
     </message>
     <message>
         <source>IDS_1_STEP</source>
@@ -130,6 +142,14 @@
         <source>IDS_PIX</source>
         <translation>像素</translation>
     </message>
+    <message>
+        <source>IDS_ACC_BACKGROUND_VIEW</source>
+        <translation>背景图片</translation>
+    </message>
+    <message>
+        <source>IDS_ACC_ZOOM</source>
+        <translation>缩放</translation>
+    </message>
 </context>
 <context>
     <name>IQTilesFrame</name>
@@ -143,23 +163,23 @@
     </message>
     <message>
         <source>IDS_BACK</source>
-        <translation>上一步</translation>
+        <translation>上一步(&amp;B)</translation>
     </message>
     <message>
         <source>IDS_SELECT_TILES</source>
-        <translation>选择拼贴图片</translation>
+        <translation>选择拼贴图片(&amp;S)</translation>
     </message>
     <message>
         <source>IDS_REMOVE_TILE</source>
-        <translation>移除所选</translation>
+        <translation>移除所选(&amp;R)</translation>
     </message>
     <message>
         <source>IDS_NEXT</source>
-        <translation>下一步</translation>
+        <translation>下一步(&amp;N)</translation>
     </message>
     <message>
         <source>IDS_ADD_FOLDER</source>
-        <translation>添加文件夹</translation>
+        <translation>添加文件夹(&amp;A)</translation>
     </message>
     <message>
         <source>IDS_ADD_FOLDER_TIP</source>
@@ -179,6 +199,10 @@
         <source>IDS_OK</source>
         <translation>确定</translation>
     </message>
+    <message>
+        <source>IDS_ACC_TILE_LIST</source>
+        <translation>拼贴图片</translation>
+    </message>
 </context>
 <context>
     <name>IQMontageFrame</name>
@@ -188,7 +212,7 @@
     </message>
     <message>
         <source>IDS_FRAME</source>
-        <translation>边框：</translation>
+        <translation>边框(&amp;A)：</translation>
     </message>
     <message>
         <source>IDS_FRAME_NONE</source>
@@ -236,23 +260,23 @@
     </message>
     <message>
         <source>IDS_TILE</source>
-        <translation>网格</translation>
+        <translation>网格(&amp;T)</translation>
     </message>
     <message>
         <source>IDS_INTERLACE</source>
-        <translation>交错</translation>
+        <translation>交错(&amp;I)</translation>
     </message>
     <message>
         <source>IDS_COLUMN</source>
-        <translation>列数：</translation>
+        <translation>列数(&amp;C)：</translation>
     </message>
     <message>
         <source>IDS_TILE_SIZE</source>
-        <translation>拼贴大小：</translation>
+        <translation>拼贴大小(&amp;Z)：</translation>
     </message>
     <message>
         <source>IDS_MACTH_COLOR</source>
-        <translation>匹配颜色</translation>
+        <translation>匹配颜色(&amp;M)</translation>
     </message>
     <message>
         <source>IDS_MONATGE_TIPS</source>
@@ -260,19 +284,19 @@
     </message>
     <message>
         <source>IDS_CREATE</source>
-        <translation>生成</translation>
+        <translation>生成(&amp;G)</translation>
     </message>
     <message>
         <source>IDS_BACK</source>
-        <translation>上一步</translation>
+        <translation>上一步(&amp;B)</translation>
     </message>
     <message>
         <source>IDS_SAVEAS</source>
-        <translation>另存为</translation>
+        <translation>另存为(&amp;S)</translation>
     </message>
     <message>
         <source>IDS_STARTOVER</source>
-        <translation>新建马赛克</translation>
+        <translation>新建马赛克(&amp;N)</translation>
     </message>
     <message>
         <source>IDS_PIX</source>
@@ -288,15 +312,15 @@
     </message>
     <message>
         <source>IDS_SAVE</source>
-        <translation>保存</translation>
+        <translation>保存(&amp;S)</translation>
     </message>
     <message>
         <source>IDS_CANCEL</source>
-        <translation>取消</translation>
+        <translation>取消(&amp;C)</translation>
     </message>
     <message>
         <source>IDS_DONT_SAVE</source>
-        <translation>不保存</translation>
+        <translation>不保存(&amp;D)</translation>
     </message>
     <message>
         <source>IDS_MONTAGE_FAILED</source>
@@ -308,7 +332,7 @@
     </message>
     <message>
         <source>IDS_TINT_STRENGTH</source>
-        <translation>着色强度：</translation>
+        <translation>着色强度(&amp;E)：</translation>
     </message>
     <message>
         <source>IDS_TILE_CHOICE</source>
@@ -316,19 +340,19 @@
     </message>
     <message>
         <source>IDS_RANDOM</source>
-        <translation>随机</translation>
+        <translation>随机(&amp;R)</translation>
     </message>
     <message>
         <source>IDS_BY_COLOR</source>
-        <translation>按颜色</translation>
+        <translation>按颜色(&amp;Y)</translation>
     </message>
     <message>
         <source>IDS_REPEAT_DISTANCE</source>
-        <translation>重复间距：</translation>
+        <translation>重复间距(&amp;D)：</translation>
     </message>
     <message>
         <source>IDS_MAX_USES</source>
-        <translation>每块最多使用次数：</translation>
+        <translation>每块最多使用次数(&amp;U)：</translation>
     </message>
     <message>
         <source>IDS_NO_LIMIT</source>
@@ -381,6 +405,22 @@
     <message>
         <source>IDS_INCH</source>
         <translation>英寸</translation>
+    </message>
+    <message>
+        <source>IDS_ACC_RESOLUTION</source>
+        <translation>打印分辨率</translation>
+    </message>
+    <message>
+        <source>IDS_ACC_ZOOM</source>
+        <translation>缩放</translation>
+    </message>
+    <message>
+        <source>IDS_ACC_MOSAIC_VIEW</source>
+        <translation>马赛克</translation>
+    </message>
+    <message>
+        <source>IDS_ACC_BACKGROUND_THUMBNAIL</source>
+        <translation>背景图片</translation>
     </message>
 </context>
 <context>
@@ -478,6 +518,14 @@
     <message>
         <source>IDS_PERCENT</source>
         <translation>%1%</translation>
+    </message>
+    <message>
+        <source>IDS_PLEASE_WAIT</source>
+        <translation>请稍候</translation>
+    </message>
+    <message>
+        <source>IDS_PROGRESS</source>
+        <translation>进度</translation>
     </message>
 </context>
 </TS>

@@ -9,15 +9,15 @@
     </message>
     <message>
         <source>IDS_SELECT_BACKGROUND</source>
-        <translation>Vælg baggrund</translation>
+        <translation>&amp;Vælg baggrund</translation>
     </message>
     <message>
         <source>IDS_OPEN_TILE</source>
-        <translation>Vælg fliser</translation>
+        <translation>Vælg &amp;fliser</translation>
     </message>
     <message>
         <source>IDS_SAVEAS</source>
-        <translation>Gem som...</translation>
+        <translation>&amp;Gem som...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>IDS_MENU_ACTUALSIZE</source>
-        <translation>Faktisk størrelse</translation>
+        <translation>&amp;Faktisk størrelse</translation>
     </message>
     <message>
         <source>Ctrl+0</source>
@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>IDS_MENU_FITIN</source>
-        <translation>Tilpas til vinduet</translation>
+        <translation>&amp;Tilpas til vinduet</translation>
     </message>
     <message>
         <source>Ctrl+9</source>
@@ -49,11 +49,11 @@
     </message>
     <message>
         <source>IDS_MENU_ZOOMIN</source>
-        <translation>Zoom ind</translation>
+        <translation>&amp;Zoom ind</translation>
     </message>
     <message>
         <source>IDS_MENU_ZOOMOUT</source>
-        <translation>Zoom ud</translation>
+        <translation>Zoom &amp;ud</translation>
     </message>
     <message>
         <source>IDS_HELP</source>
@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>IDS_MENU_ONLINE_HELP</source>
-        <translation>Onlinehjælp</translation>
+        <translation>&amp;Onlinehjælp</translation>
     </message>
     <message>
         <source>Ctrl+H</source>
@@ -69,15 +69,15 @@
     </message>
     <message>
         <source>IDS_MENU_FAQ</source>
-        <translation>Ofte stillede spørgsmål om produktet</translation>
+        <translation>Ofte &amp;stillede spørgsmål om produktet</translation>
     </message>
     <message>
         <source>IDS_MENU_CCS</source>
-        <translation>Kontakt kundeservice</translation>
+        <translation>&amp;Kontakt kundeservice</translation>
     </message>
     <message>
         <source>IDS_ABOUT</source>
-        <translation>Om</translation>
+        <translation>O&amp;m</translation>
     </message>
     <message>
         <source>IDS_SAVE_PROMPT</source>
@@ -85,15 +85,15 @@
     </message>
     <message>
         <source>IDS_SAVE</source>
-        <translation>Gem</translation>
+        <translation>&amp;Gem</translation>
     </message>
     <message>
         <source>IDS_CANCEL</source>
-        <translation>Annuller</translation>
+        <translation>&amp;Annuller</translation>
     </message>
     <message>
         <source>IDS_DONT_SAVE</source>
-        <translation>Gem ikke</translation>
+        <translation>Gem &amp;ikke</translation>
     </message>
     <message>
         <source>IDS_MONTAGE_FAILED</source>
@@ -103,16 +103,28 @@
         <source>IDS_OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>IDS_FILE_MNEMONIC</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>IDS_VIEW_MNEMONIC</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>IDS_HELP_MNEMONIC</source>
+        <translation>H</translation>
+    </message>
 </context>
 <context>
     <name>IQBackgroundFrame</name>
     <message>
         <source>IDS_SELECT_BACKGROUND</source>
-        <translation>Vælg baggrund</translation>
+        <translation>Vælg &amp;baggrund</translation>
     </message>
     <message>
         <source>IDS_NEXT</source>
-        <translation>Næste</translation>
+        <translation>&amp;Næste</translation>
     </message>
     <message>
         <source>IDS_1_STEP</source>
@@ -130,6 +142,14 @@
         <source>IDS_PIX</source>
         <translation>pixel</translation>
     </message>
+    <message>
+        <source>IDS_ACC_BACKGROUND_VIEW</source>
+        <translation>Baggrundsbillede</translation>
+    </message>
+    <message>
+        <source>IDS_ACC_ZOOM</source>
+        <translation>Zoom</translation>
+    </message>
 </context>
 <context>
     <name>IQTilesFrame</name>
@@ -143,23 +163,23 @@
     </message>
     <message>
         <source>IDS_BACK</source>
-        <translation>Tilbage</translation>
+        <translation>&amp;Tilbage</translation>
     </message>
     <message>
         <source>IDS_SELECT_TILES</source>
-        <translation>Vælg fliser</translation>
+        <translation>V&amp;ælg fliser</translation>
     </message>
     <message>
         <source>IDS_REMOVE_TILE</source>
-        <translation>Fjern valgte</translation>
+        <translation>F&amp;jern valgte</translation>
     </message>
     <message>
         <source>IDS_NEXT</source>
-        <translation>Næste</translation>
+        <translation>&amp;Næste</translation>
     </message>
     <message>
         <source>IDS_ADD_FOLDER</source>
-        <translation>Tilføj mappe</translation>
+        <translation>Tilføj &amp;mappe</translation>
     </message>
     <message>
         <source>IDS_ADD_FOLDER_TIP</source>
@@ -180,6 +200,10 @@
         <source>IDS_OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>IDS_ACC_TILE_LIST</source>
+        <translation>Flisebilleder</translation>
+    </message>
 </context>
 <context>
     <name>IQMontageFrame</name>
@@ -189,7 +213,7 @@
     </message>
     <message>
         <source>IDS_FRAME</source>
-        <translation>Rammer:</translation>
+        <translation>&amp;Rammer:</translation>
     </message>
     <message>
         <source>IDS_FRAME_NONE</source>
@@ -237,23 +261,23 @@
     </message>
     <message>
         <source>IDS_TILE</source>
-        <translation>Gitter</translation>
+        <translation>&amp;Gitter</translation>
     </message>
     <message>
         <source>IDS_INTERLACE</source>
-        <translation>Forskudt</translation>
+        <translation>F&amp;orskudt</translation>
     </message>
     <message>
         <source>IDS_COLUMN</source>
-        <translation>Antal kolonner:</translation>
+        <translation>&amp;Antal kolonner:</translation>
     </message>
     <message>
         <source>IDS_TILE_SIZE</source>
-        <translation>Flisestørrelse:</translation>
+        <translation>F&amp;lisestørrelse:</translation>
     </message>
     <message>
         <source>IDS_MACTH_COLOR</source>
-        <translation>Tilpas farve</translation>
+        <translation>&amp;Tilpas farve</translation>
     </message>
     <message>
         <source>IDS_MONATGE_TIPS</source>
@@ -261,19 +285,19 @@
     </message>
     <message>
         <source>IDS_CREATE</source>
-        <translation>Opret</translation>
+        <translation>O&amp;pret</translation>
     </message>
     <message>
         <source>IDS_BACK</source>
-        <translation>Tilbage</translation>
+        <translation>Til&amp;bage</translation>
     </message>
     <message>
         <source>IDS_SAVEAS</source>
-        <translation>Gem som</translation>
+        <translation>Ge&amp;m som</translation>
     </message>
     <message>
         <source>IDS_STARTOVER</source>
-        <translation>Ny mosaik</translation>
+        <translation>N&amp;y mosaik</translation>
     </message>
     <message>
         <source>IDS_PIX</source>
@@ -289,15 +313,15 @@
     </message>
     <message>
         <source>IDS_SAVE</source>
-        <translation>Gem</translation>
+        <translation>&amp;Gem</translation>
     </message>
     <message>
         <source>IDS_CANCEL</source>
-        <translation>Annuller</translation>
+        <translation>&amp;Annuller</translation>
     </message>
     <message>
         <source>IDS_DONT_SAVE</source>
-        <translation>Gem ikke</translation>
+        <translation>Gem &amp;ikke</translation>
     </message>
     <message>
         <source>IDS_MONTAGE_FAILED</source>
@@ -309,7 +333,7 @@
     </message>
     <message>
         <source>IDS_TINT_STRENGTH</source>
-        <translation>Tonestyrke:</translation>
+        <translation>To&amp;nestyrke:</translation>
     </message>
     <message>
         <source>IDS_TILE_CHOICE</source>
@@ -317,19 +341,19 @@
     </message>
     <message>
         <source>IDS_RANDOM</source>
-        <translation>Tilfældigt</translation>
+        <translation>T&amp;ilfældigt</translation>
     </message>
     <message>
         <source>IDS_BY_COLOR</source>
-        <translation>Efter farve</translation>
+        <translation>&amp;Efter farve</translation>
     </message>
     <message>
         <source>IDS_REPEAT_DISTANCE</source>
-        <translation>Gentagelsesafstand:</translation>
+        <translation>Gentagel&amp;sesafstand:</translation>
     </message>
     <message>
         <source>IDS_MAX_USES</source>
-        <translation>Maks. brug pr. flise:</translation>
+        <translation>Ma&amp;ks. brug pr. flise:</translation>
     </message>
     <message>
         <source>IDS_NO_LIMIT</source>
@@ -382,6 +406,22 @@
     <message>
         <source>IDS_INCH</source>
         <translation>tommer</translation>
+    </message>
+    <message>
+        <source>IDS_ACC_RESOLUTION</source>
+        <translation>Udskriftsopløsning</translation>
+    </message>
+    <message>
+        <source>IDS_ACC_ZOOM</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>IDS_ACC_MOSAIC_VIEW</source>
+        <translation>Mosaik</translation>
+    </message>
+    <message>
+        <source>IDS_ACC_BACKGROUND_THUMBNAIL</source>
+        <translation>Baggrundsbillede</translation>
     </message>
 </context>
 <context>
@@ -479,6 +519,14 @@
     <message>
         <source>IDS_PERCENT</source>
         <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>IDS_PLEASE_WAIT</source>
+        <translation>Vent venligst</translation>
+    </message>
+    <message>
+        <source>IDS_PROGRESS</source>
+        <translation>Fremskridt</translation>
     </message>
 </context>
 </TS>

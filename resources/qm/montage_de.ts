@@ -9,15 +9,15 @@
     </message>
     <message>
         <source>IDS_SELECT_BACKGROUND</source>
-        <translation>Hintergrund auswählen</translation>
+        <translation>&amp;Hintergrund auswählen</translation>
     </message>
     <message>
         <source>IDS_OPEN_TILE</source>
-        <translation>Kacheln auswählen</translation>
+        <translation>&amp;Kacheln auswählen</translation>
     </message>
     <message>
         <source>IDS_SAVEAS</source>
-        <translation>Speichern unter...</translation>
+        <translation>&amp;Speichern unter...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>IDS_MENU_ACTUALSIZE</source>
-        <translation>Originalgröße</translation>
+        <translation>&amp;Originalgröße</translation>
     </message>
     <message>
         <source>Ctrl+0</source>
@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>IDS_MENU_FITIN</source>
-        <translation>Einpassen</translation>
+        <translation>&amp;Einpassen</translation>
     </message>
     <message>
         <source>Ctrl+9</source>
@@ -49,11 +49,11 @@
     </message>
     <message>
         <source>IDS_MENU_ZOOMIN</source>
-        <translation>Vergrößern</translation>
+        <translation>&amp;Vergrößern</translation>
     </message>
     <message>
         <source>IDS_MENU_ZOOMOUT</source>
-        <translation>Verkleinern</translation>
+        <translation>Ve&amp;rkleinern</translation>
     </message>
     <message>
         <source>IDS_HELP</source>
@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>IDS_MENU_ONLINE_HELP</source>
-        <translation>Online-Hilfe</translation>
+        <translation>&amp;Online-Hilfe</translation>
     </message>
     <message>
         <source>Ctrl+H</source>
@@ -69,15 +69,15 @@
     </message>
     <message>
         <source>IDS_MENU_FAQ</source>
-        <translation>Häufige Fragen zum Produkt</translation>
+        <translation>&amp;Häufige Fragen zum Produkt</translation>
     </message>
     <message>
         <source>IDS_MENU_CCS</source>
-        <translation>Kundendienst kontaktieren</translation>
+        <translation>&amp;Kundendienst kontaktieren</translation>
     </message>
     <message>
         <source>IDS_ABOUT</source>
-        <translation>Über</translation>
+        <translation>&amp;Über</translation>
     </message>
     <message>
         <source>IDS_SAVE_PROMPT</source>
@@ -85,15 +85,15 @@
     </message>
     <message>
         <source>IDS_SAVE</source>
-        <translation>Speichern</translation>
+        <translation>&amp;Speichern</translation>
     </message>
     <message>
         <source>IDS_CANCEL</source>
-        <translation>Abbrechen</translation>
+        <translation>&amp;Abbrechen</translation>
     </message>
     <message>
         <source>IDS_DONT_SAVE</source>
-        <translation>Nicht speichern</translation>
+        <translation>&amp;Nicht speichern</translation>
     </message>
     <message>
         <source>IDS_MONTAGE_FAILED</source>
@@ -103,16 +103,28 @@
         <source>IDS_OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>IDS_FILE_MNEMONIC</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>IDS_VIEW_MNEMONIC</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>IDS_HELP_MNEMONIC</source>
+        <translation>H</translation>
+    </message>
 </context>
 <context>
     <name>IQBackgroundFrame</name>
     <message>
         <source>IDS_SELECT_BACKGROUND</source>
-        <translation>Hintergrund auswählen</translation>
+        <translation>H&amp;intergrund auswählen</translation>
     </message>
     <message>
         <source>IDS_NEXT</source>
-        <translation>Weiter</translation>
+        <translation>&amp;Weiter</translation>
     </message>
     <message>
         <source>IDS_1_STEP</source>
@@ -130,6 +142,14 @@
         <source>IDS_PIX</source>
         <translation>Pixel</translation>
     </message>
+    <message>
+        <source>IDS_ACC_BACKGROUND_VIEW</source>
+        <translation>Hintergrundbild</translation>
+    </message>
+    <message>
+        <source>IDS_ACC_ZOOM</source>
+        <translation>Zoom</translation>
+    </message>
 </context>
 <context>
     <name>IQTilesFrame</name>
@@ -143,23 +163,23 @@
     </message>
     <message>
         <source>IDS_BACK</source>
-        <translation>Zurück</translation>
+        <translation>&amp;Zurück</translation>
     </message>
     <message>
         <source>IDS_SELECT_TILES</source>
-        <translation>Kacheln auswählen</translation>
+        <translation>&amp;Kacheln auswählen</translation>
     </message>
     <message>
         <source>IDS_REMOVE_TILE</source>
-        <translation>Auswahl entfernen</translation>
+        <translation>Auswahl &amp;entfernen</translation>
     </message>
     <message>
         <source>IDS_NEXT</source>
-        <translation>Weiter</translation>
+        <translation>&amp;Weiter</translation>
     </message>
     <message>
         <source>IDS_ADD_FOLDER</source>
-        <translation>Ordner hinzufügen</translation>
+        <translation>&amp;Ordner hinzufügen</translation>
     </message>
     <message>
         <source>IDS_ADD_FOLDER_TIP</source>
@@ -180,6 +200,10 @@
         <source>IDS_OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>IDS_ACC_TILE_LIST</source>
+        <translation>Kachelbilder</translation>
+    </message>
 </context>
 <context>
     <name>IQMontageFrame</name>
@@ -189,7 +213,7 @@
     </message>
     <message>
         <source>IDS_FRAME</source>
-        <translation>Rahmen:</translation>
+        <translation>&amp;Rahmen:</translation>
     </message>
     <message>
         <source>IDS_FRAME_NONE</source>
@@ -237,23 +261,23 @@
     </message>
     <message>
         <source>IDS_TILE</source>
-        <translation>Raster</translation>
+        <translation>Ra&amp;ster</translation>
     </message>
     <message>
         <source>IDS_INTERLACE</source>
-        <translation>Versetzt</translation>
+        <translation>&amp;Versetzt</translation>
     </message>
     <message>
         <source>IDS_COLUMN</source>
-        <translation>Spaltenanzahl:</translation>
+        <translation>S&amp;paltenanzahl:</translation>
     </message>
     <message>
         <source>IDS_TILE_SIZE</source>
-        <translation>Kachelgröße:</translation>
+        <translation>&amp;Kachelgröße:</translation>
     </message>
     <message>
         <source>IDS_MACTH_COLOR</source>
-        <translation>Farben angleichen</translation>
+        <translation>&amp;Farben angleichen</translation>
     </message>
     <message>
         <source>IDS_MONATGE_TIPS</source>
@@ -261,19 +285,19 @@
     </message>
     <message>
         <source>IDS_CREATE</source>
-        <translation>Erstellen</translation>
+        <translation>&amp;Erstellen</translation>
     </message>
     <message>
         <source>IDS_BACK</source>
-        <translation>Zurück</translation>
+        <translation>Z&amp;urück</translation>
     </message>
     <message>
         <source>IDS_SAVEAS</source>
-        <translation>Speichern unter</translation>
+        <translation>Spe&amp;ichern unter</translation>
     </message>
     <message>
         <source>IDS_STARTOVER</source>
-        <translation>Neues Mosaik</translation>
+        <translation>Neues M&amp;osaik</translation>
     </message>
     <message>
         <source>IDS_PIX</source>
@@ -289,15 +313,15 @@
     </message>
     <message>
         <source>IDS_SAVE</source>
-        <translation>Speichern</translation>
+        <translation>&amp;Speichern</translation>
     </message>
     <message>
         <source>IDS_CANCEL</source>
-        <translation>Abbrechen</translation>
+        <translation>&amp;Abbrechen</translation>
     </message>
     <message>
         <source>IDS_DONT_SAVE</source>
-        <translation>Nicht speichern</translation>
+        <translation>&amp;Nicht speichern</translation>
     </message>
     <message>
         <source>IDS_MONTAGE_FAILED</source>
@@ -309,7 +333,7 @@
     </message>
     <message>
         <source>IDS_TINT_STRENGTH</source>
-        <translation>Tönungsstärke:</translation>
+        <translation>&amp;Tönungsstärke:</translation>
     </message>
     <message>
         <source>IDS_TILE_CHOICE</source>
@@ -317,19 +341,19 @@
     </message>
     <message>
         <source>IDS_RANDOM</source>
-        <translation>Zufällig</translation>
+        <translation>&amp;Zufällig</translation>
     </message>
     <message>
         <source>IDS_BY_COLOR</source>
-        <translation>Nach Farbe</translation>
+        <translation>&amp;Nach Farbe</translation>
     </message>
     <message>
         <source>IDS_REPEAT_DISTANCE</source>
-        <translation>Wiederholabstand:</translation>
+        <translation>&amp;Wiederholabstand:</translation>
     </message>
     <message>
         <source>IDS_MAX_USES</source>
-        <translation>Max. Nutzung je Kachel:</translation>
+        <translation>&amp;Max. Nutzung je Kachel:</translation>
     </message>
     <message>
         <source>IDS_NO_LIMIT</source>
@@ -382,6 +406,22 @@
     <message>
         <source>IDS_INCH</source>
         <translation>Zoll</translation>
+    </message>
+    <message>
+        <source>IDS_ACC_RESOLUTION</source>
+        <translation>Druckauflösung</translation>
+    </message>
+    <message>
+        <source>IDS_ACC_ZOOM</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>IDS_ACC_MOSAIC_VIEW</source>
+        <translation>Mosaik</translation>
+    </message>
+    <message>
+        <source>IDS_ACC_BACKGROUND_THUMBNAIL</source>
+        <translation>Hintergrundbild</translation>
     </message>
 </context>
 <context>
@@ -479,6 +519,14 @@
     <message>
         <source>IDS_PERCENT</source>
         <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>IDS_PLEASE_WAIT</source>
+        <translation>Bitte warten</translation>
+    </message>
+    <message>
+        <source>IDS_PROGRESS</source>
+        <translation>Fortschritt</translation>
     </message>
 </context>
 </TS>

@@ -9,15 +9,15 @@
     </message>
     <message>
         <source>IDS_SELECT_BACKGROUND</source>
-        <translation>Achtergrond selecteren</translation>
+        <translation>Achtergrond &amp;selecteren</translation>
     </message>
     <message>
         <source>IDS_OPEN_TILE</source>
-        <translation>Tegels selecteren</translation>
+        <translation>&amp;Tegels selecteren</translation>
     </message>
     <message>
         <source>IDS_SAVEAS</source>
-        <translation>Opslaan als...</translation>
+        <translation>&amp;Opslaan als...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>IDS_MENU_ACTUALSIZE</source>
-        <translation>Ware grootte</translation>
+        <translation>&amp;Ware grootte</translation>
     </message>
     <message>
         <source>Ctrl+0</source>
@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>IDS_MENU_FITIN</source>
-        <translation>Passend maken</translation>
+        <translation>&amp;Passend maken</translation>
     </message>
     <message>
         <source>Ctrl+9</source>
@@ -49,11 +49,11 @@
     </message>
     <message>
         <source>IDS_MENU_ZOOMIN</source>
-        <translation>Inzoomen</translation>
+        <translation>&amp;Inzoomen</translation>
     </message>
     <message>
         <source>IDS_MENU_ZOOMOUT</source>
-        <translation>Uitzoomen</translation>
+        <translation>&amp;Uitzoomen</translation>
     </message>
     <message>
         <source>IDS_HELP</source>
@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>IDS_MENU_ONLINE_HELP</source>
-        <translation>Online help</translation>
+        <translation>&amp;Online help</translation>
     </message>
     <message>
         <source>Ctrl+H</source>
@@ -69,15 +69,15 @@
     </message>
     <message>
         <source>IDS_MENU_FAQ</source>
-        <translation>Veelgestelde vragen over het product</translation>
+        <translation>&amp;Veelgestelde vragen over het product</translation>
     </message>
     <message>
         <source>IDS_MENU_CCS</source>
-        <translation>Contact opnemen met de klantenservice</translation>
+        <translation>&amp;Contact opnemen met de klantenservice</translation>
     </message>
     <message>
         <source>IDS_ABOUT</source>
-        <translation>Over</translation>
+        <translation>Ov&amp;er</translation>
     </message>
     <message>
         <source>IDS_SAVE_PROMPT</source>
@@ -85,15 +85,15 @@
     </message>
     <message>
         <source>IDS_SAVE</source>
-        <translation>Opslaan</translation>
+        <translation>&amp;Opslaan</translation>
     </message>
     <message>
         <source>IDS_CANCEL</source>
-        <translation>Annuleren</translation>
+        <translation>&amp;Annuleren</translation>
     </message>
     <message>
         <source>IDS_DONT_SAVE</source>
-        <translation>Niet opslaan</translation>
+        <translation>&amp;Niet opslaan</translation>
     </message>
     <message>
         <source>IDS_MONTAGE_FAILED</source>
@@ -103,16 +103,28 @@
         <source>IDS_OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>IDS_FILE_MNEMONIC</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>IDS_VIEW_MNEMONIC</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>IDS_HELP_MNEMONIC</source>
+        <translation>H</translation>
+    </message>
 </context>
 <context>
     <name>IQBackgroundFrame</name>
     <message>
         <source>IDS_SELECT_BACKGROUND</source>
-        <translation>Achtergrond selecteren</translation>
+        <translation>&amp;Achtergrond selecteren</translation>
     </message>
     <message>
         <source>IDS_NEXT</source>
-        <translation>Volgende</translation>
+        <translation>&amp;Volgende</translation>
     </message>
     <message>
         <source>IDS_1_STEP</source>
@@ -130,6 +142,14 @@
         <source>IDS_PIX</source>
         <translation>pixels</translation>
     </message>
+    <message>
+        <source>IDS_ACC_BACKGROUND_VIEW</source>
+        <translation>Achtergrondafbeelding</translation>
+    </message>
+    <message>
+        <source>IDS_ACC_ZOOM</source>
+        <translation>Zoom</translation>
+    </message>
 </context>
 <context>
     <name>IQTilesFrame</name>
@@ -143,23 +163,23 @@
     </message>
     <message>
         <source>IDS_BACK</source>
-        <translation>Vorige</translation>
+        <translation>&amp;Vorige</translation>
     </message>
     <message>
         <source>IDS_SELECT_TILES</source>
-        <translation>Tegels selecteren</translation>
+        <translation>&amp;Tegels selecteren</translation>
     </message>
     <message>
         <source>IDS_REMOVE_TILE</source>
-        <translation>Selectie verwijderen</translation>
+        <translation>&amp;Selectie verwijderen</translation>
     </message>
     <message>
         <source>IDS_NEXT</source>
-        <translation>Volgende</translation>
+        <translation>V&amp;olgende</translation>
     </message>
     <message>
         <source>IDS_ADD_FOLDER</source>
-        <translation>Map toevoegen</translation>
+        <translation>&amp;Map toevoegen</translation>
     </message>
     <message>
         <source>IDS_ADD_FOLDER_TIP</source>
@@ -180,6 +200,10 @@
         <source>IDS_OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>IDS_ACC_TILE_LIST</source>
+        <translation>Tegelafbeeldingen</translation>
+    </message>
 </context>
 <context>
     <name>IQMontageFrame</name>
@@ -189,7 +213,7 @@
     </message>
     <message>
         <source>IDS_FRAME</source>
-        <translation>Kaders:</translation>
+        <translation>&amp;Kaders:</translation>
     </message>
     <message>
         <source>IDS_FRAME_NONE</source>
@@ -237,23 +261,23 @@
     </message>
     <message>
         <source>IDS_TILE</source>
-        <translation>Raster</translation>
+        <translation>&amp;Raster</translation>
     </message>
     <message>
         <source>IDS_INTERLACE</source>
-        <translation>Verspringend</translation>
+        <translation>&amp;Verspringend</translation>
     </message>
     <message>
         <source>IDS_COLUMN</source>
-        <translation>Aantal kolommen:</translation>
+        <translation>&amp;Aantal kolommen:</translation>
     </message>
     <message>
         <source>IDS_TILE_SIZE</source>
-        <translation>Tegelgrootte:</translation>
+        <translation>&amp;Tegelgrootte:</translation>
     </message>
     <message>
         <source>IDS_MACTH_COLOR</source>
-        <translation>Kleur aanpassen</translation>
+        <translation>K&amp;leur aanpassen</translation>
     </message>
     <message>
         <source>IDS_MONATGE_TIPS</source>
@@ -261,19 +285,19 @@
     </message>
     <message>
         <source>IDS_CREATE</source>
-        <translation>Genereren</translation>
+        <translation>&amp;Genereren</translation>
     </message>
     <message>
         <source>IDS_BACK</source>
-        <translation>Vorige</translation>
+        <translation>Vor&amp;ige</translation>
     </message>
     <message>
         <source>IDS_SAVEAS</source>
-        <translation>Opslaan als</translation>
+        <translation>O&amp;pslaan als</translation>
     </message>
     <message>
         <source>IDS_STARTOVER</source>
-        <translation>Nieuw mozaïek</translation>
+        <translation>&amp;Nieuw mozaïek</translation>
     </message>
     <message>
         <source>IDS_PIX</source>
@@ -289,15 +313,15 @@
     </message>
     <message>
         <source>IDS_SAVE</source>
-        <translation>Opslaan</translation>
+        <translation>&amp;Opslaan</translation>
     </message>
     <message>
         <source>IDS_CANCEL</source>
-        <translation>Annuleren</translation>
+        <translation>&amp;Annuleren</translation>
     </message>
     <message>
         <source>IDS_DONT_SAVE</source>
-        <translation>Niet opslaan</translation>
+        <translation>&amp;Niet opslaan</translation>
     </message>
     <message>
         <source>IDS_MONTAGE_FAILED</source>
@@ -309,7 +333,7 @@
     </message>
     <message>
         <source>IDS_TINT_STRENGTH</source>
-        <translation>Kleursterkte:</translation>
+        <translation>Kle&amp;ursterkte:</translation>
     </message>
     <message>
         <source>IDS_TILE_CHOICE</source>
@@ -317,19 +341,19 @@
     </message>
     <message>
         <source>IDS_RANDOM</source>
-        <translation>Willekeurig</translation>
+        <translation>&amp;Willekeurig</translation>
     </message>
     <message>
         <source>IDS_BY_COLOR</source>
-        <translation>Op kleur</translation>
+        <translation>&amp;Op kleur</translation>
     </message>
     <message>
         <source>IDS_REPEAT_DISTANCE</source>
-        <translation>Herhaalafstand:</translation>
+        <translation>Herhaala&amp;fstand:</translation>
     </message>
     <message>
         <source>IDS_MAX_USES</source>
-        <translation>Max. gebruik per tegel:</translation>
+        <translation>&amp;Max. gebruik per tegel:</translation>
     </message>
     <message>
         <source>IDS_NO_LIMIT</source>
@@ -382,6 +406,22 @@
     <message>
         <source>IDS_INCH</source>
         <translation>inch</translation>
+    </message>
+    <message>
+        <source>IDS_ACC_RESOLUTION</source>
+        <translation>Afdrukresolutie</translation>
+    </message>
+    <message>
+        <source>IDS_ACC_ZOOM</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>IDS_ACC_MOSAIC_VIEW</source>
+        <translation>Mozaïek</translation>
+    </message>
+    <message>
+        <source>IDS_ACC_BACKGROUND_THUMBNAIL</source>
+        <translation>Achtergrondafbeelding</translation>
     </message>
 </context>
 <context>
@@ -479,6 +519,14 @@
     <message>
         <source>IDS_PERCENT</source>
         <translation>%1%</translation>
+    </message>
+    <message>
+        <source>IDS_PLEASE_WAIT</source>
+        <translation>Even geduld</translation>
+    </message>
+    <message>
+        <source>IDS_PROGRESS</source>
+        <translation>Voortgang</translation>
     </message>
 </context>
 </TS>

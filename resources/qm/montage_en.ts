@@ -9,15 +9,15 @@
     </message>
     <message>
         <source>IDS_SELECT_BACKGROUND</source>
-        <translation>Select Background</translation>
+        <translation>&amp;Select Background</translation>
     </message>
     <message>
         <source>IDS_OPEN_TILE</source>
-        <translation>Select Tiles</translation>
+        <translation>Select &amp;Tiles</translation>
     </message>
     <message>
         <source>IDS_SAVEAS</source>
-        <translation>Save As...</translation>
+        <translation>Save &amp;As...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>IDS_MENU_ACTUALSIZE</source>
-        <translation>Actual Size</translation>
+        <translation>&amp;Actual Size</translation>
     </message>
     <message>
         <source>Ctrl+0</source>
@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>IDS_MENU_FITIN</source>
-        <translation>Fit In</translation>
+        <translation>&amp;Fit In</translation>
     </message>
     <message>
         <source>Ctrl+9</source>
@@ -49,11 +49,11 @@
     </message>
     <message>
         <source>IDS_MENU_ZOOMIN</source>
-        <translation>Zoom In</translation>
+        <translation>&amp;Zoom In</translation>
     </message>
     <message>
         <source>IDS_MENU_ZOOMOUT</source>
-        <translation>Zoom Out</translation>
+        <translation>Zoom &amp;Out</translation>
     </message>
     <message>
         <source>IDS_HELP</source>
@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>IDS_MENU_ONLINE_HELP</source>
-        <translation>Online Help</translation>
+        <translation>&amp;Online Help</translation>
     </message>
     <message>
         <source>Ctrl+H</source>
@@ -69,15 +69,15 @@
     </message>
     <message>
         <source>IDS_MENU_FAQ</source>
-        <translation>Product FAQ</translation>
+        <translation>&amp;Product FAQ</translation>
     </message>
     <message>
         <source>IDS_MENU_CCS</source>
-        <translation>Contact Customer Service</translation>
+        <translation>&amp;Contact Customer Service</translation>
     </message>
     <message>
         <source>IDS_ABOUT</source>
-        <translation>About</translation>
+        <translation>&amp;About</translation>
     </message>
     <message>
         <source>IDS_SAVE_PROMPT</source>
@@ -85,15 +85,15 @@
     </message>
     <message>
         <source>IDS_SAVE</source>
-        <translation>Save</translation>
+        <translation>&amp;Save</translation>
     </message>
     <message>
         <source>IDS_CANCEL</source>
-        <translation>Cancel</translation>
+        <translation>&amp;Cancel</translation>
     </message>
     <message>
         <source>IDS_DONT_SAVE</source>
-        <translation>Don&apos;t Save</translation>
+        <translation>&amp;Don&apos;t Save</translation>
     </message>
     <message>
         <source>IDS_MONTAGE_FAILED</source>
@@ -103,16 +103,28 @@
         <source>IDS_OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>IDS_FILE_MNEMONIC</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>IDS_VIEW_MNEMONIC</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>IDS_HELP_MNEMONIC</source>
+        <translation>H</translation>
+    </message>
 </context>
 <context>
     <name>IQBackgroundFrame</name>
     <message>
         <source>IDS_SELECT_BACKGROUND</source>
-        <translation>Select Background</translation>
+        <translation>&amp;Select Background</translation>
     </message>
     <message>
         <source>IDS_NEXT</source>
-        <translation>Next</translation>
+        <translation>&amp;Next</translation>
     </message>
     <message>
         <source>IDS_1_STEP</source>
@@ -130,6 +142,14 @@
         <source>IDS_PIX</source>
         <translation>Pix</translation>
     </message>
+    <message>
+        <source>IDS_ACC_BACKGROUND_VIEW</source>
+        <translation>Background picture</translation>
+    </message>
+    <message>
+        <source>IDS_ACC_ZOOM</source>
+        <translation>Zoom</translation>
+    </message>
 </context>
 <context>
     <name>IQTilesFrame</name>
@@ -143,23 +163,23 @@
     </message>
     <message>
         <source>IDS_BACK</source>
-        <translation>Back</translation>
+        <translation>&amp;Back</translation>
     </message>
     <message>
         <source>IDS_SELECT_TILES</source>
-        <translation>Select Tiles</translation>
+        <translation>&amp;Select Tiles</translation>
     </message>
     <message>
         <source>IDS_REMOVE_TILE</source>
-        <translation>Remove Selected</translation>
+        <translation>&amp;Remove Selected</translation>
     </message>
     <message>
         <source>IDS_NEXT</source>
-        <translation>Next</translation>
+        <translation>&amp;Next</translation>
     </message>
     <message>
         <source>IDS_ADD_FOLDER</source>
-        <translation>Add Folder</translation>
+        <translation>&amp;Add Folder</translation>
     </message>
     <message>
         <source>IDS_ADD_FOLDER_TIP</source>
@@ -180,6 +200,10 @@
         <source>IDS_OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>IDS_ACC_TILE_LIST</source>
+        <translation>Tile pictures</translation>
+    </message>
 </context>
 <context>
     <name>IQMontageFrame</name>
@@ -189,7 +213,7 @@
     </message>
     <message>
         <source>IDS_FRAME</source>
-        <translation>Frames:</translation>
+        <translation>Fr&amp;ames:</translation>
     </message>
     <message>
         <source>IDS_FRAME_NONE</source>
@@ -237,23 +261,23 @@
     </message>
     <message>
         <source>IDS_TILE</source>
-        <translation>Tile</translation>
+        <translation>&amp;Tile</translation>
     </message>
     <message>
         <source>IDS_INTERLACE</source>
-        <translation>Interlace</translation>
+        <translation>&amp;Interlace</translation>
     </message>
     <message>
         <source>IDS_COLUMN</source>
-        <translation>Column Count:</translation>
+        <translation>&amp;Column Count:</translation>
     </message>
     <message>
         <source>IDS_TILE_SIZE</source>
-        <translation>Tile Size:</translation>
+        <translation>Tile Si&amp;ze:</translation>
     </message>
     <message>
         <source>IDS_MACTH_COLOR</source>
-        <translation>Match Color</translation>
+        <translation>&amp;Match Color</translation>
     </message>
     <message>
         <source>IDS_MONATGE_TIPS</source>
@@ -261,19 +285,19 @@
     </message>
     <message>
         <source>IDS_CREATE</source>
-        <translation>Generate</translation>
+        <translation>&amp;Generate</translation>
     </message>
     <message>
         <source>IDS_BACK</source>
-        <translation>Back</translation>
+        <translation>&amp;Back</translation>
     </message>
     <message>
         <source>IDS_SAVEAS</source>
-        <translation>Save As</translation>
+        <translation>&amp;Save As</translation>
     </message>
     <message>
         <source>IDS_STARTOVER</source>
-        <translation>New Mosaic</translation>
+        <translation>&amp;New Mosaic</translation>
     </message>
     <message>
         <source>IDS_PIX</source>
@@ -289,15 +313,15 @@
     </message>
     <message>
         <source>IDS_SAVE</source>
-        <translation>Save</translation>
+        <translation>&amp;Save</translation>
     </message>
     <message>
         <source>IDS_CANCEL</source>
-        <translation>Cancel</translation>
+        <translation>&amp;Cancel</translation>
     </message>
     <message>
         <source>IDS_DONT_SAVE</source>
-        <translation>Don&apos;t Save</translation>
+        <translation>&amp;Don&apos;t Save</translation>
     </message>
     <message>
         <source>IDS_MONTAGE_FAILED</source>
@@ -309,7 +333,7 @@
     </message>
     <message>
         <source>IDS_TINT_STRENGTH</source>
-        <translation>Tint Strength:</translation>
+        <translation>Tint Str&amp;ength:</translation>
     </message>
     <message>
         <source>IDS_TILE_CHOICE</source>
@@ -317,19 +341,19 @@
     </message>
     <message>
         <source>IDS_RANDOM</source>
-        <translation>Random</translation>
+        <translation>&amp;Random</translation>
     </message>
     <message>
         <source>IDS_BY_COLOR</source>
-        <translation>By Color</translation>
+        <translation>B&amp;y Color</translation>
     </message>
     <message>
         <source>IDS_REPEAT_DISTANCE</source>
-        <translation>Repeat Distance:</translation>
+        <translation>Repeat &amp;Distance:</translation>
     </message>
     <message>
         <source>IDS_MAX_USES</source>
-        <translation>Max. Uses per Tile:</translation>
+        <translation>Max. &amp;Uses per Tile:</translation>
     </message>
     <message>
         <source>IDS_NO_LIMIT</source>
@@ -382,6 +406,22 @@
     <message>
         <source>IDS_INCH</source>
         <translation>in</translation>
+    </message>
+    <message>
+        <source>IDS_ACC_RESOLUTION</source>
+        <translation>Print resolution</translation>
+    </message>
+    <message>
+        <source>IDS_ACC_ZOOM</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>IDS_ACC_MOSAIC_VIEW</source>
+        <translation>Mosaic</translation>
+    </message>
+    <message>
+        <source>IDS_ACC_BACKGROUND_THUMBNAIL</source>
+        <translation>Background picture</translation>
     </message>
 </context>
 <context>
@@ -479,6 +519,14 @@
     <message>
         <source>IDS_PERCENT</source>
         <translation>%1%</translation>
+    </message>
+    <message>
+        <source>IDS_PLEASE_WAIT</source>
+        <translation>Please wait</translation>
+    </message>
+    <message>
+        <source>IDS_PROGRESS</source>
+        <translation>Progress</translation>
     </message>
 </context>
 </TS>

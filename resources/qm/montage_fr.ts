@@ -9,15 +9,15 @@
     </message>
     <message>
         <source>IDS_SELECT_BACKGROUND</source>
-        <translation>Sélectionner l&apos;arrière-plan</translation>
+        <translation>&amp;Sélectionner l&apos;arrière-plan</translation>
     </message>
     <message>
         <source>IDS_OPEN_TILE</source>
-        <translation>Sélectionner les tuiles</translation>
+        <translation>Sélectionner &amp;les tuiles</translation>
     </message>
     <message>
         <source>IDS_SAVEAS</source>
-        <translation>Enregistrer sous...</translation>
+        <translation>&amp;Enregistrer sous...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>IDS_MENU_ACTUALSIZE</source>
-        <translation>Taille réelle</translation>
+        <translation>&amp;Taille réelle</translation>
     </message>
     <message>
         <source>Ctrl+0</source>
@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>IDS_MENU_FITIN</source>
-        <translation>Ajuster à la fenêtre</translation>
+        <translation>&amp;Ajuster à la fenêtre</translation>
     </message>
     <message>
         <source>Ctrl+9</source>
@@ -49,11 +49,11 @@
     </message>
     <message>
         <source>IDS_MENU_ZOOMIN</source>
-        <translation>Zoom avant</translation>
+        <translation>&amp;Zoom avant</translation>
     </message>
     <message>
         <source>IDS_MENU_ZOOMOUT</source>
-        <translation>Zoom arrière</translation>
+        <translation>Z&amp;oom arrière</translation>
     </message>
     <message>
         <source>IDS_HELP</source>
@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>IDS_MENU_ONLINE_HELP</source>
-        <translation>Aide en ligne</translation>
+        <translation>&amp;Aide en ligne</translation>
     </message>
     <message>
         <source>Ctrl+H</source>
@@ -69,15 +69,15 @@
     </message>
     <message>
         <source>IDS_MENU_FAQ</source>
-        <translation>FAQ du produit</translation>
+        <translation>&amp;FAQ du produit</translation>
     </message>
     <message>
         <source>IDS_MENU_CCS</source>
-        <translation>Contacter le service client</translation>
+        <translation>&amp;Contacter le service client</translation>
     </message>
     <message>
         <source>IDS_ABOUT</source>
-        <translation>À propos</translation>
+        <translation>&amp;À propos</translation>
     </message>
     <message>
         <source>IDS_SAVE_PROMPT</source>
@@ -85,15 +85,15 @@
     </message>
     <message>
         <source>IDS_SAVE</source>
-        <translation>Enregistrer</translation>
+        <translation>&amp;Enregistrer</translation>
     </message>
     <message>
         <source>IDS_CANCEL</source>
-        <translation>Annuler</translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>IDS_DONT_SAVE</source>
-        <translation>Ne pas enregistrer</translation>
+        <translation>&amp;Ne pas enregistrer</translation>
     </message>
     <message>
         <source>IDS_MONTAGE_FAILED</source>
@@ -103,16 +103,28 @@
         <source>IDS_OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>IDS_FILE_MNEMONIC</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>IDS_VIEW_MNEMONIC</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>IDS_HELP_MNEMONIC</source>
+        <translation>I</translation>
+    </message>
 </context>
 <context>
     <name>IQBackgroundFrame</name>
     <message>
         <source>IDS_SELECT_BACKGROUND</source>
-        <translation>Sélectionner l&apos;arrière-plan</translation>
+        <translation>&amp;Sélectionner l&apos;arrière-plan</translation>
     </message>
     <message>
         <source>IDS_NEXT</source>
-        <translation>Suivant</translation>
+        <translation>S&amp;uivant</translation>
     </message>
     <message>
         <source>IDS_1_STEP</source>
@@ -130,6 +142,14 @@
         <source>IDS_PIX</source>
         <translation>pixels</translation>
     </message>
+    <message>
+        <source>IDS_ACC_BACKGROUND_VIEW</source>
+        <translation>Image d&apos;arrière-plan</translation>
+    </message>
+    <message>
+        <source>IDS_ACC_ZOOM</source>
+        <translation>Zoom</translation>
+    </message>
 </context>
 <context>
     <name>IQTilesFrame</name>
@@ -143,23 +163,23 @@
     </message>
     <message>
         <source>IDS_BACK</source>
-        <translation>Précédent</translation>
+        <translation>&amp;Précédent</translation>
     </message>
     <message>
         <source>IDS_SELECT_TILES</source>
-        <translation>Sélectionner les tuiles</translation>
+        <translation>&amp;Sélectionner les tuiles</translation>
     </message>
     <message>
         <source>IDS_REMOVE_TILE</source>
-        <translation>Supprimer la sélection</translation>
+        <translation>Supprimer &amp;la sélection</translation>
     </message>
     <message>
         <source>IDS_NEXT</source>
-        <translation>Suivant</translation>
+        <translation>Sui&amp;vant</translation>
     </message>
     <message>
         <source>IDS_ADD_FOLDER</source>
-        <translation>Ajouter un dossier</translation>
+        <translation>Ajouter &amp;un dossier</translation>
     </message>
     <message>
         <source>IDS_ADD_FOLDER_TIP</source>
@@ -180,6 +200,10 @@
         <source>IDS_OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>IDS_ACC_TILE_LIST</source>
+        <translation>Images des tuiles</translation>
+    </message>
 </context>
 <context>
     <name>IQMontageFrame</name>
@@ -189,7 +213,7 @@
     </message>
     <message>
         <source>IDS_FRAME</source>
-        <translation>Cadres :</translation>
+        <translation>&amp;Cadres :</translation>
     </message>
     <message>
         <source>IDS_FRAME_NONE</source>
@@ -237,23 +261,23 @@
     </message>
     <message>
         <source>IDS_TILE</source>
-        <translation>Grille</translation>
+        <translation>&amp;Grille</translation>
     </message>
     <message>
         <source>IDS_INTERLACE</source>
-        <translation>Décalé</translation>
+        <translation>&amp;Décalé</translation>
     </message>
     <message>
         <source>IDS_COLUMN</source>
-        <translation>Nombre de colonnes :</translation>
+        <translation>&amp;Nombre de colonnes :</translation>
     </message>
     <message>
         <source>IDS_TILE_SIZE</source>
-        <translation>Taille des tuiles :</translation>
+        <translation>&amp;Taille des tuiles :</translation>
     </message>
     <message>
         <source>IDS_MACTH_COLOR</source>
-        <translation>Harmoniser les couleurs</translation>
+        <translation>&amp;Harmoniser les couleurs</translation>
     </message>
     <message>
         <source>IDS_MONATGE_TIPS</source>
@@ -261,19 +285,19 @@
     </message>
     <message>
         <source>IDS_CREATE</source>
-        <translation>Générer</translation>
+        <translation>G&amp;énérer</translation>
     </message>
     <message>
         <source>IDS_BACK</source>
-        <translation>Précédent</translation>
+        <translation>P&amp;récédent</translation>
     </message>
     <message>
         <source>IDS_SAVEAS</source>
-        <translation>Enregistrer sous</translation>
+        <translation>Enregistrer s&amp;ous</translation>
     </message>
     <message>
         <source>IDS_STARTOVER</source>
-        <translation>Nouvelle mosaïque</translation>
+        <translation>Nouvelle &amp;mosaïque</translation>
     </message>
     <message>
         <source>IDS_PIX</source>
@@ -289,15 +313,15 @@
     </message>
     <message>
         <source>IDS_SAVE</source>
-        <translation>Enregistrer</translation>
+        <translation>&amp;Enregistrer</translation>
     </message>
     <message>
         <source>IDS_CANCEL</source>
-        <translation>Annuler</translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>IDS_DONT_SAVE</source>
-        <translation>Ne pas enregistrer</translation>
+        <translation>&amp;Ne pas enregistrer</translation>
     </message>
     <message>
         <source>IDS_MONTAGE_FAILED</source>
@@ -309,7 +333,7 @@
     </message>
     <message>
         <source>IDS_TINT_STRENGTH</source>
-        <translation>Intensité de teinte :</translation>
+        <translation>Int&amp;ensité de teinte :</translation>
     </message>
     <message>
         <source>IDS_TILE_CHOICE</source>
@@ -317,19 +341,19 @@
     </message>
     <message>
         <source>IDS_RANDOM</source>
-        <translation>Aléatoire</translation>
+        <translation>A&amp;léatoire</translation>
     </message>
     <message>
         <source>IDS_BY_COLOR</source>
-        <translation>Par couleur</translation>
+        <translation>&amp;Par couleur</translation>
     </message>
     <message>
         <source>IDS_REPEAT_DISTANCE</source>
-        <translation>Distance de répétition :</translation>
+        <translation>Di&amp;stance de répétition :</translation>
     </message>
     <message>
         <source>IDS_MAX_USES</source>
-        <translation>Utilisations max. par tuile :</translation>
+        <translation>&amp;Utilisations max. par tuile :</translation>
     </message>
     <message>
         <source>IDS_NO_LIMIT</source>
@@ -382,6 +406,22 @@
     <message>
         <source>IDS_INCH</source>
         <translation>po</translation>
+    </message>
+    <message>
+        <source>IDS_ACC_RESOLUTION</source>
+        <translation>Résolution d&apos;impression</translation>
+    </message>
+    <message>
+        <source>IDS_ACC_ZOOM</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>IDS_ACC_MOSAIC_VIEW</source>
+        <translation>Mosaïque</translation>
+    </message>
+    <message>
+        <source>IDS_ACC_BACKGROUND_THUMBNAIL</source>
+        <translation>Image d&apos;arrière-plan</translation>
     </message>
 </context>
 <context>
@@ -479,6 +519,14 @@
     <message>
         <source>IDS_PERCENT</source>
         <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>IDS_PLEASE_WAIT</source>
+        <translation>Veuillez patienter</translation>
+    </message>
+    <message>
+        <source>IDS_PROGRESS</source>
+        <translation>Progression</translation>
     </message>
 </context>
 </TS>

@@ -9,15 +9,15 @@
     </message>
     <message>
         <source>IDS_SELECT_BACKGROUND</source>
-        <translation>Επιλογή φόντου</translation>
+        <translation>&amp;Επιλογή φόντου</translation>
     </message>
     <message>
         <source>IDS_OPEN_TILE</source>
-        <translation>Επιλογή πλακιδίων</translation>
+        <translation>Επιλογή &amp;πλακιδίων</translation>
     </message>
     <message>
         <source>IDS_SAVEAS</source>
-        <translation>Αποθήκευση ως...</translation>
+        <translation>&amp;Αποθήκευση ως...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>IDS_MENU_ACTUALSIZE</source>
-        <translation>Πραγματικό μέγεθος</translation>
+        <translation>&amp;Πραγματικό μέγεθος</translation>
     </message>
     <message>
         <source>Ctrl+0</source>
@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>IDS_MENU_FITIN</source>
-        <translation>Προσαρμογή στο παράθυρο</translation>
+        <translation>Προσαρμογή &amp;στο παράθυρο</translation>
     </message>
     <message>
         <source>Ctrl+9</source>
@@ -49,11 +49,11 @@
     </message>
     <message>
         <source>IDS_MENU_ZOOMIN</source>
-        <translation>Μεγέθυνση</translation>
+        <translation>&amp;Μεγέθυνση</translation>
     </message>
     <message>
         <source>IDS_MENU_ZOOMOUT</source>
-        <translation>Σμίκρυνση</translation>
+        <translation>Σμ&amp;ίκρυνση</translation>
     </message>
     <message>
         <source>IDS_HELP</source>
@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>IDS_MENU_ONLINE_HELP</source>
-        <translation>Ηλεκτρονική βοήθεια</translation>
+        <translation>&amp;Ηλεκτρονική βοήθεια</translation>
     </message>
     <message>
         <source>Ctrl+H</source>
@@ -69,15 +69,15 @@
     </message>
     <message>
         <source>IDS_MENU_FAQ</source>
-        <translation>Συχνές ερωτήσεις για το προϊόν</translation>
+        <translation>&amp;Συχνές ερωτήσεις για το προϊόν</translation>
     </message>
     <message>
         <source>IDS_MENU_CCS</source>
-        <translation>Επικοινωνία με την εξυπηρέτηση πελατών</translation>
+        <translation>&amp;Επικοινωνία με την εξυπηρέτηση πελατών</translation>
     </message>
     <message>
         <source>IDS_ABOUT</source>
-        <translation>Πληροφορίες</translation>
+        <translation>&amp;Πληροφορίες</translation>
     </message>
     <message>
         <source>IDS_SAVE_PROMPT</source>
@@ -85,15 +85,15 @@
     </message>
     <message>
         <source>IDS_SAVE</source>
-        <translation>Αποθήκευση</translation>
+        <translation>&amp;Αποθήκευση</translation>
     </message>
     <message>
         <source>IDS_CANCEL</source>
-        <translation>Άκυρο</translation>
+        <translation>&amp;Άκυρο</translation>
     </message>
     <message>
         <source>IDS_DONT_SAVE</source>
-        <translation>Χωρίς αποθήκευση</translation>
+        <translation>&amp;Χωρίς αποθήκευση</translation>
     </message>
     <message>
         <source>IDS_MONTAGE_FAILED</source>
@@ -103,16 +103,28 @@
         <source>IDS_OK</source>
         <translation>Εντάξει</translation>
     </message>
+    <message>
+        <source>IDS_FILE_MNEMONIC</source>
+        <translation>Α</translation>
+    </message>
+    <message>
+        <source>IDS_VIEW_MNEMONIC</source>
+        <translation>Π</translation>
+    </message>
+    <message>
+        <source>IDS_HELP_MNEMONIC</source>
+        <translation>Β</translation>
+    </message>
 </context>
 <context>
     <name>IQBackgroundFrame</name>
     <message>
         <source>IDS_SELECT_BACKGROUND</source>
-        <translation>Επιλογή φόντου</translation>
+        <translation>&amp;Επιλογή φόντου</translation>
     </message>
     <message>
         <source>IDS_NEXT</source>
-        <translation>Επόμενο</translation>
+        <translation>Επ&amp;όμενο</translation>
     </message>
     <message>
         <source>IDS_1_STEP</source>
@@ -130,6 +142,14 @@
         <source>IDS_PIX</source>
         <translation>εικονοστοιχεία</translation>
     </message>
+    <message>
+        <source>IDS_ACC_BACKGROUND_VIEW</source>
+        <translation>Εικόνα φόντου</translation>
+    </message>
+    <message>
+        <source>IDS_ACC_ZOOM</source>
+        <translation>Ζουμ</translation>
+    </message>
 </context>
 <context>
     <name>IQTilesFrame</name>
@@ -143,23 +163,23 @@
     </message>
     <message>
         <source>IDS_BACK</source>
-        <translation>Πίσω</translation>
+        <translation>Π&amp;ίσω</translation>
     </message>
     <message>
         <source>IDS_SELECT_TILES</source>
-        <translation>Επιλογή πλακιδίων</translation>
+        <translation>&amp;Επιλογή πλακιδίων</translation>
     </message>
     <message>
         <source>IDS_REMOVE_TILE</source>
-        <translation>Αφαίρεση επιλεγμένων</translation>
+        <translation>Αφαί&amp;ρεση επιλεγμένων</translation>
     </message>
     <message>
         <source>IDS_NEXT</source>
-        <translation>Επόμενο</translation>
+        <translation>Επ&amp;όμενο</translation>
     </message>
     <message>
         <source>IDS_ADD_FOLDER</source>
-        <translation>Προσθήκη φακέλου</translation>
+        <translation>Προσθήκη &amp;φακέλου</translation>
     </message>
     <message>
         <source>IDS_ADD_FOLDER_TIP</source>
@@ -180,6 +200,10 @@
         <source>IDS_OK</source>
         <translation>Εντάξει</translation>
     </message>
+    <message>
+        <source>IDS_ACC_TILE_LIST</source>
+        <translation>Εικόνες πλακιδίων</translation>
+    </message>
 </context>
 <context>
     <name>IQMontageFrame</name>
@@ -189,7 +213,7 @@
     </message>
     <message>
         <source>IDS_FRAME</source>
-        <translation>Πλαίσια:</translation>
+        <translation>Π&amp;λαίσια:</translation>
     </message>
     <message>
         <source>IDS_FRAME_NONE</source>
@@ -237,23 +261,23 @@
     </message>
     <message>
         <source>IDS_TILE</source>
-        <translation>Πλέγμα</translation>
+        <translation>Πλ&amp;έγμα</translation>
     </message>
     <message>
         <source>IDS_INTERLACE</source>
-        <translation>Εναλλάξ</translation>
+        <translation>&amp;Εναλλάξ</translation>
     </message>
     <message>
         <source>IDS_COLUMN</source>
-        <translation>Αριθμός στηλών:</translation>
+        <translation>Αριθμός &amp;στηλών:</translation>
     </message>
     <message>
         <source>IDS_TILE_SIZE</source>
-        <translation>Μέγεθος πλακιδίου:</translation>
+        <translation>&amp;Μέγεθος πλακιδίου:</translation>
     </message>
     <message>
         <source>IDS_MACTH_COLOR</source>
-        <translation>Ταίριασμα χρώματος</translation>
+        <translation>&amp;Ταίριασμα χρώματος</translation>
     </message>
     <message>
         <source>IDS_MONATGE_TIPS</source>
@@ -261,19 +285,19 @@
     </message>
     <message>
         <source>IDS_CREATE</source>
-        <translation>Δημιουργία</translation>
+        <translation>&amp;Δημιουργία</translation>
     </message>
     <message>
         <source>IDS_BACK</source>
-        <translation>Πίσω</translation>
+        <translation>Π&amp;ίσω</translation>
     </message>
     <message>
         <source>IDS_SAVEAS</source>
-        <translation>Αποθήκευση ως</translation>
+        <translation>Αποθήκευση &amp;ως</translation>
     </message>
     <message>
         <source>IDS_STARTOVER</source>
-        <translation>Νέο μωσαϊκό</translation>
+        <translation>Νέ&amp;ο μωσαϊκό</translation>
     </message>
     <message>
         <source>IDS_PIX</source>
@@ -289,15 +313,15 @@
     </message>
     <message>
         <source>IDS_SAVE</source>
-        <translation>Αποθήκευση</translation>
+        <translation>&amp;Αποθήκευση</translation>
     </message>
     <message>
         <source>IDS_CANCEL</source>
-        <translation>Άκυρο</translation>
+        <translation>&amp;Άκυρο</translation>
     </message>
     <message>
         <source>IDS_DONT_SAVE</source>
-        <translation>Χωρίς αποθήκευση</translation>
+        <translation>&amp;Χωρίς αποθήκευση</translation>
     </message>
     <message>
         <source>IDS_MONTAGE_FAILED</source>
@@ -309,7 +333,7 @@
     </message>
     <message>
         <source>IDS_TINT_STRENGTH</source>
-        <translation>Ένταση απόχρωσης:</translation>
+        <translation>Έ&amp;νταση απόχρωσης:</translation>
     </message>
     <message>
         <source>IDS_TILE_CHOICE</source>
@@ -317,19 +341,19 @@
     </message>
     <message>
         <source>IDS_RANDOM</source>
-        <translation>Τυχαία</translation>
+        <translation>Τ&amp;υχαία</translation>
     </message>
     <message>
         <source>IDS_BY_COLOR</source>
-        <translation>Κατά χρώμα</translation>
+        <translation>&amp;Κατά χρώμα</translation>
     </message>
     <message>
         <source>IDS_REPEAT_DISTANCE</source>
-        <translation>Απόσταση επανάληψης:</translation>
+        <translation>Απ&amp;όσταση επανάληψης:</translation>
     </message>
     <message>
         <source>IDS_MAX_USES</source>
-        <translation>Μέγ. χρήσεις ανά πλακίδιο:</translation>
+        <translation>Μέγ. &amp;χρήσεις ανά πλακίδιο:</translation>
     </message>
     <message>
         <source>IDS_NO_LIMIT</source>
@@ -382,6 +406,22 @@
     <message>
         <source>IDS_INCH</source>
         <translation>ίντσ.</translation>
+    </message>
+    <message>
+        <source>IDS_ACC_RESOLUTION</source>
+        <translation>Ανάλυση εκτύπωσης</translation>
+    </message>
+    <message>
+        <source>IDS_ACC_ZOOM</source>
+        <translation>Ζουμ</translation>
+    </message>
+    <message>
+        <source>IDS_ACC_MOSAIC_VIEW</source>
+        <translation>Μωσαϊκό</translation>
+    </message>
+    <message>
+        <source>IDS_ACC_BACKGROUND_THUMBNAIL</source>
+        <translation>Εικόνα φόντου</translation>
     </message>
 </context>
 <context>
@@ -479,6 +519,14 @@
     <message>
         <source>IDS_PERCENT</source>
         <translation>%1%</translation>
+    </message>
+    <message>
+        <source>IDS_PLEASE_WAIT</source>
+        <translation>Περιμένετε</translation>
+    </message>
+    <message>
+        <source>IDS_PROGRESS</source>
+        <translation>Πρόοδος</translation>
     </message>
 </context>
 </TS>

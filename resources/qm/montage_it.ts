@@ -9,15 +9,15 @@
     </message>
     <message>
         <source>IDS_SELECT_BACKGROUND</source>
-        <translation>Seleziona sfondo</translation>
+        <translation>&amp;Seleziona sfondo</translation>
     </message>
     <message>
         <source>IDS_OPEN_TILE</source>
-        <translation>Seleziona tessere</translation>
+        <translation>Seleziona &amp;tessere</translation>
     </message>
     <message>
         <source>IDS_SAVEAS</source>
-        <translation>Salva con nome...</translation>
+        <translation>Salva &amp;con nome...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>IDS_MENU_ACTUALSIZE</source>
-        <translation>Dimensioni reali</translation>
+        <translation>&amp;Dimensioni reali</translation>
     </message>
     <message>
         <source>Ctrl+0</source>
@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>IDS_MENU_FITIN</source>
-        <translation>Adatta alla finestra</translation>
+        <translation>&amp;Adatta alla finestra</translation>
     </message>
     <message>
         <source>Ctrl+9</source>
@@ -49,11 +49,11 @@
     </message>
     <message>
         <source>IDS_MENU_ZOOMIN</source>
-        <translation>Ingrandisci</translation>
+        <translation>&amp;Ingrandisci</translation>
     </message>
     <message>
         <source>IDS_MENU_ZOOMOUT</source>
-        <translation>Riduci</translation>
+        <translation>&amp;Riduci</translation>
     </message>
     <message>
         <source>IDS_HELP</source>
@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>IDS_MENU_ONLINE_HELP</source>
-        <translation>Guida online</translation>
+        <translation>&amp;Guida online</translation>
     </message>
     <message>
         <source>Ctrl+H</source>
@@ -69,15 +69,15 @@
     </message>
     <message>
         <source>IDS_MENU_FAQ</source>
-        <translation>Domande frequenti sul prodotto</translation>
+        <translation>&amp;Domande frequenti sul prodotto</translation>
     </message>
     <message>
         <source>IDS_MENU_CCS</source>
-        <translation>Contatta l&apos;assistenza clienti</translation>
+        <translation>&amp;Contatta l&apos;assistenza clienti</translation>
     </message>
     <message>
         <source>IDS_ABOUT</source>
-        <translation>Informazioni</translation>
+        <translation>&amp;Informazioni</translation>
     </message>
     <message>
         <source>IDS_SAVE_PROMPT</source>
@@ -85,15 +85,15 @@
     </message>
     <message>
         <source>IDS_SAVE</source>
-        <translation>Salva</translation>
+        <translation>&amp;Salva</translation>
     </message>
     <message>
         <source>IDS_CANCEL</source>
-        <translation>Annulla</translation>
+        <translation>&amp;Annulla</translation>
     </message>
     <message>
         <source>IDS_DONT_SAVE</source>
-        <translation>Non salvare</translation>
+        <translation>&amp;Non salvare</translation>
     </message>
     <message>
         <source>IDS_MONTAGE_FAILED</source>
@@ -103,16 +103,28 @@
         <source>IDS_OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>IDS_FILE_MNEMONIC</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>IDS_VIEW_MNEMONIC</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>IDS_HELP_MNEMONIC</source>
+        <translation>A</translation>
+    </message>
 </context>
 <context>
     <name>IQBackgroundFrame</name>
     <message>
         <source>IDS_SELECT_BACKGROUND</source>
-        <translation>Seleziona sfondo</translation>
+        <translation>&amp;Seleziona sfondo</translation>
     </message>
     <message>
         <source>IDS_NEXT</source>
-        <translation>Avanti</translation>
+        <translation>Ava&amp;nti</translation>
     </message>
     <message>
         <source>IDS_1_STEP</source>
@@ -130,6 +142,14 @@
         <source>IDS_PIX</source>
         <translation>pixel</translation>
     </message>
+    <message>
+        <source>IDS_ACC_BACKGROUND_VIEW</source>
+        <translation>Immagine di sfondo</translation>
+    </message>
+    <message>
+        <source>IDS_ACC_ZOOM</source>
+        <translation>Zoom</translation>
+    </message>
 </context>
 <context>
     <name>IQTilesFrame</name>
@@ -143,23 +163,23 @@
     </message>
     <message>
         <source>IDS_BACK</source>
-        <translation>Indietro</translation>
+        <translation>&amp;Indietro</translation>
     </message>
     <message>
         <source>IDS_SELECT_TILES</source>
-        <translation>Seleziona tessere</translation>
+        <translation>&amp;Seleziona tessere</translation>
     </message>
     <message>
         <source>IDS_REMOVE_TILE</source>
-        <translation>Rimuovi selezionate</translation>
+        <translation>&amp;Rimuovi selezionate</translation>
     </message>
     <message>
         <source>IDS_NEXT</source>
-        <translation>Avanti</translation>
+        <translation>Ava&amp;nti</translation>
     </message>
     <message>
         <source>IDS_ADD_FOLDER</source>
-        <translation>Aggiungi cartella</translation>
+        <translation>Aggiungi &amp;cartella</translation>
     </message>
     <message>
         <source>IDS_ADD_FOLDER_TIP</source>
@@ -180,6 +200,10 @@
         <source>IDS_OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>IDS_ACC_TILE_LIST</source>
+        <translation>Immagini delle tessere</translation>
+    </message>
 </context>
 <context>
     <name>IQMontageFrame</name>
@@ -189,7 +213,7 @@
     </message>
     <message>
         <source>IDS_FRAME</source>
-        <translation>Cornici:</translation>
+        <translation>&amp;Cornici:</translation>
     </message>
     <message>
         <source>IDS_FRAME_NONE</source>
@@ -237,23 +261,23 @@
     </message>
     <message>
         <source>IDS_TILE</source>
-        <translation>Griglia</translation>
+        <translation>&amp;Griglia</translation>
     </message>
     <message>
         <source>IDS_INTERLACE</source>
-        <translation>Sfalsato</translation>
+        <translation>&amp;Sfalsato</translation>
     </message>
     <message>
         <source>IDS_COLUMN</source>
-        <translation>Numero di colonne:</translation>
+        <translation>&amp;Numero di colonne:</translation>
     </message>
     <message>
         <source>IDS_TILE_SIZE</source>
-        <translation>Dimensione tessere:</translation>
+        <translation>&amp;Dimensione tessere:</translation>
     </message>
     <message>
         <source>IDS_MACTH_COLOR</source>
-        <translation>Adatta colore</translation>
+        <translation>Ada&amp;tta colore</translation>
     </message>
     <message>
         <source>IDS_MONATGE_TIPS</source>
@@ -261,19 +285,19 @@
     </message>
     <message>
         <source>IDS_CREATE</source>
-        <translation>Genera</translation>
+        <translation>G&amp;enera</translation>
     </message>
     <message>
         <source>IDS_BACK</source>
-        <translation>Indietro</translation>
+        <translation>Indietr&amp;o</translation>
     </message>
     <message>
         <source>IDS_SAVEAS</source>
-        <translation>Salva con nome</translation>
+        <translation>Sa&amp;lva con nome</translation>
     </message>
     <message>
         <source>IDS_STARTOVER</source>
-        <translation>Nuovo mosaico</translation>
+        <translation>Nuovo &amp;mosaico</translation>
     </message>
     <message>
         <source>IDS_PIX</source>
@@ -289,15 +313,15 @@
     </message>
     <message>
         <source>IDS_SAVE</source>
-        <translation>Salva</translation>
+        <translation>&amp;Salva</translation>
     </message>
     <message>
         <source>IDS_CANCEL</source>
-        <translation>Annulla</translation>
+        <translation>&amp;Annulla</translation>
     </message>
     <message>
         <source>IDS_DONT_SAVE</source>
-        <translation>Non salvare</translation>
+        <translation>&amp;Non salvare</translation>
     </message>
     <message>
         <source>IDS_MONTAGE_FAILED</source>
@@ -309,7 +333,7 @@
     </message>
     <message>
         <source>IDS_TINT_STRENGTH</source>
-        <translation>Intensità tinta:</translation>
+        <translation>&amp;Intensità tinta:</translation>
     </message>
     <message>
         <source>IDS_TILE_CHOICE</source>
@@ -317,19 +341,19 @@
     </message>
     <message>
         <source>IDS_RANDOM</source>
-        <translation>Casuale</translation>
+        <translation>Cas&amp;uale</translation>
     </message>
     <message>
         <source>IDS_BY_COLOR</source>
-        <translation>Per colore</translation>
+        <translation>&amp;Per colore</translation>
     </message>
     <message>
         <source>IDS_REPEAT_DISTANCE</source>
-        <translation>Distanza ripetizioni:</translation>
+        <translation>Distanza &amp;ripetizioni:</translation>
     </message>
     <message>
         <source>IDS_MAX_USES</source>
-        <translation>Usi max. per tessera:</translation>
+        <translation>Usi ma&amp;x. per tessera:</translation>
     </message>
     <message>
         <source>IDS_NO_LIMIT</source>
@@ -382,6 +406,22 @@
     <message>
         <source>IDS_INCH</source>
         <translation>poll.</translation>
+    </message>
+    <message>
+        <source>IDS_ACC_RESOLUTION</source>
+        <translation>Risoluzione di stampa</translation>
+    </message>
+    <message>
+        <source>IDS_ACC_ZOOM</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>IDS_ACC_MOSAIC_VIEW</source>
+        <translation>Mosaico</translation>
+    </message>
+    <message>
+        <source>IDS_ACC_BACKGROUND_THUMBNAIL</source>
+        <translation>Immagine di sfondo</translation>
     </message>
 </context>
 <context>
@@ -479,6 +519,14 @@
     <message>
         <source>IDS_PERCENT</source>
         <translation>%1%</translation>
+    </message>
+    <message>
+        <source>IDS_PLEASE_WAIT</source>
+        <translation>Attendere</translation>
+    </message>
+    <message>
+        <source>IDS_PROGRESS</source>
+        <translation>Avanzamento</translation>
     </message>
 </context>
 </TS>

@@ -9,15 +9,15 @@
     </message>
     <message>
         <source>IDS_SELECT_BACKGROUND</source>
-        <translation>背景を選択</translation>
+        <translation>背景を選択(&amp;S)</translation>
     </message>
     <message>
         <source>IDS_OPEN_TILE</source>
-        <translation>タイルを選択</translation>
+        <translation>タイルを選択(&amp;T)</translation>
     </message>
     <message>
         <source>IDS_SAVEAS</source>
-        <translation>名前を付けて保存...</translation>
+        <translation>名前を付けて保存(&amp;A)...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>IDS_MENU_ACTUALSIZE</source>
-        <translation>実際のサイズ</translation>
+        <translation>実際のサイズ(&amp;A)</translation>
     </message>
     <message>
         <source>Ctrl+0</source>
@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>IDS_MENU_FITIN</source>
-        <translation>ウィンドウに合わせる</translation>
+        <translation>ウィンドウに合わせる(&amp;F)</translation>
     </message>
     <message>
         <source>Ctrl+9</source>
@@ -49,11 +49,11 @@
     </message>
     <message>
         <source>IDS_MENU_ZOOMIN</source>
-        <translation>拡大</translation>
+        <translation>拡大(&amp;Z)</translation>
     </message>
     <message>
         <source>IDS_MENU_ZOOMOUT</source>
-        <translation>縮小</translation>
+        <translation>縮小(&amp;O)</translation>
     </message>
     <message>
         <source>IDS_HELP</source>
@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>IDS_MENU_ONLINE_HELP</source>
-        <translation>オンラインヘルプ</translation>
+        <translation>オンラインヘルプ(&amp;O)</translation>
     </message>
     <message>
         <source>Ctrl+H</source>
@@ -69,15 +69,15 @@
     </message>
     <message>
         <source>IDS_MENU_FAQ</source>
-        <translation>製品に関するよくある質問</translation>
+        <translation>製品に関するよくある質問(&amp;P)</translation>
     </message>
     <message>
         <source>IDS_MENU_CCS</source>
-        <translation>カスタマーサービスに問い合わせる</translation>
+        <translation>カスタマーサービスに問い合わせる(&amp;C)</translation>
     </message>
     <message>
         <source>IDS_ABOUT</source>
-        <translation>バージョン情報</translation>
+        <translation>バージョン情報(&amp;A)</translation>
     </message>
     <message>
         <source>IDS_SAVE_PROMPT</source>
@@ -85,15 +85,15 @@
     </message>
     <message>
         <source>IDS_SAVE</source>
-        <translation>保存</translation>
+        <translation>保存(&amp;S)</translation>
     </message>
     <message>
         <source>IDS_CANCEL</source>
-        <translation>キャンセル</translation>
+        <translation>キャンセル(&amp;C)</translation>
     </message>
     <message>
         <source>IDS_DONT_SAVE</source>
-        <translation>保存しない</translation>
+        <translation>保存しない(&amp;D)</translation>
     </message>
     <message>
         <source>IDS_MONTAGE_FAILED</source>
@@ -103,16 +103,28 @@
         <source>IDS_OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>IDS_FILE_MNEMONIC</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>IDS_VIEW_MNEMONIC</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>IDS_HELP_MNEMONIC</source>
+        <translation>H</translation>
+    </message>
 </context>
 <context>
     <name>IQBackgroundFrame</name>
     <message>
         <source>IDS_SELECT_BACKGROUND</source>
-        <translation>背景を選択</translation>
+        <translation>背景を選択(&amp;S)</translation>
     </message>
     <message>
         <source>IDS_NEXT</source>
-        <translation>次へ</translation>
+        <translation>次へ(&amp;N)</translation>
     </message>
     <message>
         <source>IDS_1_STEP</source>
@@ -130,6 +142,14 @@
         <source>IDS_PIX</source>
         <translation>ピクセル</translation>
     </message>
+    <message>
+        <source>IDS_ACC_BACKGROUND_VIEW</source>
+        <translation>背景画像</translation>
+    </message>
+    <message>
+        <source>IDS_ACC_ZOOM</source>
+        <translation>ズーム</translation>
+    </message>
 </context>
 <context>
     <name>IQTilesFrame</name>
@@ -143,23 +163,23 @@
     </message>
     <message>
         <source>IDS_BACK</source>
-        <translation>戻る</translation>
+        <translation>戻る(&amp;B)</translation>
     </message>
     <message>
         <source>IDS_SELECT_TILES</source>
-        <translation>タイルを選択</translation>
+        <translation>タイルを選択(&amp;S)</translation>
     </message>
     <message>
         <source>IDS_REMOVE_TILE</source>
-        <translation>選択項目を削除</translation>
+        <translation>選択項目を削除(&amp;R)</translation>
     </message>
     <message>
         <source>IDS_NEXT</source>
-        <translation>次へ</translation>
+        <translation>次へ(&amp;N)</translation>
     </message>
     <message>
         <source>IDS_ADD_FOLDER</source>
-        <translation>フォルダーを追加</translation>
+        <translation>フォルダーを追加(&amp;A)</translation>
     </message>
     <message>
         <source>IDS_ADD_FOLDER_TIP</source>
@@ -179,6 +199,10 @@
         <source>IDS_OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>IDS_ACC_TILE_LIST</source>
+        <translation>タイル画像</translation>
+    </message>
 </context>
 <context>
     <name>IQMontageFrame</name>
@@ -188,7 +212,7 @@
     </message>
     <message>
         <source>IDS_FRAME</source>
-        <translation>フレーム:</translation>
+        <translation>フレーム(&amp;A):</translation>
     </message>
     <message>
         <source>IDS_FRAME_NONE</source>
@@ -236,23 +260,23 @@
     </message>
     <message>
         <source>IDS_TILE</source>
-        <translation>グリッド</translation>
+        <translation>グリッド(&amp;T)</translation>
     </message>
     <message>
         <source>IDS_INTERLACE</source>
-        <translation>互い違い</translation>
+        <translation>互い違い(&amp;I)</translation>
     </message>
     <message>
         <source>IDS_COLUMN</source>
-        <translation>列数:</translation>
+        <translation>列数(&amp;C):</translation>
     </message>
     <message>
         <source>IDS_TILE_SIZE</source>
-        <translation>タイルサイズ:</translation>
+        <translation>タイルサイズ(&amp;Z):</translation>
     </message>
     <message>
         <source>IDS_MACTH_COLOR</source>
-        <translation>色を合わせる</translation>
+        <translation>色を合わせる(&amp;M)</translation>
     </message>
     <message>
         <source>IDS_MONATGE_TIPS</source>
@@ -260,19 +284,19 @@
     </message>
     <message>
         <source>IDS_CREATE</source>
-        <translation>生成</translation>
+        <translation>生成(&amp;G)</translation>
     </message>
     <message>
         <source>IDS_BACK</source>
-        <translation>戻る</translation>
+        <translation>戻る(&amp;B)</translation>
     </message>
     <message>
         <source>IDS_SAVEAS</source>
-        <translation>名前を付けて保存</translation>
+        <translation>別名で保存(&amp;S)</translation>
     </message>
     <message>
         <source>IDS_STARTOVER</source>
-        <translation>新しいモザイク</translation>
+        <translation>新しいモザイク(&amp;N)</translation>
     </message>
     <message>
         <source>IDS_PIX</source>
@@ -288,15 +312,15 @@
     </message>
     <message>
         <source>IDS_SAVE</source>
-        <translation>保存</translation>
+        <translation>保存(&amp;S)</translation>
     </message>
     <message>
         <source>IDS_CANCEL</source>
-        <translation>キャンセル</translation>
+        <translation>キャンセル(&amp;C)</translation>
     </message>
     <message>
         <source>IDS_DONT_SAVE</source>
-        <translation>保存しない</translation>
+        <translation>保存しない(&amp;D)</translation>
     </message>
     <message>
         <source>IDS_MONTAGE_FAILED</source>
@@ -308,7 +332,7 @@
     </message>
     <message>
         <source>IDS_TINT_STRENGTH</source>
-        <translation>色合いの強さ:</translation>
+        <translation>色合いの強さ(&amp;E):</translation>
     </message>
     <message>
         <source>IDS_TILE_CHOICE</source>
@@ -316,19 +340,19 @@
     </message>
     <message>
         <source>IDS_RANDOM</source>
-        <translation>ランダム</translation>
+        <translation>ランダム(&amp;R)</translation>
     </message>
     <message>
         <source>IDS_BY_COLOR</source>
-        <translation>色で選ぶ</translation>
+        <translation>色で選ぶ(&amp;Y)</translation>
     </message>
     <message>
         <source>IDS_REPEAT_DISTANCE</source>
-        <translation>繰り返し間隔:</translation>
+        <translation>繰り返し間隔(&amp;D):</translation>
     </message>
     <message>
         <source>IDS_MAX_USES</source>
-        <translation>タイルごとの最大使用数:</translation>
+        <translation>タイルごとの最大使用数(&amp;U):</translation>
     </message>
     <message>
         <source>IDS_NO_LIMIT</source>
@@ -381,6 +405,22 @@
     <message>
         <source>IDS_INCH</source>
         <translation>インチ</translation>
+    </message>
+    <message>
+        <source>IDS_ACC_RESOLUTION</source>
+        <translation>印刷解像度</translation>
+    </message>
+    <message>
+        <source>IDS_ACC_ZOOM</source>
+        <translation>ズーム</translation>
+    </message>
+    <message>
+        <source>IDS_ACC_MOSAIC_VIEW</source>
+        <translation>モザイク</translation>
+    </message>
+    <message>
+        <source>IDS_ACC_BACKGROUND_THUMBNAIL</source>
+        <translation>背景画像</translation>
     </message>
 </context>
 <context>
@@ -478,6 +518,14 @@
     <message>
         <source>IDS_PERCENT</source>
         <translation>%1%</translation>
+    </message>
+    <message>
+        <source>IDS_PLEASE_WAIT</source>
+        <translation>お待ちください</translation>
+    </message>
+    <message>
+        <source>IDS_PROGRESS</source>
+        <translation>進行状況</translation>
     </message>
 </context>
 </TS>

@@ -9,15 +9,15 @@
     </message>
     <message>
         <source>IDS_SELECT_BACKGROUND</source>
-        <translation>Velg bakgrunn</translation>
+        <translation>&amp;Velg bakgrunn</translation>
     </message>
     <message>
         <source>IDS_OPEN_TILE</source>
-        <translation>Velg fliser</translation>
+        <translation>Velg &amp;fliser</translation>
     </message>
     <message>
         <source>IDS_SAVEAS</source>
-        <translation>Lagre som...</translation>
+        <translation>&amp;Lagre som...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>IDS_MENU_ACTUALSIZE</source>
-        <translation>Faktisk størrelse</translation>
+        <translation>&amp;Faktisk størrelse</translation>
     </message>
     <message>
         <source>Ctrl+0</source>
@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>IDS_MENU_FITIN</source>
-        <translation>Tilpass vinduet</translation>
+        <translation>&amp;Tilpass vinduet</translation>
     </message>
     <message>
         <source>Ctrl+9</source>
@@ -49,11 +49,11 @@
     </message>
     <message>
         <source>IDS_MENU_ZOOMIN</source>
-        <translation>Zoom inn</translation>
+        <translation>&amp;Zoom inn</translation>
     </message>
     <message>
         <source>IDS_MENU_ZOOMOUT</source>
-        <translation>Zoom ut</translation>
+        <translation>Zoom &amp;ut</translation>
     </message>
     <message>
         <source>IDS_HELP</source>
@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>IDS_MENU_ONLINE_HELP</source>
-        <translation>Hjelp på nettet</translation>
+        <translation>&amp;Hjelp på nettet</translation>
     </message>
     <message>
         <source>Ctrl+H</source>
@@ -69,15 +69,15 @@
     </message>
     <message>
         <source>IDS_MENU_FAQ</source>
-        <translation>Vanlige spørsmål om produktet</translation>
+        <translation>&amp;Vanlige spørsmål om produktet</translation>
     </message>
     <message>
         <source>IDS_MENU_CCS</source>
-        <translation>Kontakt kundeservice</translation>
+        <translation>&amp;Kontakt kundeservice</translation>
     </message>
     <message>
         <source>IDS_ABOUT</source>
-        <translation>Om</translation>
+        <translation>&amp;Om</translation>
     </message>
     <message>
         <source>IDS_SAVE_PROMPT</source>
@@ -85,15 +85,15 @@
     </message>
     <message>
         <source>IDS_SAVE</source>
-        <translation>Lagre</translation>
+        <translation>&amp;Lagre</translation>
     </message>
     <message>
         <source>IDS_CANCEL</source>
-        <translation>Avbryt</translation>
+        <translation>&amp;Avbryt</translation>
     </message>
     <message>
         <source>IDS_DONT_SAVE</source>
-        <translation>Ikke lagre</translation>
+        <translation>&amp;Ikke lagre</translation>
     </message>
     <message>
         <source>IDS_MONTAGE_FAILED</source>
@@ -103,16 +103,28 @@
         <source>IDS_OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>IDS_FILE_MNEMONIC</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>IDS_VIEW_MNEMONIC</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>IDS_HELP_MNEMONIC</source>
+        <translation>H</translation>
+    </message>
 </context>
 <context>
     <name>IQBackgroundFrame</name>
     <message>
         <source>IDS_SELECT_BACKGROUND</source>
-        <translation>Velg bakgrunn</translation>
+        <translation>Velg &amp;bakgrunn</translation>
     </message>
     <message>
         <source>IDS_NEXT</source>
-        <translation>Neste</translation>
+        <translation>&amp;Neste</translation>
     </message>
     <message>
         <source>IDS_1_STEP</source>
@@ -130,6 +142,14 @@
         <source>IDS_PIX</source>
         <translation>piksler</translation>
     </message>
+    <message>
+        <source>IDS_ACC_BACKGROUND_VIEW</source>
+        <translation>Bakgrunnsbilde</translation>
+    </message>
+    <message>
+        <source>IDS_ACC_ZOOM</source>
+        <translation>Zoom</translation>
+    </message>
 </context>
 <context>
     <name>IQTilesFrame</name>
@@ -143,23 +163,23 @@
     </message>
     <message>
         <source>IDS_BACK</source>
-        <translation>Tilbake</translation>
+        <translation>&amp;Tilbake</translation>
     </message>
     <message>
         <source>IDS_SELECT_TILES</source>
-        <translation>Velg fliser</translation>
+        <translation>V&amp;elg fliser</translation>
     </message>
     <message>
         <source>IDS_REMOVE_TILE</source>
-        <translation>Fjern valgte</translation>
+        <translation>F&amp;jern valgte</translation>
     </message>
     <message>
         <source>IDS_NEXT</source>
-        <translation>Neste</translation>
+        <translation>&amp;Neste</translation>
     </message>
     <message>
         <source>IDS_ADD_FOLDER</source>
-        <translation>Legg til mappe</translation>
+        <translation>&amp;Legg til mappe</translation>
     </message>
     <message>
         <source>IDS_ADD_FOLDER_TIP</source>
@@ -180,6 +200,10 @@
         <source>IDS_OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>IDS_ACC_TILE_LIST</source>
+        <translation>Flisbilder</translation>
+    </message>
 </context>
 <context>
     <name>IQMontageFrame</name>
@@ -189,7 +213,7 @@
     </message>
     <message>
         <source>IDS_FRAME</source>
-        <translation>Rammer:</translation>
+        <translation>&amp;Rammer:</translation>
     </message>
     <message>
         <source>IDS_FRAME_NONE</source>
@@ -237,23 +261,23 @@
     </message>
     <message>
         <source>IDS_TILE</source>
-        <translation>Rutenett</translation>
+        <translation>R&amp;utenett</translation>
     </message>
     <message>
         <source>IDS_INTERLACE</source>
-        <translation>Forskjøvet</translation>
+        <translation>F&amp;orskjøvet</translation>
     </message>
     <message>
         <source>IDS_COLUMN</source>
-        <translation>Antall kolonner:</translation>
+        <translation>&amp;Antall kolonner:</translation>
     </message>
     <message>
         <source>IDS_TILE_SIZE</source>
-        <translation>Flisstørrelse:</translation>
+        <translation>F&amp;lisstørrelse:</translation>
     </message>
     <message>
         <source>IDS_MACTH_COLOR</source>
-        <translation>Tilpass farge</translation>
+        <translation>&amp;Tilpass farge</translation>
     </message>
     <message>
         <source>IDS_MONATGE_TIPS</source>
@@ -261,19 +285,19 @@
     </message>
     <message>
         <source>IDS_CREATE</source>
-        <translation>Generer</translation>
+        <translation>Ge&amp;nerer</translation>
     </message>
     <message>
         <source>IDS_BACK</source>
-        <translation>Tilbake</translation>
+        <translation>Til&amp;bake</translation>
     </message>
     <message>
         <source>IDS_SAVEAS</source>
-        <translation>Lagre som</translation>
+        <translation>Lagre &amp;som</translation>
     </message>
     <message>
         <source>IDS_STARTOVER</source>
-        <translation>Ny mosaikk</translation>
+        <translation>N&amp;y mosaikk</translation>
     </message>
     <message>
         <source>IDS_PIX</source>
@@ -289,15 +313,15 @@
     </message>
     <message>
         <source>IDS_SAVE</source>
-        <translation>Lagre</translation>
+        <translation>&amp;Lagre</translation>
     </message>
     <message>
         <source>IDS_CANCEL</source>
-        <translation>Avbryt</translation>
+        <translation>&amp;Avbryt</translation>
     </message>
     <message>
         <source>IDS_DONT_SAVE</source>
-        <translation>Ikke lagre</translation>
+        <translation>&amp;Ikke lagre</translation>
     </message>
     <message>
         <source>IDS_MONTAGE_FAILED</source>
@@ -309,7 +333,7 @@
     </message>
     <message>
         <source>IDS_TINT_STRENGTH</source>
-        <translation>Fargestyrke:</translation>
+        <translation>Far&amp;gestyrke:</translation>
     </message>
     <message>
         <source>IDS_TILE_CHOICE</source>
@@ -317,19 +341,19 @@
     </message>
     <message>
         <source>IDS_RANDOM</source>
-        <translation>Tilfeldig</translation>
+        <translation>T&amp;ilfeldig</translation>
     </message>
     <message>
         <source>IDS_BY_COLOR</source>
-        <translation>Etter farge</translation>
+        <translation>&amp;Etter farge</translation>
     </message>
     <message>
         <source>IDS_REPEAT_DISTANCE</source>
-        <translation>Gjentakelsesavstand:</translation>
+        <translation>G&amp;jentakelsesavstand:</translation>
     </message>
     <message>
         <source>IDS_MAX_USES</source>
-        <translation>Maks. bruk per flis:</translation>
+        <translation>&amp;Maks. bruk per flis:</translation>
     </message>
     <message>
         <source>IDS_NO_LIMIT</source>
@@ -382,6 +406,22 @@
     <message>
         <source>IDS_INCH</source>
         <translation>tommer</translation>
+    </message>
+    <message>
+        <source>IDS_ACC_RESOLUTION</source>
+        <translation>Utskriftsoppløsning</translation>
+    </message>
+    <message>
+        <source>IDS_ACC_ZOOM</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>IDS_ACC_MOSAIC_VIEW</source>
+        <translation>Mosaikk</translation>
+    </message>
+    <message>
+        <source>IDS_ACC_BACKGROUND_THUMBNAIL</source>
+        <translation>Bakgrunnsbilde</translation>
     </message>
 </context>
 <context>
@@ -479,6 +519,14 @@
     <message>
         <source>IDS_PERCENT</source>
         <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>IDS_PLEASE_WAIT</source>
+        <translation>Vent litt</translation>
+    </message>
+    <message>
+        <source>IDS_PROGRESS</source>
+        <translation>Fremdrift</translation>
     </message>
 </context>
 </TS>

@@ -9,15 +9,15 @@
     </message>
     <message>
         <source>IDS_SELECT_BACKGROUND</source>
-        <translation>Selecionar fundo</translation>
+        <translation>Selecionar &amp;fundo</translation>
     </message>
     <message>
         <source>IDS_OPEN_TILE</source>
-        <translation>Selecionar peças</translation>
+        <translation>Selecionar &amp;peças</translation>
     </message>
     <message>
         <source>IDS_SAVEAS</source>
-        <translation>Salvar como...</translation>
+        <translation>Salvar &amp;como...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>IDS_MENU_ACTUALSIZE</source>
-        <translation>Tamanho real</translation>
+        <translation>&amp;Tamanho real</translation>
     </message>
     <message>
         <source>Ctrl+0</source>
@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>IDS_MENU_FITIN</source>
-        <translation>Ajustar à janela</translation>
+        <translation>&amp;Ajustar à janela</translation>
     </message>
     <message>
         <source>Ctrl+9</source>
@@ -49,11 +49,11 @@
     </message>
     <message>
         <source>IDS_MENU_ZOOMIN</source>
-        <translation>Ampliar</translation>
+        <translation>A&amp;mpliar</translation>
     </message>
     <message>
         <source>IDS_MENU_ZOOMOUT</source>
-        <translation>Reduzir</translation>
+        <translation>&amp;Reduzir</translation>
     </message>
     <message>
         <source>IDS_HELP</source>
@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>IDS_MENU_ONLINE_HELP</source>
-        <translation>Ajuda online</translation>
+        <translation>&amp;Ajuda online</translation>
     </message>
     <message>
         <source>Ctrl+H</source>
@@ -69,15 +69,15 @@
     </message>
     <message>
         <source>IDS_MENU_FAQ</source>
-        <translation>Perguntas frequentes sobre o produto</translation>
+        <translation>&amp;Perguntas frequentes sobre o produto</translation>
     </message>
     <message>
         <source>IDS_MENU_CCS</source>
-        <translation>Contatar o atendimento ao cliente</translation>
+        <translation>&amp;Contatar o atendimento ao cliente</translation>
     </message>
     <message>
         <source>IDS_ABOUT</source>
-        <translation>Sobre</translation>
+        <translation>&amp;Sobre</translation>
     </message>
     <message>
         <source>IDS_SAVE_PROMPT</source>
@@ -85,15 +85,15 @@
     </message>
     <message>
         <source>IDS_SAVE</source>
-        <translation>Salvar</translation>
+        <translation>&amp;Salvar</translation>
     </message>
     <message>
         <source>IDS_CANCEL</source>
-        <translation>Cancelar</translation>
+        <translation>&amp;Cancelar</translation>
     </message>
     <message>
         <source>IDS_DONT_SAVE</source>
-        <translation>Não salvar</translation>
+        <translation>&amp;Não salvar</translation>
     </message>
     <message>
         <source>IDS_MONTAGE_FAILED</source>
@@ -103,16 +103,28 @@
         <source>IDS_OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>IDS_FILE_MNEMONIC</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>IDS_VIEW_MNEMONIC</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>IDS_HELP_MNEMONIC</source>
+        <translation>J</translation>
+    </message>
 </context>
 <context>
     <name>IQBackgroundFrame</name>
     <message>
         <source>IDS_SELECT_BACKGROUND</source>
-        <translation>Selecionar fundo</translation>
+        <translation>&amp;Selecionar fundo</translation>
     </message>
     <message>
         <source>IDS_NEXT</source>
-        <translation>Avançar</translation>
+        <translation>A&amp;vançar</translation>
     </message>
     <message>
         <source>IDS_1_STEP</source>
@@ -130,6 +142,14 @@
         <source>IDS_PIX</source>
         <translation>pixels</translation>
     </message>
+    <message>
+        <source>IDS_ACC_BACKGROUND_VIEW</source>
+        <translation>Imagem de fundo</translation>
+    </message>
+    <message>
+        <source>IDS_ACC_ZOOM</source>
+        <translation>Zoom</translation>
+    </message>
 </context>
 <context>
     <name>IQTilesFrame</name>
@@ -143,23 +163,23 @@
     </message>
     <message>
         <source>IDS_BACK</source>
-        <translation>Voltar</translation>
+        <translation>&amp;Voltar</translation>
     </message>
     <message>
         <source>IDS_SELECT_TILES</source>
-        <translation>Selecionar peças</translation>
+        <translation>&amp;Selecionar peças</translation>
     </message>
     <message>
         <source>IDS_REMOVE_TILE</source>
-        <translation>Remover selecionadas</translation>
+        <translation>&amp;Remover selecionadas</translation>
     </message>
     <message>
         <source>IDS_NEXT</source>
-        <translation>Avançar</translation>
+        <translation>Ava&amp;nçar</translation>
     </message>
     <message>
         <source>IDS_ADD_FOLDER</source>
-        <translation>Adicionar pasta</translation>
+        <translation>Adicionar &amp;pasta</translation>
     </message>
     <message>
         <source>IDS_ADD_FOLDER_TIP</source>
@@ -180,6 +200,10 @@
         <source>IDS_OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>IDS_ACC_TILE_LIST</source>
+        <translation>Imagens das peças</translation>
+    </message>
 </context>
 <context>
     <name>IQMontageFrame</name>
@@ -189,7 +213,7 @@
     </message>
     <message>
         <source>IDS_FRAME</source>
-        <translation>Molduras:</translation>
+        <translation>&amp;Molduras:</translation>
     </message>
     <message>
         <source>IDS_FRAME_NONE</source>
@@ -237,23 +261,23 @@
     </message>
     <message>
         <source>IDS_TILE</source>
-        <translation>Grade</translation>
+        <translation>&amp;Grade</translation>
     </message>
     <message>
         <source>IDS_INTERLACE</source>
-        <translation>Intercalado</translation>
+        <translation>&amp;Intercalado</translation>
     </message>
     <message>
         <source>IDS_COLUMN</source>
-        <translation>Número de colunas:</translation>
+        <translation>&amp;Número de colunas:</translation>
     </message>
     <message>
         <source>IDS_TILE_SIZE</source>
-        <translation>Tamanho da peça:</translation>
+        <translation>&amp;Tamanho da peça:</translation>
     </message>
     <message>
         <source>IDS_MACTH_COLOR</source>
-        <translation>Ajustar cor</translation>
+        <translation>Ajustar &amp;cor</translation>
     </message>
     <message>
         <source>IDS_MONATGE_TIPS</source>
@@ -261,19 +285,19 @@
     </message>
     <message>
         <source>IDS_CREATE</source>
-        <translation>Gerar</translation>
+        <translation>Ge&amp;rar</translation>
     </message>
     <message>
         <source>IDS_BACK</source>
-        <translation>Voltar</translation>
+        <translation>&amp;Voltar</translation>
     </message>
     <message>
         <source>IDS_SAVEAS</source>
-        <translation>Salvar como</translation>
+        <translation>&amp;Salvar como</translation>
     </message>
     <message>
         <source>IDS_STARTOVER</source>
-        <translation>Novo mosaico</translation>
+        <translation>N&amp;ovo mosaico</translation>
     </message>
     <message>
         <source>IDS_PIX</source>
@@ -289,15 +313,15 @@
     </message>
     <message>
         <source>IDS_SAVE</source>
-        <translation>Salvar</translation>
+        <translation>&amp;Salvar</translation>
     </message>
     <message>
         <source>IDS_CANCEL</source>
-        <translation>Cancelar</translation>
+        <translation>&amp;Cancelar</translation>
     </message>
     <message>
         <source>IDS_DONT_SAVE</source>
-        <translation>Não salvar</translation>
+        <translation>&amp;Não salvar</translation>
     </message>
     <message>
         <source>IDS_MONTAGE_FAILED</source>
@@ -309,7 +333,7 @@
     </message>
     <message>
         <source>IDS_TINT_STRENGTH</source>
-        <translation>Intensidade do tom:</translation>
+        <translation>Intensidade &amp;do tom:</translation>
     </message>
     <message>
         <source>IDS_TILE_CHOICE</source>
@@ -317,19 +341,19 @@
     </message>
     <message>
         <source>IDS_RANDOM</source>
-        <translation>Aleatória</translation>
+        <translation>A&amp;leatória</translation>
     </message>
     <message>
         <source>IDS_BY_COLOR</source>
-        <translation>Por cor</translation>
+        <translation>&amp;Por cor</translation>
     </message>
     <message>
         <source>IDS_REPEAT_DISTANCE</source>
-        <translation>Distância de repetição:</translation>
+        <translation>Dist&amp;ância de repetição:</translation>
     </message>
     <message>
         <source>IDS_MAX_USES</source>
-        <translation>Usos máx. por peça:</translation>
+        <translation>&amp;Usos máx. por peça:</translation>
     </message>
     <message>
         <source>IDS_NO_LIMIT</source>
@@ -382,6 +406,22 @@
     <message>
         <source>IDS_INCH</source>
         <translation>pol.</translation>
+    </message>
+    <message>
+        <source>IDS_ACC_RESOLUTION</source>
+        <translation>Resolução de impressão</translation>
+    </message>
+    <message>
+        <source>IDS_ACC_ZOOM</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>IDS_ACC_MOSAIC_VIEW</source>
+        <translation>Mosaico</translation>
+    </message>
+    <message>
+        <source>IDS_ACC_BACKGROUND_THUMBNAIL</source>
+        <translation>Imagem de fundo</translation>
     </message>
 </context>
 <context>
@@ -479,6 +519,14 @@
     <message>
         <source>IDS_PERCENT</source>
         <translation>%1%</translation>
+    </message>
+    <message>
+        <source>IDS_PLEASE_WAIT</source>
+        <translation>Aguarde</translation>
+    </message>
+    <message>
+        <source>IDS_PROGRESS</source>
+        <translation>Progresso</translation>
     </message>
 </context>
 </TS>

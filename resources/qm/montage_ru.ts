@@ -9,15 +9,15 @@
     </message>
     <message>
         <source>IDS_SELECT_BACKGROUND</source>
-        <translation>Выбрать фон</translation>
+        <translation>&amp;Выбрать фон</translation>
     </message>
     <message>
         <source>IDS_OPEN_TILE</source>
-        <translation>Выбрать плитки</translation>
+        <translation>Выбрать &amp;плитки</translation>
     </message>
     <message>
         <source>IDS_SAVEAS</source>
-        <translation>Сохранить как...</translation>
+        <translation>&amp;Сохранить как...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>IDS_MENU_ACTUALSIZE</source>
-        <translation>Реальный размер</translation>
+        <translation>&amp;Реальный размер</translation>
     </message>
     <message>
         <source>Ctrl+0</source>
@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>IDS_MENU_FITIN</source>
-        <translation>По размеру окна</translation>
+        <translation>&amp;По размеру окна</translation>
     </message>
     <message>
         <source>Ctrl+9</source>
@@ -49,11 +49,11 @@
     </message>
     <message>
         <source>IDS_MENU_ZOOMIN</source>
-        <translation>Увеличить</translation>
+        <translation>&amp;Увеличить</translation>
     </message>
     <message>
         <source>IDS_MENU_ZOOMOUT</source>
-        <translation>Уменьшить</translation>
+        <translation>У&amp;меньшить</translation>
     </message>
     <message>
         <source>IDS_HELP</source>
@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>IDS_MENU_ONLINE_HELP</source>
-        <translation>Справка в Интернете</translation>
+        <translation>&amp;Справка в Интернете</translation>
     </message>
     <message>
         <source>Ctrl+H</source>
@@ -69,15 +69,15 @@
     </message>
     <message>
         <source>IDS_MENU_FAQ</source>
-        <translation>Часто задаваемые вопросы</translation>
+        <translation>&amp;Часто задаваемые вопросы</translation>
     </message>
     <message>
         <source>IDS_MENU_CCS</source>
-        <translation>Связаться со службой поддержки</translation>
+        <translation>Связаться со службой &amp;поддержки</translation>
     </message>
     <message>
         <source>IDS_ABOUT</source>
-        <translation>О программе</translation>
+        <translation>&amp;О программе</translation>
     </message>
     <message>
         <source>IDS_SAVE_PROMPT</source>
@@ -85,15 +85,15 @@
     </message>
     <message>
         <source>IDS_SAVE</source>
-        <translation>Сохранить</translation>
+        <translation>&amp;Сохранить</translation>
     </message>
     <message>
         <source>IDS_CANCEL</source>
-        <translation>Отмена</translation>
+        <translation>&amp;Отмена</translation>
     </message>
     <message>
         <source>IDS_DONT_SAVE</source>
-        <translation>Не сохранять</translation>
+        <translation>&amp;Не сохранять</translation>
     </message>
     <message>
         <source>IDS_MONTAGE_FAILED</source>
@@ -103,16 +103,28 @@
         <source>IDS_OK</source>
         <translation>ОК</translation>
     </message>
+    <message>
+        <source>IDS_FILE_MNEMONIC</source>
+        <translation>Ф</translation>
+    </message>
+    <message>
+        <source>IDS_VIEW_MNEMONIC</source>
+        <translation>В</translation>
+    </message>
+    <message>
+        <source>IDS_HELP_MNEMONIC</source>
+        <translation>С</translation>
+    </message>
 </context>
 <context>
     <name>IQBackgroundFrame</name>
     <message>
         <source>IDS_SELECT_BACKGROUND</source>
-        <translation>Выбрать фон</translation>
+        <translation>В&amp;ыбрать фон</translation>
     </message>
     <message>
         <source>IDS_NEXT</source>
-        <translation>Далее</translation>
+        <translation>&amp;Далее</translation>
     </message>
     <message>
         <source>IDS_1_STEP</source>
@@ -130,6 +142,14 @@
         <source>IDS_PIX</source>
         <translation>пикс.</translation>
     </message>
+    <message>
+        <source>IDS_ACC_BACKGROUND_VIEW</source>
+        <translation>Фоновое изображение</translation>
+    </message>
+    <message>
+        <source>IDS_ACC_ZOOM</source>
+        <translation>Масштаб</translation>
+    </message>
 </context>
 <context>
     <name>IQTilesFrame</name>
@@ -143,23 +163,23 @@
     </message>
     <message>
         <source>IDS_BACK</source>
-        <translation>Назад</translation>
+        <translation>&amp;Назад</translation>
     </message>
     <message>
         <source>IDS_SELECT_TILES</source>
-        <translation>Выбрать плитки</translation>
+        <translation>Выбрать &amp;плитки</translation>
     </message>
     <message>
         <source>IDS_REMOVE_TILE</source>
-        <translation>Удалить выбранные</translation>
+        <translation>&amp;Удалить выбранные</translation>
     </message>
     <message>
         <source>IDS_NEXT</source>
-        <translation>Далее</translation>
+        <translation>Д&amp;алее</translation>
     </message>
     <message>
         <source>IDS_ADD_FOLDER</source>
-        <translation>Добавить папку</translation>
+        <translation>&amp;Добавить папку</translation>
     </message>
     <message>
         <source>IDS_ADD_FOLDER_TIP</source>
@@ -181,6 +201,10 @@
         <source>IDS_OK</source>
         <translation>ОК</translation>
     </message>
+    <message>
+        <source>IDS_ACC_TILE_LIST</source>
+        <translation>Изображения плиток</translation>
+    </message>
 </context>
 <context>
     <name>IQMontageFrame</name>
@@ -190,7 +214,7 @@
     </message>
     <message>
         <source>IDS_FRAME</source>
-        <translation>Рамки:</translation>
+        <translation>&amp;Рамки:</translation>
     </message>
     <message>
         <source>IDS_FRAME_NONE</source>
@@ -238,23 +262,23 @@
     </message>
     <message>
         <source>IDS_TILE</source>
-        <translation>Сетка</translation>
+        <translation>С&amp;етка</translation>
     </message>
     <message>
         <source>IDS_INTERLACE</source>
-        <translation>Со смещением</translation>
+        <translation>С&amp;о смещением</translation>
     </message>
     <message>
         <source>IDS_COLUMN</source>
-        <translation>Число столбцов:</translation>
+        <translation>&amp;Число столбцов:</translation>
     </message>
     <message>
         <source>IDS_TILE_SIZE</source>
-        <translation>Размер плитки:</translation>
+        <translation>Размер &amp;плитки:</translation>
     </message>
     <message>
         <source>IDS_MACTH_COLOR</source>
-        <translation>Подгонка цвета</translation>
+        <translation>Подгонка &amp;цвета</translation>
     </message>
     <message>
         <source>IDS_MONATGE_TIPS</source>
@@ -262,19 +286,19 @@
     </message>
     <message>
         <source>IDS_CREATE</source>
-        <translation>Создать</translation>
+        <translation>Со&amp;здать</translation>
     </message>
     <message>
         <source>IDS_BACK</source>
-        <translation>Назад</translation>
+        <translation>&amp;Назад</translation>
     </message>
     <message>
         <source>IDS_SAVEAS</source>
-        <translation>Сохранить как</translation>
+        <translation>Сохранить &amp;как</translation>
     </message>
     <message>
         <source>IDS_STARTOVER</source>
-        <translation>Новая мозаика</translation>
+        <translation>Нов&amp;ая мозаика</translation>
     </message>
     <message>
         <source>IDS_PIX</source>
@@ -290,15 +314,15 @@
     </message>
     <message>
         <source>IDS_SAVE</source>
-        <translation>Сохранить</translation>
+        <translation>&amp;Сохранить</translation>
     </message>
     <message>
         <source>IDS_CANCEL</source>
-        <translation>Отмена</translation>
+        <translation>&amp;Отмена</translation>
     </message>
     <message>
         <source>IDS_DONT_SAVE</source>
-        <translation>Не сохранять</translation>
+        <translation>&amp;Не сохранять</translation>
     </message>
     <message>
         <source>IDS_MONTAGE_FAILED</source>
@@ -310,7 +334,7 @@
     </message>
     <message>
         <source>IDS_TINT_STRENGTH</source>
-        <translation>Сила тонирования:</translation>
+        <translation>Сила &amp;тонирования:</translation>
     </message>
     <message>
         <source>IDS_TILE_CHOICE</source>
@@ -318,19 +342,19 @@
     </message>
     <message>
         <source>IDS_RANDOM</source>
-        <translation>Случайно</translation>
+        <translation>С&amp;лучайно</translation>
     </message>
     <message>
         <source>IDS_BY_COLOR</source>
-        <translation>По цвету</translation>
+        <translation>По цвет&amp;у</translation>
     </message>
     <message>
         <source>IDS_REPEAT_DISTANCE</source>
-        <translation>Интервал повторов:</translation>
+        <translation>&amp;Интервал повторов:</translation>
     </message>
     <message>
         <source>IDS_MAX_USES</source>
-        <translation>Макс. использований плитки:</translation>
+        <translation>&amp;Макс. использований плитки:</translation>
     </message>
     <message>
         <source>IDS_NO_LIMIT</source>
@@ -383,6 +407,22 @@
     <message>
         <source>IDS_INCH</source>
         <translation>дюйм.</translation>
+    </message>
+    <message>
+        <source>IDS_ACC_RESOLUTION</source>
+        <translation>Разрешение печати</translation>
+    </message>
+    <message>
+        <source>IDS_ACC_ZOOM</source>
+        <translation>Масштаб</translation>
+    </message>
+    <message>
+        <source>IDS_ACC_MOSAIC_VIEW</source>
+        <translation>Мозаика</translation>
+    </message>
+    <message>
+        <source>IDS_ACC_BACKGROUND_THUMBNAIL</source>
+        <translation>Фоновое изображение</translation>
     </message>
 </context>
 <context>
@@ -480,6 +520,14 @@
     <message>
         <source>IDS_PERCENT</source>
         <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>IDS_PLEASE_WAIT</source>
+        <translation>Подождите</translation>
+    </message>
+    <message>
+        <source>IDS_PROGRESS</source>
+        <translation>Ход выполнения</translation>
     </message>
 </context>
 </TS>

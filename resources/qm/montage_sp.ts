@@ -9,15 +9,15 @@
     </message>
     <message>
         <source>IDS_SELECT_BACKGROUND</source>
-        <translation>Seleccionar fondo</translation>
+        <translation>Seleccionar &amp;fondo</translation>
     </message>
     <message>
         <source>IDS_OPEN_TILE</source>
-        <translation>Seleccionar teselas</translation>
+        <translation>Seleccionar &amp;teselas</translation>
     </message>
     <message>
         <source>IDS_SAVEAS</source>
-        <translation>Guardar como...</translation>
+        <translation>&amp;Guardar como...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>IDS_MENU_ACTUALSIZE</source>
-        <translation>Tamaño real</translation>
+        <translation>&amp;Tamaño real</translation>
     </message>
     <message>
         <source>Ctrl+0</source>
@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>IDS_MENU_FITIN</source>
-        <translation>Ajustar a la ventana</translation>
+        <translation>&amp;Ajustar a la ventana</translation>
     </message>
     <message>
         <source>Ctrl+9</source>
@@ -49,11 +49,11 @@
     </message>
     <message>
         <source>IDS_MENU_ZOOMIN</source>
-        <translation>Acercar</translation>
+        <translation>A&amp;cercar</translation>
     </message>
     <message>
         <source>IDS_MENU_ZOOMOUT</source>
-        <translation>Alejar</translation>
+        <translation>A&amp;lejar</translation>
     </message>
     <message>
         <source>IDS_HELP</source>
@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>IDS_MENU_ONLINE_HELP</source>
-        <translation>Ayuda en línea</translation>
+        <translation>&amp;Ayuda en línea</translation>
     </message>
     <message>
         <source>Ctrl+H</source>
@@ -69,15 +69,15 @@
     </message>
     <message>
         <source>IDS_MENU_FAQ</source>
-        <translation>Preguntas frecuentes del producto</translation>
+        <translation>&amp;Preguntas frecuentes del producto</translation>
     </message>
     <message>
         <source>IDS_MENU_CCS</source>
-        <translation>Contactar con atención al cliente</translation>
+        <translation>&amp;Contactar con atención al cliente</translation>
     </message>
     <message>
         <source>IDS_ABOUT</source>
-        <translation>Acerca de</translation>
+        <translation>Acerca &amp;de</translation>
     </message>
     <message>
         <source>IDS_SAVE_PROMPT</source>
@@ -85,15 +85,15 @@
     </message>
     <message>
         <source>IDS_SAVE</source>
-        <translation>Guardar</translation>
+        <translation>&amp;Guardar</translation>
     </message>
     <message>
         <source>IDS_CANCEL</source>
-        <translation>Cancelar</translation>
+        <translation>&amp;Cancelar</translation>
     </message>
     <message>
         <source>IDS_DONT_SAVE</source>
-        <translation>No guardar</translation>
+        <translation>&amp;No guardar</translation>
     </message>
     <message>
         <source>IDS_MONTAGE_FAILED</source>
@@ -103,16 +103,28 @@
         <source>IDS_OK</source>
         <translation>Aceptar</translation>
     </message>
+    <message>
+        <source>IDS_FILE_MNEMONIC</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>IDS_VIEW_MNEMONIC</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>IDS_HELP_MNEMONIC</source>
+        <translation>Y</translation>
+    </message>
 </context>
 <context>
     <name>IQBackgroundFrame</name>
     <message>
         <source>IDS_SELECT_BACKGROUND</source>
-        <translation>Seleccionar fondo</translation>
+        <translation>&amp;Seleccionar fondo</translation>
     </message>
     <message>
         <source>IDS_NEXT</source>
-        <translation>Siguiente</translation>
+        <translation>S&amp;iguiente</translation>
     </message>
     <message>
         <source>IDS_1_STEP</source>
@@ -130,6 +142,14 @@
         <source>IDS_PIX</source>
         <translation>píxeles</translation>
     </message>
+    <message>
+        <source>IDS_ACC_BACKGROUND_VIEW</source>
+        <translation>Imagen de fondo</translation>
+    </message>
+    <message>
+        <source>IDS_ACC_ZOOM</source>
+        <translation>Zoom</translation>
+    </message>
 </context>
 <context>
     <name>IQTilesFrame</name>
@@ -143,23 +163,23 @@
     </message>
     <message>
         <source>IDS_BACK</source>
-        <translation>Atrás</translation>
+        <translation>A&amp;trás</translation>
     </message>
     <message>
         <source>IDS_SELECT_TILES</source>
-        <translation>Seleccionar teselas</translation>
+        <translation>&amp;Seleccionar teselas</translation>
     </message>
     <message>
         <source>IDS_REMOVE_TILE</source>
-        <translation>Quitar seleccionadas</translation>
+        <translation>&amp;Quitar seleccionadas</translation>
     </message>
     <message>
         <source>IDS_NEXT</source>
-        <translation>Siguiente</translation>
+        <translation>S&amp;iguiente</translation>
     </message>
     <message>
         <source>IDS_ADD_FOLDER</source>
-        <translation>Añadir carpeta</translation>
+        <translation>Añadir &amp;carpeta</translation>
     </message>
     <message>
         <source>IDS_ADD_FOLDER_TIP</source>
@@ -180,6 +200,10 @@
         <source>IDS_OK</source>
         <translation>Aceptar</translation>
     </message>
+    <message>
+        <source>IDS_ACC_TILE_LIST</source>
+        <translation>Imágenes de las teselas</translation>
+    </message>
 </context>
 <context>
     <name>IQMontageFrame</name>
@@ -189,7 +213,7 @@
     </message>
     <message>
         <source>IDS_FRAME</source>
-        <translation>Marcos:</translation>
+        <translation>&amp;Marcos:</translation>
     </message>
     <message>
         <source>IDS_FRAME_NONE</source>
@@ -237,23 +261,23 @@
     </message>
     <message>
         <source>IDS_TILE</source>
-        <translation>Cuadrícula</translation>
+        <translation>&amp;Cuadrícula</translation>
     </message>
     <message>
         <source>IDS_INTERLACE</source>
-        <translation>Entrelazado</translation>
+        <translation>&amp;Entrelazado</translation>
     </message>
     <message>
         <source>IDS_COLUMN</source>
-        <translation>Número de columnas:</translation>
+        <translation>&amp;Número de columnas:</translation>
     </message>
     <message>
         <source>IDS_TILE_SIZE</source>
-        <translation>Tamaño de tesela:</translation>
+        <translation>&amp;Tamaño de tesela:</translation>
     </message>
     <message>
         <source>IDS_MACTH_COLOR</source>
-        <translation>Ajustar color</translation>
+        <translation>A&amp;justar color</translation>
     </message>
     <message>
         <source>IDS_MONATGE_TIPS</source>
@@ -261,19 +285,19 @@
     </message>
     <message>
         <source>IDS_CREATE</source>
-        <translation>Generar</translation>
+        <translation>&amp;Generar</translation>
     </message>
     <message>
         <source>IDS_BACK</source>
-        <translation>Atrás</translation>
+        <translation>At&amp;rás</translation>
     </message>
     <message>
         <source>IDS_SAVEAS</source>
-        <translation>Guardar como</translation>
+        <translation>Guardar c&amp;omo</translation>
     </message>
     <message>
         <source>IDS_STARTOVER</source>
-        <translation>Nuevo mosaico</translation>
+        <translation>Nuevo mo&amp;saico</translation>
     </message>
     <message>
         <source>IDS_PIX</source>
@@ -289,15 +313,15 @@
     </message>
     <message>
         <source>IDS_SAVE</source>
-        <translation>Guardar</translation>
+        <translation>&amp;Guardar</translation>
     </message>
     <message>
         <source>IDS_CANCEL</source>
-        <translation>Cancelar</translation>
+        <translation>&amp;Cancelar</translation>
     </message>
     <message>
         <source>IDS_DONT_SAVE</source>
-        <translation>No guardar</translation>
+        <translation>&amp;No guardar</translation>
     </message>
     <message>
         <source>IDS_MONTAGE_FAILED</source>
@@ -309,7 +333,7 @@
     </message>
     <message>
         <source>IDS_TINT_STRENGTH</source>
-        <translation>Intensidad del tinte:</translation>
+        <translation>&amp;Intensidad del tinte:</translation>
     </message>
     <message>
         <source>IDS_TILE_CHOICE</source>
@@ -317,19 +341,19 @@
     </message>
     <message>
         <source>IDS_RANDOM</source>
-        <translation>Aleatoria</translation>
+        <translation>A&amp;leatoria</translation>
     </message>
     <message>
         <source>IDS_BY_COLOR</source>
-        <translation>Por color</translation>
+        <translation>&amp;Por color</translation>
     </message>
     <message>
         <source>IDS_REPEAT_DISTANCE</source>
-        <translation>Distancia de repetición:</translation>
+        <translation>&amp;Distancia de repetición:</translation>
     </message>
     <message>
         <source>IDS_MAX_USES</source>
-        <translation>Usos máx. por tesela:</translation>
+        <translation>&amp;Usos máx. por tesela:</translation>
     </message>
     <message>
         <source>IDS_NO_LIMIT</source>
@@ -382,6 +406,22 @@
     <message>
         <source>IDS_INCH</source>
         <translation>pulg.</translation>
+    </message>
+    <message>
+        <source>IDS_ACC_RESOLUTION</source>
+        <translation>Resolución de impresión</translation>
+    </message>
+    <message>
+        <source>IDS_ACC_ZOOM</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>IDS_ACC_MOSAIC_VIEW</source>
+        <translation>Mosaico</translation>
+    </message>
+    <message>
+        <source>IDS_ACC_BACKGROUND_THUMBNAIL</source>
+        <translation>Imagen de fondo</translation>
     </message>
 </context>
 <context>
@@ -479,6 +519,14 @@
     <message>
         <source>IDS_PERCENT</source>
         <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>IDS_PLEASE_WAIT</source>
+        <translation>Espere, por favor</translation>
+    </message>
+    <message>
+        <source>IDS_PROGRESS</source>
+        <translation>Progreso</translation>
     </message>
 </context>
 </TS>

@@ -9,15 +9,15 @@
     </message>
     <message>
         <source>IDS_SELECT_BACKGROUND</source>
-        <translation>Välj bakgrund</translation>
+        <translation>&amp;Välj bakgrund</translation>
     </message>
     <message>
         <source>IDS_OPEN_TILE</source>
-        <translation>Välj plattor</translation>
+        <translation>Välj &amp;plattor</translation>
     </message>
     <message>
         <source>IDS_SAVEAS</source>
-        <translation>Spara som...</translation>
+        <translation>&amp;Spara som...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>IDS_MENU_ACTUALSIZE</source>
-        <translation>Verklig storlek</translation>
+        <translation>&amp;Verklig storlek</translation>
     </message>
     <message>
         <source>Ctrl+0</source>
@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>IDS_MENU_FITIN</source>
-        <translation>Anpassa till fönstret</translation>
+        <translation>&amp;Anpassa till fönstret</translation>
     </message>
     <message>
         <source>Ctrl+9</source>
@@ -49,11 +49,11 @@
     </message>
     <message>
         <source>IDS_MENU_ZOOMIN</source>
-        <translation>Zooma in</translation>
+        <translation>&amp;Zooma in</translation>
     </message>
     <message>
         <source>IDS_MENU_ZOOMOUT</source>
-        <translation>Zooma ut</translation>
+        <translation>Zooma &amp;ut</translation>
     </message>
     <message>
         <source>IDS_HELP</source>
@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>IDS_MENU_ONLINE_HELP</source>
-        <translation>Onlinehjälp</translation>
+        <translation>&amp;Onlinehjälp</translation>
     </message>
     <message>
         <source>Ctrl+H</source>
@@ -69,15 +69,15 @@
     </message>
     <message>
         <source>IDS_MENU_FAQ</source>
-        <translation>Vanliga frågor om produkten</translation>
+        <translation>&amp;Vanliga frågor om produkten</translation>
     </message>
     <message>
         <source>IDS_MENU_CCS</source>
-        <translation>Kontakta kundtjänst</translation>
+        <translation>&amp;Kontakta kundtjänst</translation>
     </message>
     <message>
         <source>IDS_ABOUT</source>
-        <translation>Om</translation>
+        <translation>O&amp;m</translation>
     </message>
     <message>
         <source>IDS_SAVE_PROMPT</source>
@@ -85,15 +85,15 @@
     </message>
     <message>
         <source>IDS_SAVE</source>
-        <translation>Spara</translation>
+        <translation>&amp;Spara</translation>
     </message>
     <message>
         <source>IDS_CANCEL</source>
-        <translation>Avbryt</translation>
+        <translation>&amp;Avbryt</translation>
     </message>
     <message>
         <source>IDS_DONT_SAVE</source>
-        <translation>Spara inte</translation>
+        <translation>Spara &amp;inte</translation>
     </message>
     <message>
         <source>IDS_MONTAGE_FAILED</source>
@@ -103,16 +103,28 @@
         <source>IDS_OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>IDS_FILE_MNEMONIC</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>IDS_VIEW_MNEMONIC</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>IDS_HELP_MNEMONIC</source>
+        <translation>H</translation>
+    </message>
 </context>
 <context>
     <name>IQBackgroundFrame</name>
     <message>
         <source>IDS_SELECT_BACKGROUND</source>
-        <translation>Välj bakgrund</translation>
+        <translation>Välj &amp;bakgrund</translation>
     </message>
     <message>
         <source>IDS_NEXT</source>
-        <translation>Nästa</translation>
+        <translation>&amp;Nästa</translation>
     </message>
     <message>
         <source>IDS_1_STEP</source>
@@ -130,6 +142,14 @@
         <source>IDS_PIX</source>
         <translation>pixlar</translation>
     </message>
+    <message>
+        <source>IDS_ACC_BACKGROUND_VIEW</source>
+        <translation>Bakgrundsbild</translation>
+    </message>
+    <message>
+        <source>IDS_ACC_ZOOM</source>
+        <translation>Zoom</translation>
+    </message>
 </context>
 <context>
     <name>IQTilesFrame</name>
@@ -143,23 +163,23 @@
     </message>
     <message>
         <source>IDS_BACK</source>
-        <translation>Tillbaka</translation>
+        <translation>&amp;Tillbaka</translation>
     </message>
     <message>
         <source>IDS_SELECT_TILES</source>
-        <translation>Välj plattor</translation>
+        <translation>Välj &amp;plattor</translation>
     </message>
     <message>
         <source>IDS_REMOVE_TILE</source>
-        <translation>Ta bort markerade</translation>
+        <translation>Ta &amp;bort markerade</translation>
     </message>
     <message>
         <source>IDS_NEXT</source>
-        <translation>Nästa</translation>
+        <translation>&amp;Nästa</translation>
     </message>
     <message>
         <source>IDS_ADD_FOLDER</source>
-        <translation>Lägg till mapp</translation>
+        <translation>&amp;Lägg till mapp</translation>
     </message>
     <message>
         <source>IDS_ADD_FOLDER_TIP</source>
@@ -180,6 +200,10 @@
         <source>IDS_OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>IDS_ACC_TILE_LIST</source>
+        <translation>Plattbilder</translation>
+    </message>
 </context>
 <context>
     <name>IQMontageFrame</name>
@@ -189,7 +213,7 @@
     </message>
     <message>
         <source>IDS_FRAME</source>
-        <translation>Ramar:</translation>
+        <translation>&amp;Ramar:</translation>
     </message>
     <message>
         <source>IDS_FRAME_NONE</source>
@@ -237,23 +261,23 @@
     </message>
     <message>
         <source>IDS_TILE</source>
-        <translation>Rutnät</translation>
+        <translation>R&amp;utnät</translation>
     </message>
     <message>
         <source>IDS_INTERLACE</source>
-        <translation>Förskjutet</translation>
+        <translation>&amp;Förskjutet</translation>
     </message>
     <message>
         <source>IDS_COLUMN</source>
-        <translation>Antal kolumner:</translation>
+        <translation>Antal &amp;kolumner:</translation>
     </message>
     <message>
         <source>IDS_TILE_SIZE</source>
-        <translation>Plattstorlek:</translation>
+        <translation>&amp;Plattstorlek:</translation>
     </message>
     <message>
         <source>IDS_MACTH_COLOR</source>
-        <translation>Anpassa färg</translation>
+        <translation>A&amp;npassa färg</translation>
     </message>
     <message>
         <source>IDS_MONATGE_TIPS</source>
@@ -261,19 +285,19 @@
     </message>
     <message>
         <source>IDS_CREATE</source>
-        <translation>Skapa</translation>
+        <translation>&amp;Skapa</translation>
     </message>
     <message>
         <source>IDS_BACK</source>
-        <translation>Tillbaka</translation>
+        <translation>Till&amp;baka</translation>
     </message>
     <message>
         <source>IDS_SAVEAS</source>
-        <translation>Spara som</translation>
+        <translation>Spara s&amp;om</translation>
     </message>
     <message>
         <source>IDS_STARTOVER</source>
-        <translation>Ny mosaik</translation>
+        <translation>N&amp;y mosaik</translation>
     </message>
     <message>
         <source>IDS_PIX</source>
@@ -289,15 +313,15 @@
     </message>
     <message>
         <source>IDS_SAVE</source>
-        <translation>Spara</translation>
+        <translation>&amp;Spara</translation>
     </message>
     <message>
         <source>IDS_CANCEL</source>
-        <translation>Avbryt</translation>
+        <translation>&amp;Avbryt</translation>
     </message>
     <message>
         <source>IDS_DONT_SAVE</source>
-        <translation>Spara inte</translation>
+        <translation>Spara &amp;inte</translation>
     </message>
     <message>
         <source>IDS_MONTAGE_FAILED</source>
@@ -309,7 +333,7 @@
     </message>
     <message>
         <source>IDS_TINT_STRENGTH</source>
-        <translation>Tonstyrka:</translation>
+        <translation>&amp;Tonstyrka:</translation>
     </message>
     <message>
         <source>IDS_TILE_CHOICE</source>
@@ -317,19 +341,19 @@
     </message>
     <message>
         <source>IDS_RANDOM</source>
-        <translation>Slumpvis</translation>
+        <translation>S&amp;lumpvis</translation>
     </message>
     <message>
         <source>IDS_BY_COLOR</source>
-        <translation>Efter färg</translation>
+        <translation>&amp;Efter färg</translation>
     </message>
     <message>
         <source>IDS_REPEAT_DISTANCE</source>
-        <translation>Upprepningsavstånd:</translation>
+        <translation>Upprepn&amp;ingsavstånd:</translation>
     </message>
     <message>
         <source>IDS_MAX_USES</source>
-        <translation>Max. användning per platta:</translation>
+        <translation>&amp;Max. användning per platta:</translation>
     </message>
     <message>
         <source>IDS_NO_LIMIT</source>
@@ -382,6 +406,22 @@
     <message>
         <source>IDS_INCH</source>
         <translation>tum</translation>
+    </message>
+    <message>
+        <source>IDS_ACC_RESOLUTION</source>
+        <translation>Utskriftsupplösning</translation>
+    </message>
+    <message>
+        <source>IDS_ACC_ZOOM</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>IDS_ACC_MOSAIC_VIEW</source>
+        <translation>Mosaik</translation>
+    </message>
+    <message>
+        <source>IDS_ACC_BACKGROUND_THUMBNAIL</source>
+        <translation>Bakgrundsbild</translation>
     </message>
 </context>
 <context>
@@ -479,6 +519,14 @@
     <message>
         <source>IDS_PERCENT</source>
         <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>IDS_PLEASE_WAIT</source>
+        <translation>Vänta</translation>
+    </message>
+    <message>
+        <source>IDS_PROGRESS</source>
+        <translation>Förlopp</translation>
     </message>
 </context>
 </TS>

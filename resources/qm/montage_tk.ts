@@ -9,15 +9,15 @@
     </message>
     <message>
         <source>IDS_SELECT_BACKGROUND</source>
-        <translation>Arka Planı Seç</translation>
+        <translation>&amp;Arka Planı Seç</translation>
     </message>
     <message>
         <source>IDS_OPEN_TILE</source>
-        <translation>Karoları Seç</translation>
+        <translation>Karoları &amp;Seç</translation>
     </message>
     <message>
         <source>IDS_SAVEAS</source>
-        <translation>Farklı Kaydet...</translation>
+        <translation>&amp;Farklı Kaydet...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -33,7 +33,7 @@
     </message>
     <message>
         <source>IDS_MENU_ACTUALSIZE</source>
-        <translation>Gerçek Boyut</translation>
+        <translation>&amp;Gerçek Boyut</translation>
     </message>
     <message>
         <source>Ctrl+0</source>
@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>IDS_MENU_FITIN</source>
-        <translation>Pencereye Sığdır</translation>
+        <translation>&amp;Pencereye Sığdır</translation>
     </message>
     <message>
         <source>Ctrl+9</source>
@@ -49,11 +49,11 @@
     </message>
     <message>
         <source>IDS_MENU_ZOOMIN</source>
-        <translation>Yakınlaştır</translation>
+        <translation>&amp;Yakınlaştır</translation>
     </message>
     <message>
         <source>IDS_MENU_ZOOMOUT</source>
-        <translation>Uzaklaştır</translation>
+        <translation>&amp;Uzaklaştır</translation>
     </message>
     <message>
         <source>IDS_HELP</source>
@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>IDS_MENU_ONLINE_HELP</source>
-        <translation>Çevrimiçi Yardım</translation>
+        <translation>&amp;Çevrimiçi Yardım</translation>
     </message>
     <message>
         <source>Ctrl+H</source>
@@ -69,15 +69,15 @@
     </message>
     <message>
         <source>IDS_MENU_FAQ</source>
-        <translation>Ürün SSS</translation>
+        <translation>&amp;Ürün SSS</translation>
     </message>
     <message>
         <source>IDS_MENU_CCS</source>
-        <translation>Müşteri Hizmetlerine Ulaşın</translation>
+        <translation>&amp;Müşteri Hizmetlerine Ulaşın</translation>
     </message>
     <message>
         <source>IDS_ABOUT</source>
-        <translation>Hakkında</translation>
+        <translation>&amp;Hakkında</translation>
     </message>
     <message>
         <source>IDS_SAVE_PROMPT</source>
@@ -85,15 +85,15 @@
     </message>
     <message>
         <source>IDS_SAVE</source>
-        <translation>Kaydet</translation>
+        <translation>&amp;Kaydet</translation>
     </message>
     <message>
         <source>IDS_CANCEL</source>
-        <translation>İptal</translation>
+        <translation>&amp;İptal</translation>
     </message>
     <message>
         <source>IDS_DONT_SAVE</source>
-        <translation>Kaydetme</translation>
+        <translation>K&amp;aydetme</translation>
     </message>
     <message>
         <source>IDS_MONTAGE_FAILED</source>
@@ -103,16 +103,28 @@
         <source>IDS_OK</source>
         <translation>Tamam</translation>
     </message>
+    <message>
+        <source>IDS_FILE_MNEMONIC</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>IDS_VIEW_MNEMONIC</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>IDS_HELP_MNEMONIC</source>
+        <translation>Y</translation>
+    </message>
 </context>
 <context>
     <name>IQBackgroundFrame</name>
     <message>
         <source>IDS_SELECT_BACKGROUND</source>
-        <translation>Arka Planı Seç</translation>
+        <translation>&amp;Arka Planı Seç</translation>
     </message>
     <message>
         <source>IDS_NEXT</source>
-        <translation>İleri</translation>
+        <translation>&amp;İleri</translation>
     </message>
     <message>
         <source>IDS_1_STEP</source>
@@ -130,6 +142,14 @@
         <source>IDS_PIX</source>
         <translation>piksel</translation>
     </message>
+    <message>
+        <source>IDS_ACC_BACKGROUND_VIEW</source>
+        <translation>Arka plan resmi</translation>
+    </message>
+    <message>
+        <source>IDS_ACC_ZOOM</source>
+        <translation>Yakınlaştırma</translation>
+    </message>
 </context>
 <context>
     <name>IQTilesFrame</name>
@@ -143,23 +163,23 @@
     </message>
     <message>
         <source>IDS_BACK</source>
-        <translation>Geri</translation>
+        <translation>G&amp;eri</translation>
     </message>
     <message>
         <source>IDS_SELECT_TILES</source>
-        <translation>Karoları Seç</translation>
+        <translation>&amp;Karoları Seç</translation>
     </message>
     <message>
         <source>IDS_REMOVE_TILE</source>
-        <translation>Seçilenleri Kaldır</translation>
+        <translation>&amp;Seçilenleri Kaldır</translation>
     </message>
     <message>
         <source>IDS_NEXT</source>
-        <translation>İleri</translation>
+        <translation>&amp;İleri</translation>
     </message>
     <message>
         <source>IDS_ADD_FOLDER</source>
-        <translation>Klasör Ekle</translation>
+        <translation>K&amp;lasör Ekle</translation>
     </message>
     <message>
         <source>IDS_ADD_FOLDER_TIP</source>
@@ -179,6 +199,10 @@
         <source>IDS_OK</source>
         <translation>Tamam</translation>
     </message>
+    <message>
+        <source>IDS_ACC_TILE_LIST</source>
+        <translation>Karo resimleri</translation>
+    </message>
 </context>
 <context>
     <name>IQMontageFrame</name>
@@ -188,7 +212,7 @@
     </message>
     <message>
         <source>IDS_FRAME</source>
-        <translation>Çerçeveler:</translation>
+        <translation>&amp;Çerçeveler:</translation>
     </message>
     <message>
         <source>IDS_FRAME_NONE</source>
@@ -236,23 +260,23 @@
     </message>
     <message>
         <source>IDS_TILE</source>
-        <translation>Izgara</translation>
+        <translation>&amp;Izgara</translation>
     </message>
     <message>
         <source>IDS_INTERLACE</source>
-        <translation>Kaydırmalı</translation>
+        <translation>&amp;Kaydırmalı</translation>
     </message>
     <message>
         <source>IDS_COLUMN</source>
-        <translation>Sütun Sayısı:</translation>
+        <translation>&amp;Sütun Sayısı:</translation>
     </message>
     <message>
         <source>IDS_TILE_SIZE</source>
-        <translation>Karo Boyutu:</translation>
+        <translation>Karo &amp;Boyutu:</translation>
     </message>
     <message>
         <source>IDS_MACTH_COLOR</source>
-        <translation>Rengi Eşleştir</translation>
+        <translation>&amp;Rengi Eşleştir</translation>
     </message>
     <message>
         <source>IDS_MONATGE_TIPS</source>
@@ -260,19 +284,19 @@
     </message>
     <message>
         <source>IDS_CREATE</source>
-        <translation>Oluştur</translation>
+        <translation>O&amp;luştur</translation>
     </message>
     <message>
         <source>IDS_BACK</source>
-        <translation>Geri</translation>
+        <translation>G&amp;eri</translation>
     </message>
     <message>
         <source>IDS_SAVEAS</source>
-        <translation>Farklı Kaydet</translation>
+        <translation>&amp;Farklı Kaydet</translation>
     </message>
     <message>
         <source>IDS_STARTOVER</source>
-        <translation>Yeni Mozaik</translation>
+        <translation>Yeni Mo&amp;zaik</translation>
     </message>
     <message>
         <source>IDS_PIX</source>
@@ -288,15 +312,15 @@
     </message>
     <message>
         <source>IDS_SAVE</source>
-        <translation>Kaydet</translation>
+        <translation>&amp;Kaydet</translation>
     </message>
     <message>
         <source>IDS_CANCEL</source>
-        <translation>İptal</translation>
+        <translation>&amp;İptal</translation>
     </message>
     <message>
         <source>IDS_DONT_SAVE</source>
-        <translation>Kaydetme</translation>
+        <translation>K&amp;aydetme</translation>
     </message>
     <message>
         <source>IDS_MONTAGE_FAILED</source>
@@ -308,7 +332,7 @@
     </message>
     <message>
         <source>IDS_TINT_STRENGTH</source>
-        <translation>Renk Tonu Gücü:</translation>
+        <translation>Renk &amp;Tonu Gücü:</translation>
     </message>
     <message>
         <source>IDS_TILE_CHOICE</source>
@@ -316,19 +340,19 @@
     </message>
     <message>
         <source>IDS_RANDOM</source>
-        <translation>Rastgele</translation>
+        <translation>R&amp;astgele</translation>
     </message>
     <message>
         <source>IDS_BY_COLOR</source>
-        <translation>Renge Göre</translation>
+        <translation>Re&amp;nge Göre</translation>
     </message>
     <message>
         <source>IDS_REPEAT_DISTANCE</source>
-        <translation>Tekrar Mesafesi:</translation>
+        <translation>Tekrar &amp;Mesafesi:</translation>
     </message>
     <message>
         <source>IDS_MAX_USES</source>
-        <translation>Karo Başına En Çok Kullanım:</translation>
+        <translation>Kar&amp;o Başına En Çok Kullanım:</translation>
     </message>
     <message>
         <source>IDS_NO_LIMIT</source>
@@ -381,6 +405,22 @@
     <message>
         <source>IDS_INCH</source>
         <translation>inç</translation>
+    </message>
+    <message>
+        <source>IDS_ACC_RESOLUTION</source>
+        <translation>Baskı çözünürlüğü</translation>
+    </message>
+    <message>
+        <source>IDS_ACC_ZOOM</source>
+        <translation>Yakınlaştırma</translation>
+    </message>
+    <message>
+        <source>IDS_ACC_MOSAIC_VIEW</source>
+        <translation>Mozaik</translation>
+    </message>
+    <message>
+        <source>IDS_ACC_BACKGROUND_THUMBNAIL</source>
+        <translation>Arka plan resmi</translation>
     </message>
 </context>
 <context>
@@ -478,6 +518,14 @@
     <message>
         <source>IDS_PERCENT</source>
         <translation>%%1</translation>
+    </message>
+    <message>
+        <source>IDS_PLEASE_WAIT</source>
+        <translation>Lütfen bekleyin</translation>
+    </message>
+    <message>
+        <source>IDS_PROGRESS</source>
+        <translation>İlerleme</translation>
     </message>
 </context>
 </TS>
