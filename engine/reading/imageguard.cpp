@@ -116,9 +116,10 @@ ImageGuard::Verdict ImageGuard::check(const QString &path, QSize *size)
         if (reader.error() == QImageReader::FileNotFoundError
             || reader.error() == QImageReader::DeviceError)
             return Missing;
-        // A picture of a size that cannot be known before it is decoded
-        // could take any memory: it is not decoded.
-        if (!reader.format().isEmpty() && reader.canRead())
+        // A decoder that tells sizes but not this one's could not read the
+        // header. A picture of a size that cannot be known before it is
+        // decoded could take any memory: it is not decoded.
+        if (!reader.format().isEmpty() && reader.canRead() && !reader.supportsOption(QImageIOHandler::Size))
             return SizeUnknown;
         return Damaged;
     }

@@ -77,6 +77,11 @@ void TestImageGuard::initTestCase()
         QVERIFY(writeFile(path(QStringLiteral("claim.%1").arg(QLatin1String(format))), bytes));
     }
     QVERIFY(writeFile(path(QStringLiteral("endless.png")), pngBomb(4294967295u, 4294967295u)));
+    // An icon file whose one picture is JPEG 2000, whose size is read
+    // neither by the decoder nor here.
+    const QByteArray jpeg2000("\0\0\0\x0c" "jP  \r\n\x87\n\0\0\0\x14" "ftypjp2 \0\0\0\0jp2 ", 32);
+    QVERIFY(writeFile(path(QStringLiteral("unmeasured.icns")),
+                      QByteArray("icns\0\0\0\x30ic10\0\0\0\x28", 16) + jpeg2000));
     haveFifo = makeFifo(path(QStringLiteral("fifo.jpg")));
 }
 
@@ -98,6 +103,7 @@ void TestImageGuard::verdicts_data()
     for (const char *format : {"tga", "pcx", "sgi", "ras", "psd"})
         QTest::newRow(QByteArray(format).append(" claim beyond its file").constData())
             << QStringLiteral("claim.%1").arg(QLatin1String(format)) << int(ImageGuard::Damaged);
+    QTest::newRow("size not known before decoding") << "unmeasured.icns" << int(ImageGuard::SizeUnknown);
 }
 
 void TestImageGuard::verdicts()
