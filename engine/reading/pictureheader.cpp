@@ -3,6 +3,8 @@
 #include <QIODevice>
 #include <QtEndian>
 
+#include <zlib.h>
+
 #include <limits>
 
 namespace {
@@ -30,6 +32,7 @@ qint64 ceilDiv(qint64 a, qint64 b)
 quint16 le16(const QByteArray &b, int at) { return qFromLittleEndian<quint16>(b.constData() + at); }
 quint16 be16(const QByteArray &b, int at) { return qFromBigEndian<quint16>(b.constData() + at); }
 quint32 be32(const QByteArray &b, int at) { return qFromBigEndian<quint32>(b.constData() + at); }
+quint32 le32(const QByteArray &b, int at) { return qFromLittleEndian<quint32>(b.constData() + at); }
 
 // The device's bytes from `at`, `count` of them or fewer at its end.
 QByteArray bytesAt(QIODevice *device, qint64 at, qint64 count)
@@ -270,6 +273,68 @@ void readIcns(QIODevice *device, PictureHeader &header, qint64 fileBytes)
     header.format = QImage::Format_ARGB32;
 }
 
+// The first `count` bytes of raw deflated `data`, or fewer.
+QByteArray inflateStart(const QByteArray &data, int count)
+{
+    QByteArray out(count, '\0');
+    z_stream stream{};
+    if (inflateInit2(&stream, -15) != Z_OK)
+        return QByteArray();
+    stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(data.constData()));
+    stream.avail_in = uInt(data.size());
+    stream.next_out = reinterpret_cast<Bytef *>(out.data());
+    stream.avail_out = uInt(count);
+    inflate(&stream, Z_SYNC_FLUSH);
+    out.truncate(count - int(stream.avail_out));
+    inflateEnd(&stream);
+    return out;
+}
+
+// OpenRaster and Krita: ZIP archives whose decoders show the PNG picture
+// "mergedimage.png" they hold; the largest such entry counts.
+void readLayeredArchive(QIODevice *device, PictureHeader &header, qint64 fileBytes)
+{
+    header.recognised = true;
+    QSize largest;
+    qint64 entryBytes = 0;
+    qint64 at = 0;
+    for (int entries = 0; entries < 10000; ++entries) {
+        const QByteArray head = bytesAt(device, at, 30);
+        if (head.size() < 30 || !head.startsWith("PK\x03\x04")) {
+            at = fileBytes; // the central directory: every entry seen
+            break;
+        }
+        const int flags = qFromLittleEndian<quint16>(head.constData() + 6);
+        const int method = qFromLittleEndian<quint16>(head.constData() + 8);
+        const qint64 packed = le32(head, 18);
+        const qint64 unpacked = le32(head, 22);
+        const int nameBytes = qFromLittleEndian<quint16>(head.constData() + 26);
+        const int extraBytes = qFromLittleEndian<quint16>(head.constData() + 28);
+        if (flags & 8)
+            break; // sizes follow the data: the entries cannot be walked
+        const QByteArray name = bytesAt(device, at + 30, nameBytes);
+        const qint64 dataAt = at + 30 + nameBytes + extraBytes;
+        if (name == "mergedimage.png") {
+            QByteArray start = bytesAt(device, dataAt, qMin<qint64>(packed, 4096));
+            if (method == 8)
+                start = inflateStart(start, 33);
+            else if (method != 0)
+                break;
+            if (start.size() < 24 || !start.startsWith("\x89PNG\r\n\x1a\n") || start.mid(12, 4) != "IHDR")
+                break;
+            largest = larger(largest, chunkSize(start.mid(16)));
+            entryBytes = qMax(entryBytes, unpacked);
+        }
+        at = dataAt + packed;
+    }
+    if (at < fileBytes || !largest.isValid())
+        return; // its size is not known
+    header.size = largest;
+    // The decoder holds the entry unpacked before decoding it.
+    header.decoderBytes = entryBytes;
+    header.format = QImage::Format_ARGB32;
+}
+
 // Photoshop: a 26-byte header, three sections of stated lengths, then the
 // merged picture's compression and data.
 void readPsd(QIODevice *device, PictureHeader &header, qint64 fileBytes)
@@ -344,6 +409,8 @@ PictureHeader PictureHeader::read(QIODevice *device, const QByteArray &format, q
         readIcns(device, header, fileBytes);
     else if (start.size() >= 2 && be16(start, 0) == 474)
         readSgi(device, header, fileBytes);
+    else if (start.startsWith("PK\x03\x04") && (format == "ora" || format == "kra"))
+        readLayeredArchive(device, header, fileBytes);
     else if (format == "pcx")
         readPcx(device, header);
     else if (format == "tga")

@@ -8,7 +8,7 @@ class QIODevice;
 
 // What the header of a picture file claims, read here for the formats whose
 // decoders tell no size before decoding (Targa, PCX, Radiance HDR, SGI, Sun
-// raster, MNG, Apple icons) and for Photoshop files, whose decoder believes
+// raster, MNG, Apple icons, OpenRaster and Krita) and for Photoshop files, whose decoder believes
 // any size its header states. Only a bounded number of bytes is read.
 class PictureHeader
 {

@@ -168,6 +168,49 @@ QByteArray headerBomb(const QByteArray &format, quint32 width, quint32 height)
     return bytes;
 }
 
+QByteArray openRasterFile(const QByteArray &png)
+{
+    const QList<QPair<QByteArray, QByteArray>> entries{
+        {"mimetype", "image/openraster"},
+        {"stack.xml", "<?xml version='1.0'?><image><stack></stack></image>"},
+        {"mergedimage.png", png}};
+    QByteArray archive;
+    QByteArray directory;
+    for (const auto &entry : entries) {
+        QByteArray local(30, '\0');
+        putBe32(local, 0, 0x504b0304u);
+        local[4] = 20;
+        const quint32 crc = crc32Of(entry.second);
+        const quint32 size = quint32(entry.second.size());
+        for (int k = 0; k < 4; ++k) {
+            local[14 + k] = char((crc >> (8 * k)) & 0xff);
+            local[18 + k] = char((size >> (8 * k)) & 0xff);
+            local[22 + k] = char((size >> (8 * k)) & 0xff);
+        }
+        putLe16(local, 26, quint32(entry.first.size()));
+        QByteArray central(46, '\0');
+        putBe32(central, 0, 0x504b0102u);
+        central[4] = 20;
+        central[6] = 20;
+        central.replace(16, 12, local.mid(14, 12));
+        putLe16(central, 28, quint32(entry.first.size()));
+        const quint32 offset = quint32(archive.size());
+        for (int k = 0; k < 4; ++k)
+            central[42 + k] = char((offset >> (8 * k)) & 0xff);
+        archive += local + entry.first + entry.second;
+        directory += central + entry.first;
+    }
+    QByteArray end(22, '\0');
+    putBe32(end, 0, 0x504b0506u);
+    putLe16(end, 8, quint32(entries.size()));
+    putLe16(end, 10, quint32(entries.size()));
+    for (int k = 0; k < 4; ++k) {
+        end[12 + k] = char((quint32(directory.size()) >> (8 * k)) & 0xff);
+        end[16 + k] = char((quint32(archive.size()) >> (8 * k)) & 0xff);
+    }
+    return archive + directory + end;
+}
+
 QByteArray plainPicture(const QByteArray &format, int width, int height)
 {
     QByteArray bytes;

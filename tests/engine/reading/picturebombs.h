@@ -14,6 +14,9 @@ QByteArray jpegBomb(int width, int height);
 // "icns") of a few dozen bytes whose header claims `width` x `height` (each
 // at most 65535 where the format stores 16 bits).
 QByteArray headerBomb(const QByteArray &format, quint32 width, quint32 height);
+// An OpenRaster file (a ZIP archive, entries stored) whose merged picture
+// is the PNG file `png`.
+QByteArray openRasterFile(const QByteArray &png);
 // A real picture of `width` x `height` in one colour, as Radiance HDR or
 // Sun raster ("hdr", "ras"), which Qt has no writers for.
 QByteArray plainPicture(const QByteArray &format, int width, int height);

@@ -10,6 +10,7 @@
 #include "picturebombs.h"
 #include "tileentry.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QImageReader>
 #include <QImageWriter>
@@ -77,6 +78,7 @@ void TestImageGuard::initTestCase()
         QVERIFY(writeFile(path(QStringLiteral("claim.%1").arg(QLatin1String(format))), bytes));
     }
     QVERIFY(writeFile(path(QStringLiteral("endless.png")), pngBomb(4294967295u, 4294967295u)));
+    QVERIFY(writeFile(path(QStringLiteral("bomb.ora")), openRasterFile(pngBomb(100000, 100000))));
     // An icon file whose one picture is JPEG 2000, whose size is read
     // neither by the decoder nor here.
     const QByteArray jpeg2000("\0\0\0\x0c" "jP  \r\n\x87\n\0\0\0\x14" "ftypjp2 \0\0\0\0jp2 ", 32);
@@ -97,7 +99,7 @@ void TestImageGuard::verdicts_data()
     QTest::newRow("cut header") << "cut.png" << int(ImageGuard::Damaged);
     QTest::newRow("png bomb") << "bomb.png" << int(ImageGuard::TooLarge);
     QTest::newRow("jpeg bomb") << "bomb.jpg" << int(ImageGuard::TooLarge);
-    for (const char *format : {"tga", "pcx", "hdr", "sgi", "ras", "mng", "icns"})
+    for (const char *format : {"tga", "pcx", "hdr", "sgi", "ras", "mng", "icns", "ora"})
         QTest::newRow(QByteArray(format).append(" bomb").constData())
             << QStringLiteral("bomb.%1").arg(QLatin1String(format)) << int(ImageGuard::TooLarge);
     for (const char *format : {"tga", "pcx", "sgi", "ras", "psd"})
@@ -134,6 +136,7 @@ void TestImageGuard::headerSizes_data()
         QTest::newRow(format.constData()) << format;
     QTest::newRow("hdr (made here)") << QByteArray("hdr");
     QTest::newRow("ras (made here)") << QByteArray("ras");
+    QTest::newRow("ora (made here)") << QByteArray("ora");
 }
 
 // Every format this machine writes, and two it only reads: a small real
@@ -143,11 +146,16 @@ void TestImageGuard::headerSizes()
 {
     QFETCH(QByteArray, format);
     const QString name = path(QStringLiteral("sample.%1").arg(QLatin1String(format)));
+    QImage picture(300, 200, QImage::Format_RGB32);
+    picture.fill(qRgb(200, 40, 40));
     if (format == "hdr" || format == "ras") {
         QVERIFY(writeFile(name, plainPicture(format, 300, 200)));
+    } else if (format == "ora") {
+        QByteArray png;
+        QBuffer buffer(&png);
+        QVERIFY(buffer.open(QIODevice::WriteOnly) && picture.save(&buffer, "png"));
+        QVERIFY(writeFile(name, openRasterFile(png)));
     } else {
-        QImage picture(300, 200, QImage::Format_RGB32);
-        picture.fill(qRgb(200, 40, 40));
         QImageWriter writer(name, format);
         if (!writer.write(picture))
             QSKIP("this format is not written here");
