@@ -79,7 +79,9 @@ void readTga(QIODevice *device, PictureHeader &header)
                                                      : times(pixels, pixelBytes));
     // The decoder unpacks the whole pixel data before making the picture.
     header.decoderBytes = times(pixels, pixelBytes);
-    header.format = QImage::Format_ARGB32;
+    // Pictures with alpha bits come as ARGB32, others as RGB32.
+    header.format = pixelBytes == 4 || (uchar(head[17]) & 0x0f) != 0 ? QImage::Format_ARGB32
+                                                                     : QImage::Format_RGB32;
 }
 
 // PCX: a 128-byte header starting with 10.
