@@ -14,9 +14,10 @@ void IQImageReadThread::run()
     // header promises a picture within the decoding budget is decoded: a
     // FIFO would block for ever and a few kilobytes can claim a picture of
     // many gigabytes.
-    const QImage image = ImageGuard::read(filePath);
-    if (image.isNull())
-        emit readFinished(image);
-    else
-        emit readFinished(image.convertToFormat(QImage::Format_ARGB32));
+    // Converted in place where the decoded format allows (RGB32 and
+    // premultiplied ARGB32), so that no second copy is held.
+    QImage image = ImageGuard::read(filePath);
+    if (!image.isNull())
+        image = std::move(image).convertToFormat(QImage::Format_ARGB32);
+    emit readFinished(image);
 }

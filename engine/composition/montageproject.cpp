@@ -190,22 +190,25 @@ bool MontageProject::setBackgroundFile(const QString &filePath, QString *error)
             *error = ImageGuard::reason(verdict, stored);
         return false;
     }
-    if (!stored.isValid()) {
-        // Its decoder tells the size only by decoding: read it now, so that
-        // the mosaic's size is known and a damaged file is told at once.
+    QImageReader reader(filePath);
+    reader.setAutoTransform(true);
+    QSize size = reader.size();
+    if (!size.isValid()) {
+        // Its decoder tells the size only by decoding (the guard read it
+        // from the header): read it now, so that the mosaic's size is the
+        // decoded picture's and a damaged file is told at once.
         ImageGuard::Verdict read = ImageGuard::Decodable;
-        const QImage image = ImageGuard::read(filePath, &read);
+        QImage image = ImageGuard::read(filePath, &read);
         if (image.isNull()) {
             if (error)
                 *error = ImageGuard::reason(read);
             return false;
         }
-        setBackground(image);
+        // In place where the decoded format allows, as the budget counts.
+        m_background = std::move(image).convertToFormat(QImage::Format_ARGB32);
+        m_backgroundFile.clear();
         return true;
     }
-    QImageReader reader(filePath);
-    reader.setAutoTransform(true);
-    QSize size = reader.size();
     if (reader.transformation() & QImageIOHandler::TransformationRotate90)
         size.transpose();
     m_background = QImage();

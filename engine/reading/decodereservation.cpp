@@ -23,7 +23,8 @@ struct Pool
     qint64 currentCapacity()
     {
         if (capacity < 0)
-            capacity = qMax(ImageGuard::decodeBudgetBytes(), MinimumCapacity);
+            capacity = qMax(qMin(ImageGuard::decodeBudgetBytes(), ImageGuard::MaxPixels * 4),
+                            MinimumCapacity);
         return capacity;
     }
 };

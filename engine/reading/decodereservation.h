@@ -9,7 +9,8 @@
 // those already held, so a few huge pictures are decoded one or two at a
 // time while small ones still run side by side; one that asks for more than
 // the whole capacity waits until it can run alone. The capacity is the
-// decoding budget of one picture, taken at first use.
+// decoding budget of one picture (at most MaxPixels pixels of 4 bytes),
+// taken at first use.
 class DecodeReservation
 {
 public:

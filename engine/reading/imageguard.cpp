@@ -1,6 +1,8 @@
 #include "imageguard.h"
 
 #include "availablememory.h"
+#include "localfilename.h"
+#include "pictureheader.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -13,12 +15,8 @@ namespace {
 // of what is free, at most this much.
 constexpr qint64 WorkingReserve = 128ll * 1024 * 1024;
 
-qint64 bytesPerPixel(QImage::Format format)
-{
-    if (format == QImage::Format_Invalid)
-        return 4;
-    return qMax<qint64>(4, QImage::toPixelFormat(format).bitsPerPixel() / 8);
-}
+// Beyond this many pixels the budget is exceeded whatever the format.
+constexpr qint64 CountedPixels = qint64(1) << 40;
 
 // Whether a PNG file holds every chunk before its pixel data whole. libpng
 // reports a file cut short there on the standard error stream by itself;
@@ -49,19 +47,31 @@ bool pngHeaderComplete(const QString &path)
 
 qint64 ImageGuard::decodeBudgetBytes()
 {
-    qint64 budget = MaxPixels * 4;
+    qint64 budget = MaxPixels * 8;
     const qint64 available = availableMemory();
     if (available >= 0)
         budget = qMin(budget, qMax<qint64>(available - qMin(WorkingReserve, available / 4), 0));
     return budget;
 }
 
-bool ImageGuard::fitsBudget(const QSize &size, QImage::Format format)
+qint64 ImageGuard::peakBytes(const QSize &size, QImage::Format format, qint64 decoderBytes)
+{
+    if (size.isEmpty())
+        return qMax<qint64>(decoderBytes, 0);
+    const qint64 pixels = qMin(qint64(size.width()) * size.height(), CountedPixels);
+    const qint64 bits = format == QImage::Format_Invalid ? 32 : QImage::toPixelFormat(format).bitsPerPixel();
+    const qint64 decoded = (pixels * qMax<qint64>(bits, 1) + 7) / 8;
+    const bool convertedInPlace = format == QImage::Format_RGB32 || format == QImage::Format_ARGB32_Premultiplied;
+    const qint64 converted = convertedInPlace ? 0 : pixels * 4;
+    return decoded + converted + qBound<qint64>(0, decoderBytes, CountedPixels * 8);
+}
+
+bool ImageGuard::fitsBudget(const QSize &size, QImage::Format format, qint64 decoderBytes)
 {
     if (size.isEmpty())
         return false;
     const qint64 pixels = qint64(size.width()) * size.height();
-    return pixels <= MaxPixels && pixels * bytesPerPixel(format) <= decodeBudgetBytes();
+    return pixels <= MaxPixels && peakBytes(size, format, decoderBytes) <= decodeBudgetBytes();
 }
 
 ImageGuard::Verdict ImageGuard::check(const QString &path, QSize *size)
@@ -74,22 +84,50 @@ ImageGuard::Verdict ImageGuard::check(const QString &path, QSize *size)
     if (!pngHeaderComplete(path))
         return Damaged;
     QImageReader reader(path);
-    const QSize stored = reader.size();
+    QSize stored = reader.size();
+    QImage::Format format = reader.imageFormat();
+    qint64 decoderBytes = 0;
+    qint64 fileBytes = 0;
+    qint64 minimumFileBytes = 0;
+    // Some decoders (of Targa, PCX, HDR, SGI and a few more) tell no size
+    // before decoding, and some believe any size their header claims: those
+    // headers are read here, in a few hundred bytes.
+    QFile file(path);
+    if (LocalFileName::openRegularForReading(file)) {
+        const PictureHeader header = PictureHeader::read(&file, reader.format(), file.size());
+        if (header.recognised) {
+            if (header.damaged) {
+                if (size)
+                    *size = header.size;
+                return Damaged;
+            }
+            fileBytes = file.size();
+            minimumFileBytes = header.minimumFileBytes;
+            if (stored.isEmpty())
+                stored = header.size;
+            if (format == QImage::Format_Invalid)
+                format = header.format;
+            decoderBytes = header.decoderBytes;
+        }
+    }
     if (size)
         *size = stored;
     if (stored.isEmpty()) {
         if (reader.error() == QImageReader::FileNotFoundError
             || reader.error() == QImageReader::DeviceError)
             return Missing;
-        // Some decoders (of camera raw files, HEIF and the like) cannot
-        // always tell the size before decoding. A file such a decoder takes
-        // as its own is decoded all the same: only a size the header states
-        // is refused as too large, and those decoders keep their own limits.
-        if (!reader.format().isEmpty() && reader.canRead())
-            return Decodable;
+        // A decoder that tells sizes but not this one's could not read the
+        // header. A picture of a size that cannot be known before it is
+        // decoded could take any memory: it is not decoded.
+        if (!reader.format().isEmpty() && reader.canRead() && !reader.supportsOption(QImageIOHandler::Size))
+            return SizeUnknown;
         return Damaged;
     }
-    return fitsBudget(stored, reader.imageFormat()) ? Decodable : TooLarge;
+    if (!fitsBudget(stored, format, decoderBytes))
+        return TooLarge;
+    // A header claiming more pixel data than its file can hold even at the
+    // format's best compression: damaged or made to exhaust the decoder.
+    return fileBytes < minimumFileBytes ? Damaged : Decodable;
 }
 
 QImage ImageGuard::read(const QString &path, Verdict *verdict)
@@ -129,6 +167,9 @@ QString ImageGuard::reason(Verdict verdict, const QSize &size)
                                   "memory this computer has free")
                 .arg(size.width()).arg(size.height());
         return QStringLiteral("the picture is too large to decode");
+    case SizeUnknown:
+        return QStringLiteral("the size of the picture cannot be known before decoding it, so it "
+                              "is not decoded");
     }
     return QString();
 }

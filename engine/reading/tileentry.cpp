@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -410,13 +411,15 @@ qint64 TileEntry::estimatedLoadCost() const
     // JPEG: the entropy decoding of the file's bytes dominates.
     if (head.startsWith("\xff\xd8"))
         return bytes;
-    // PNG: inflating every pixel dominates; the size is in the header.
+    // PNG: inflating every pixel dominates; the size is in the header. Each
+    // side counts at most 2^31 - 1, so that no claimed size overflows.
     if (head.size() == 24 && head.startsWith("\x89PNG\r\n\x1a\n")) {
-        const auto number = [&head](int at) {
-            return qint64(uchar(head[at])) << 24 | qint64(uchar(head[at + 1])) << 16
-                   | qint64(uchar(head[at + 2])) << 8 | qint64(uchar(head[at + 3]));
+        const auto side = [&head](int at) {
+            const qint64 value = qint64(uchar(head[at])) << 24 | qint64(uchar(head[at + 1])) << 16
+                                 | qint64(uchar(head[at + 2])) << 8 | qint64(uchar(head[at + 3]));
+            return qMin<qint64>(value, std::numeric_limits<int>::max());
         };
-        return bytes / 2 + number(16) * number(20) / 4;
+        return bytes / 2 + side(16) * side(20) / 4;
     }
     return bytes * 2;
 }

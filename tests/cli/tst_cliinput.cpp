@@ -109,6 +109,11 @@ void TestCliInput::initTestCase()
     QVERIFY(writeFile(path(QStringLiteral("bomb.png")), pngBomb(65535, 65535)));
     QVERIFY(writeFile(path(QStringLiteral("bomb.jpg")), jpegBomb(60000, 60000)));
     QVERIFY(writeFile(path(QStringLiteral("cut.png")), pngBomb(100, 100).left(20)));
+    // Formats whose decoders tell no size, and a header its file cannot hold.
+    QVERIFY(writeFile(path(QStringLiteral("bomb.tga")), headerBomb("tga", 65535, 65535)));
+    QVERIFY(writeFile(path(QStringLiteral("bomb.pcx")), headerBomb("pcx", 65535, 65535)));
+    QVERIFY(writeFile(path(QStringLiteral("bomb.hdr")), headerBomb("hdr", 100000, 100000)));
+    QVERIFY(writeFile(path(QStringLiteral("claim.psd")), headerBomb("psd", 30000, 30000)));
     haveFifo = makeFifo(path(QStringLiteral("fifo.jpg")));
 }
 
@@ -118,6 +123,10 @@ void TestCliInput::refusedBackground_data()
     QTest::addColumn<QString>("reason");
     QTest::newRow("png bomb") << "bomb.png" << "too large to decode (65535 x 65535 pixels";
     QTest::newRow("jpeg bomb") << "bomb.jpg" << "too large to decode (60000 x 60000 pixels";
+    QTest::newRow("tga bomb") << "bomb.tga" << "too large to decode (65535 x 65535 pixels";
+    QTest::newRow("pcx bomb") << "bomb.pcx" << "too large to decode (65535 x 65535 pixels";
+    QTest::newRow("hdr bomb") << "bomb.hdr" << "too large to decode (100000 x 100000 pixels";
+    QTest::newRow("psd claim beyond its file") << "claim.psd" << "damaged or not a picture";
     QTest::newRow("fifo") << "fifo.jpg" << "not a regular file";
     QTest::newRow("cut inside its header") << "cut.png" << "damaged or not a picture";
 }
@@ -146,8 +155,10 @@ void TestCliInput::refusedBackground()
 void TestCliInput::unreadableTilesNamedOnce()
 {
     QStringList tiles{path(QStringLiteral("bomb.png")), path(QStringLiteral("tile.jpg")),
-                      path(QStringLiteral("missing.png")), path(QStringLiteral("bomb.png"))};
-    QStringList unreadable{path(QStringLiteral("bomb.png")), path(QStringLiteral("missing.png"))};
+                      path(QStringLiteral("missing.png")), path(QStringLiteral("bomb.png")),
+                      path(QStringLiteral("bomb.tga")), path(QStringLiteral("claim.psd"))};
+    QStringList unreadable{path(QStringLiteral("bomb.png")), path(QStringLiteral("missing.png")),
+                           path(QStringLiteral("bomb.tga")), path(QStringLiteral("claim.psd"))};
     if (haveFifo) {
         tiles << path(QStringLiteral("fifo.jpg")) << path(QStringLiteral("fifo.jpg"));
         unreadable << path(QStringLiteral("fifo.jpg"));

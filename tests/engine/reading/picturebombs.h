@@ -8,8 +8,18 @@
 // valid header of `width` x `height` and a few bytes of pixel data, and a
 // JPEG whose frame header claims `width` x `height` (its data is that of a
 // 16 x 16 picture).
-QByteArray pngBomb(int width, int height);
+QByteArray pngBomb(quint32 width, quint32 height);
 QByteArray jpegBomb(int width, int height);
+// A file of `format` ("tga", "pcx", "hdr", "sgi", "ras", "psd", "mng" or
+// "icns") of a few dozen bytes whose header claims `width` x `height` (each
+// at most 65535 where the format stores 16 bits).
+QByteArray headerBomb(const QByteArray &format, quint32 width, quint32 height);
+// An OpenRaster file (a ZIP archive, entries stored) whose merged picture
+// is the PNG file `png`.
+QByteArray openRasterFile(const QByteArray &png);
+// A real picture of `width` x `height` in one colour, as Radiance HDR or
+// Sun raster ("hdr", "ras"), which Qt has no writers for.
+QByteArray plainPicture(const QByteArray &format, int width, int height);
 // `data` written to `path`; false when that failed.
 bool writeFile(const QString &path, const QByteArray &data);
 // A named pipe at `path` (no writer); false where the system has none.

@@ -1,6 +1,7 @@
 // Picture files are looked at before they are decoded: files that would
 // hang the program (FIFOs, devices) or exhaust the machine (a few bytes
-// claiming billions of pixels) are refused, as background and as tile.
+// claiming billions of pixels) are refused, as background and as tile,
+// whether the format's decoder tells its size or the header is read here.
 
 #include "decodereservation.h"
 #include "imageguard.h"
@@ -9,7 +10,10 @@
 #include "picturebombs.h"
 #include "tileentry.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QImageReader>
+#include <QImageWriter>
 #include <QMutex>
 #include <QSet>
 #include <QTemporaryDir>
@@ -26,6 +30,12 @@ private slots:
     void initTestCase();
     void verdicts_data();
     void verdicts();
+    void headerSizes_data();
+    void headerSizes();
+    void peakBytes_data();
+    void peakBytes();
+    void loadCostGrowsWithClaim_data();
+    void loadCostGrowsWithClaim();
     void bombTileIsWhite_data();
     void bombTileIsWhite();
     void backgroundFileRefused_data();
@@ -54,6 +64,26 @@ void TestImageGuard::initTestCase()
     // A PNG cut inside its header.
     QVERIFY(writeFile(path(QStringLiteral("cut.png")), pngBomb(100, 100).left(20)));
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder.png")));
+    // Headers beyond MaxPixels, in formats whose decoders tell no size
+    // (bomb.*), and headers within it that a few dozen bytes cannot hold
+    // (claim.*).
+    for (const char *format : {"tga", "pcx", "hdr", "sgi", "ras", "mng", "icns"}) {
+        const quint32 side = QByteArray("tga pcx sgi").contains(format) ? 65535 : 100000;
+        QVERIFY(writeFile(path(QStringLiteral("bomb.%1").arg(QLatin1String(format))),
+                          headerBomb(format, side, side)));
+    }
+    for (const char *format : {"tga", "pcx", "sgi", "ras", "psd"}) {
+        const QByteArray bytes = headerBomb(format, 8000, 8000);
+        QVERIFY(bytes.size() < 600);
+        QVERIFY(writeFile(path(QStringLiteral("claim.%1").arg(QLatin1String(format))), bytes));
+    }
+    QVERIFY(writeFile(path(QStringLiteral("endless.png")), pngBomb(4294967295u, 4294967295u)));
+    QVERIFY(writeFile(path(QStringLiteral("bomb.ora")), openRasterFile(pngBomb(100000, 100000))));
+    // An icon file whose one picture is JPEG 2000, whose size is read
+    // neither by the decoder nor here.
+    const QByteArray jpeg2000("\0\0\0\x0c" "jP  \r\n\x87\n\0\0\0\x14" "ftypjp2 \0\0\0\0jp2 ", 32);
+    QVERIFY(writeFile(path(QStringLiteral("unmeasured.icns")),
+                      QByteArray("icns\0\0\0\x30ic10\0\0\0\x28", 16) + jpeg2000));
     haveFifo = makeFifo(path(QStringLiteral("fifo.jpg")));
 }
 
@@ -69,6 +99,13 @@ void TestImageGuard::verdicts_data()
     QTest::newRow("cut header") << "cut.png" << int(ImageGuard::Damaged);
     QTest::newRow("png bomb") << "bomb.png" << int(ImageGuard::TooLarge);
     QTest::newRow("jpeg bomb") << "bomb.jpg" << int(ImageGuard::TooLarge);
+    for (const char *format : {"tga", "pcx", "hdr", "sgi", "ras", "mng", "icns", "ora"})
+        QTest::newRow(QByteArray(format).append(" bomb").constData())
+            << QStringLiteral("bomb.%1").arg(QLatin1String(format)) << int(ImageGuard::TooLarge);
+    for (const char *format : {"tga", "pcx", "sgi", "ras", "psd"})
+        QTest::newRow(QByteArray(format).append(" claim beyond its file").constData())
+            << QStringLiteral("claim.%1").arg(QLatin1String(format)) << int(ImageGuard::Damaged);
+    QTest::newRow("size not known before decoding") << "unmeasured.icns" << int(ImageGuard::SizeUnknown);
 }
 
 void TestImageGuard::verdicts()
@@ -77,6 +114,9 @@ void TestImageGuard::verdicts()
     QFETCH(int, verdict);
     if (name.startsWith(QLatin1String("fifo")) && !haveFifo)
         QSKIP("this system makes no named pipes");
+    const QByteArray suffix = QFileInfo(name).suffix().toLatin1();
+    if (!QImageReader::supportedImageFormats().contains(suffix == "sgi" ? "rgb" : suffix))
+        QSKIP("no reader of this format here");
     QSize size;
     QCOMPARE(int(ImageGuard::check(path(name), &size)), verdict);
     if (verdict == ImageGuard::TooLarge)
@@ -89,11 +129,102 @@ void TestImageGuard::verdicts()
     QCOMPARE(ImageGuard::reason(ImageGuard::Verdict(verdict)).isEmpty(), verdict == ImageGuard::Decodable);
 }
 
+void TestImageGuard::headerSizes_data()
+{
+    QTest::addColumn<QByteArray>("format");
+    for (const QByteArray &format : QImageWriter::supportedImageFormats())
+        QTest::newRow(format.constData()) << format;
+    QTest::newRow("hdr (made here)") << QByteArray("hdr");
+    QTest::newRow("ras (made here)") << QByteArray("ras");
+    QTest::newRow("ora (made here)") << QByteArray("ora");
+}
+
+// Every format this machine writes, and two it only reads: a small real
+// picture is Decodable, with the size it decodes to, whether its decoder
+// tells the size or its header is read here.
+void TestImageGuard::headerSizes()
+{
+    QFETCH(QByteArray, format);
+    const QString name = path(QStringLiteral("sample.%1").arg(QLatin1String(format)));
+    QImage picture(300, 200, QImage::Format_RGB32);
+    picture.fill(qRgb(200, 40, 40));
+    if (format == "hdr" || format == "ras") {
+        QVERIFY(writeFile(name, plainPicture(format, 300, 200)));
+    } else if (format == "ora") {
+        QByteArray png;
+        QBuffer buffer(&png);
+        QVERIFY(buffer.open(QIODevice::WriteOnly) && picture.save(&buffer, "png"));
+        QVERIFY(writeFile(name, openRasterFile(png)));
+    } else {
+        QImageWriter writer(name, format);
+        if (!writer.write(picture))
+            QSKIP("this format is not written here");
+    }
+    const QImage decoded = QImageReader(name).read();
+    if (decoded.isNull())
+        QSKIP("this format is not read back here");
+    QSize size;
+    QCOMPARE(int(ImageGuard::check(name, &size)), int(ImageGuard::Decodable));
+    if (format == "icns")
+        QVERIFY(QRect(QPoint(), size).contains(QRect(QPoint(), decoded.size())));
+    else
+        QCOMPARE(size, decoded.size());
+}
+
+void TestImageGuard::peakBytes_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<double>("bytesPerPixel");
+    // Decoded as RGB32 or premultiplied: converted and scaled in place.
+    QTest::newRow("RGB32") << int(QImage::Format_RGB32) << 4.0;
+    QTest::newRow("premultiplied") << int(QImage::Format_ARGB32_Premultiplied) << 4.0;
+    // Anything else: the decoded picture and a 32-bit copy at once.
+    QTest::newRow("ARGB32") << int(QImage::Format_ARGB32) << 8.0;
+    QTest::newRow("grey") << int(QImage::Format_Grayscale8) << 5.0;
+    QTest::newRow("RGB888") << int(QImage::Format_RGB888) << 7.0;
+    QTest::newRow("16 bits a channel") << int(QImage::Format_RGBA64) << 12.0;
+    QTest::newRow("one bit") << int(QImage::Format_Mono) << 4.125;
+    QTest::newRow("not told") << int(QImage::Format_Invalid) << 8.0;
+}
+
+void TestImageGuard::peakBytes()
+{
+    QFETCH(int, format);
+    QFETCH(double, bytesPerPixel);
+    const QSize size(4000, 2000);
+    QCOMPARE(ImageGuard::peakBytes(size, QImage::Format(format)), qint64(bytesPerPixel * 8000000));
+    QCOMPARE(ImageGuard::peakBytes(size, QImage::Format(format), 1234), qint64(bytesPerPixel * 8000000) + 1234);
+    // Beyond MaxPixels nothing fits; within, the budget decides.
+    QVERIFY(!ImageGuard::fitsBudget(QSize(40000, 30000), QImage::Format(format)));
+    QCOMPARE(ImageGuard::fitsBudget(size, QImage::Format(format)),
+             ImageGuard::peakBytes(size, QImage::Format(format)) <= ImageGuard::decodeBudgetBytes());
+}
+
+void TestImageGuard::loadCostGrowsWithClaim_data()
+{
+    QTest::addColumn<QString>("smaller");
+    QTest::addColumn<QString>("larger");
+    QTest::newRow("40 x 30 to 65535 x 65535") << "good.png" << "bomb.png";
+    QTest::newRow("65535 x 65535 to 4294967295 x 4294967295") << "bomb.png" << "endless.png";
+}
+
+// The work a tile is expected to take grows with the size its header
+// claims, without overflowing for the largest sizes a PNG header holds.
+void TestImageGuard::loadCostGrowsWithClaim()
+{
+    QFETCH(QString, smaller);
+    QFETCH(QString, larger);
+    const qint64 small = TileEntry(path(smaller)).estimatedLoadCost();
+    const qint64 large = TileEntry(path(larger)).estimatedLoadCost();
+    QVERIFY(small > 0);
+    QVERIFY2(large > small, qPrintable(QStringLiteral("%1 <= %2").arg(large).arg(small)));
+}
+
 void TestImageGuard::bombTileIsWhite_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("decodeSize");
-    for (const char *name : {"bomb.png", "bomb.jpg", "fifo.jpg", "folder.png"}) {
+    for (const char *name : {"bomb.png", "bomb.jpg", "fifo.jpg", "folder.png", "bomb.tga", "claim.psd"}) {
         QTest::newRow(QByteArray(name).append(" reduced").constData()) << name << int(TileEntry::ReducedSize);
         QTest::newRow(QByteArray(name).append(" full").constData()) << name << int(TileEntry::FullSize);
     }
@@ -126,6 +257,9 @@ void TestImageGuard::backgroundFileRefused_data()
     QTest::addColumn<QString>("reason");
     QTest::newRow("png bomb") << "bomb.png" << "too large";
     QTest::newRow("jpeg bomb") << "bomb.jpg" << "too large";
+    QTest::newRow("tga bomb") << "bomb.tga" << "too large to decode (65535 x 65535 pixels";
+    QTest::newRow("hdr bomb") << "bomb.hdr" << "too large to decode (100000 x 100000 pixels";
+    QTest::newRow("psd claim beyond its file") << "claim.psd" << "damaged or not a picture";
     QTest::newRow("fifo") << "fifo.jpg" << "not a regular file";
     QTest::newRow("cut header") << "cut.png" << "damaged or not a picture";
     QTest::newRow("missing") << "none.png" << "does not exist";
