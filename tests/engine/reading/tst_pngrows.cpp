@@ -345,7 +345,10 @@ void TestPngRows::sameCells()
     }
 
     PngRows png;
-    const bool read = png.open(path) && png.decode();
+    bool read = png.open(path) && png.readsRows();
+    while (read && png.skipRow()) {
+    }
+    read = read && png.finish();
     if (readByRows >= 0)
         QCOMPARE(read, readByRows == 1);
 
