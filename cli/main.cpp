@@ -401,6 +401,19 @@ int main(int argc, char *argv[])
             progress = [&report](qint64 done, qint64 total) { report.update(done, total); };
         project->compose(settings, mosaic, progress);
     }
+    // Tiles whose header promised a picture but whose pixels could not be
+    // decoded (a PNG file cut short or with a wrong checksum, say) are named
+    // now, once each; when not one tile loaded could be read, nothing is made.
+    for (int index : project->unreadableTiles()) {
+        const QString &tile = tiles.at(index);
+        if (named.contains(tile))
+            continue;
+        named.insert(tile);
+        printLine(QStringLiteral("tesselon-cli: warning: cannot read the tile '%1': %2; "
+                                 "it shows as a white tile").arg(shown(tile), ImageGuard::reason(ImageGuard::Damaged)));
+    }
+    if (!mosaic.isNull() && project->readTiles().empty())
+        return fail(NoInput, QStringLiteral("not one of the %1 tiles can be read").arg(tiles.size()));
     if (mosaic.isNull()) {
         const MontageGeometry geometry = project->geometry(settings);
         const QString size = QStringLiteral("%1 x %2").arg(geometry.width).arg(geometry.height);

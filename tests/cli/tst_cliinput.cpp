@@ -91,6 +91,8 @@ private slots:
     void refusedBackground();
     void unreadableTilesNamedOnce();
     void notOneTileReadable();
+    void damagedPngTiles_data();
+    void damagedPngTiles();
     void namesThatAreNotUtf8();
     void threadsRefusedBySystem();
 
@@ -179,6 +181,43 @@ void TestCliInput::notOneTileReadable()
     QCOMPARE(run.lines.size(), tiles.size() + 1);
     QCOMPARE(run.lines.last(), QStringLiteral("tesselon-cli: not one of the %1 tiles can be read").arg(tiles.size()));
     QVERIFY(!QFileInfo::exists(output));
+}
+
+void TestCliInput::damagedPngTiles_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("damage");
+    QTest::newRow("chunk checksum") << "crc.png" << int(PngDamage::ChunkChecksum);
+    QTest::newRow("Adler-32") << "adler.png" << int(PngDamage::AdlerChecksum);
+    QTest::newRow("cut short") << "short.png" << int(PngDamage::CutShort);
+    QTest::newRow("huge data chunk") << "huge.png" << int(PngDamage::HugeDataChunk);
+}
+
+// A PNG tile whose header is right but whose data is damaged is named as
+// unreadable like any other, and only by us (no line of the PNG library's):
+// beside a readable tile the mosaic is made; alone, nothing is made and the
+// exit status is 2.
+void TestCliInput::damagedPngTiles()
+{
+    QFETCH(QString, name);
+    QFETCH(int, damage);
+    const QString damaged = path(name);
+    QVERIFY(writeFile(damaged, damagedPng(pngOf(gradient(60, 50, 2)), PngDamage(damage))));
+    const QString warning = QStringLiteral("tesselon-cli: warning: cannot read the tile '%1': the file is damaged "
+                                           "or not a picture; it shows as a white tile").arg(damaged);
+    const QString output = path(QStringLiteral("damaged-%1.png").arg(name));
+    Run run = runCli({QStringLiteral("-q"), QStringLiteral("--no-cache"), QStringLiteral("-o"), output,
+                      path(QStringLiteral("background.png")), damaged, path(QStringLiteral("tile.jpg"))});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.lines, QStringList{warning});
+    QVERIFY(QFileInfo::exists(output));
+
+    const QString alone = path(QStringLiteral("alone-%1.png").arg(name));
+    run = runCli({QStringLiteral("-q"), QStringLiteral("--no-cache"), QStringLiteral("-o"), alone,
+                  path(QStringLiteral("background.png")), damaged, damaged});
+    QCOMPARE(run.exitCode, 2);
+    QCOMPARE(run.lines, (QStringList{warning, QStringLiteral("tesselon-cli: not one of the 2 tiles can be read")}));
+    QVERIFY(!QFileInfo::exists(alone));
 }
 
 // Names with bytes that are not valid UTF-8 reach their files: background,

@@ -10,6 +10,15 @@
 // 16 x 16 picture).
 QByteArray pngBomb(int width, int height);
 QByteArray jpegBomb(int width, int height);
+// A valid PNG file (as the toolkit writes `image`) damaged the way libpng's
+// own test files are: a wrong checksum on the first pixel data chunk, a
+// wrong Adler-32 at the end of the deflated data (its chunk's checksum
+// right), the file cut in the middle of its pixel data, or the first pixel
+// data chunk claiming almost 2 GiB. Empty when `png` holds no pixel data.
+enum class PngDamage { ChunkChecksum, AdlerChecksum, CutShort, HugeDataChunk };
+QByteArray damagedPng(const QByteArray &png, PngDamage damage);
+QByteArray pngOf(const QImage &image);
+
 // `data` written to `path`; false when that failed.
 bool writeFile(const QString &path, const QByteArray &data);
 // A named pipe at `path` (no writer); false where the system has none.
