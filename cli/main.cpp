@@ -2,6 +2,7 @@
 // engine, settings and random sequence as the first generation of the
 // Tesselon window, so both give the same picture for the same inputs.
 
+#include "decodermessages.h"
 #include "localfilename.h"
 #include "folderlisting.h"
 #include "imagefilewriter.h"
@@ -124,17 +125,17 @@ bool writeMosaic(const QImage &mosaic, const QString &output, QString *error, in
     return true;
 }
 
-// Drops the decoder's notes about harmless oddities in picture files (such
-// as libpng's complaints about colour profiles) and about files the program
-// reports itself; everything else goes on to Qt's own handler.
+// Drops the decoders' notes about harmless oddities in picture files (such
+// as libpng's complaints about colour profiles, or libjpeg's "Premature end
+// of JPEG file") and about files the program reports itself; everything
+// else goes on to Qt's own handler.
 QtMessageHandler defaultHandler = nullptr;
 
 void messageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    if (type == QtWarningMsg && message.startsWith(QLatin1String("libpng warning:")))
-        return;
-    // A picture the decoder gives up on is named by the program itself.
-    if (type == QtWarningMsg && message.startsWith(QLatin1String("libpng error:")))
+    // libpng's and libjpeg's own notes; a picture the decoder gives up on is
+    // named by the program itself.
+    if (DecoderMessages::isDecoderNote(type, message))
         return;
     // A thread the system refuses is handled (see prepareThreadPool).
     if (message.startsWith(QLatin1String("QThread::start: Thread creation error")))

@@ -5,6 +5,7 @@
 #include "picturebombs.h"
 #include "testconfig.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -93,6 +94,8 @@ private slots:
     void notOneTileReadable();
     void damagedPngTiles_data();
     void damagedPngTiles();
+    void damagedJpegTilesQuiet_data();
+    void damagedJpegTilesQuiet();
     void namesThatAreNotUtf8();
     void threadsRefusedBySystem();
 
@@ -218,6 +221,34 @@ void TestCliInput::damagedPngTiles()
     QCOMPARE(run.exitCode, 2);
     QCOMPARE(run.lines, (QStringList{warning, QStringLiteral("tesselon-cli: not one of the 2 tiles can be read")}));
     QVERIFY(!QFileInfo::exists(alone));
+}
+
+void TestCliInput::damagedJpegTilesQuiet_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QByteArray jpeg;
+    {
+        QBuffer buffer(&jpeg);
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(gradient(64, 48, 3).save(&buffer, "jpeg"));
+    }
+    QTest::newRow("cut short") << jpeg.left(jpeg.size() * 2 / 3);
+    QTest::newRow("bytes before the end marker") << jpeg.left(jpeg.size() - 2) + QByteArray("\x12\x34\xff\xd9", 4);
+}
+
+// A JPEG tile the decoder reads in part (grey below the cut) or around some
+// bad bytes is a tile like any other, and libjpeg's own warnings ("Premature
+// end of JPEG file", "Corrupt JPEG data") do not reach the terminal.
+void TestCliInput::damagedJpegTilesQuiet()
+{
+    QFETCH(QByteArray, file);
+    const QString tile = path(QStringLiteral("damaged-%1.jpg").arg(QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'))));
+    QVERIFY(writeFile(tile, file));
+    const QString output = path(QStringLiteral("damaged-jpeg.png"));
+    const Run run = runCli({QStringLiteral("-q"), QStringLiteral("--no-cache"), QStringLiteral("-o"), output,
+                            path(QStringLiteral("background.png")), tile});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.lines, QStringList());
 }
 
 // Names with bytes that are not valid UTF-8 reach their files: background,
