@@ -33,6 +33,14 @@ int readFile(spng_ctx *, void *user, void *destination, size_t length)
     return 0;
 }
 
+// Whether a libspng error means a damaged file, rather than one beyond the
+// memory it lets metadata take (compressed text of many megabytes, which
+// the toolkit's reader skips): such a file is left to the toolkit.
+bool isDamage(int error)
+{
+    return error != 0 && error != SPNG_ECHUNK_LIMITS && error != SPNG_EMEM;
+}
+
 } // namespace
 
 PngRows::~PngRows()
@@ -80,10 +88,13 @@ bool PngRows::open(const QString &path)
     size_t imageBytes = 0;
     // Reads the chunks before the pixel data and readies the decoder for
     // the rows in the file's own layout.
-    if (spng_get_ihdr(ctx, &header) != 0
-        || spng_decode_image(ctx, nullptr, 0, SPNG_FMT_PNG, SPNG_DECODE_PROGRESSIVE) != 0
-        || spng_decoded_image_size(ctx, SPNG_FMT_PNG, &imageBytes) != 0 || header.height == 0) {
-        m_damaged = true;
+    int result = spng_get_ihdr(ctx, &header);
+    if (result == 0)
+        result = spng_decode_image(ctx, nullptr, 0, SPNG_FMT_PNG, SPNG_DECODE_PROGRESSIVE);
+    if (result == 0)
+        result = spng_decoded_image_size(ctx, SPNG_FMT_PNG, &imageBytes);
+    if (result != 0 || header.height == 0) {
+        m_damaged = isDamage(result);
         close();
         return false;
     }
@@ -126,7 +137,8 @@ bool PngRows::decodeNext(uchar *out)
     if (result == SPNG_EOI) {
         ended = true;
     } else if (result != 0) {
-        m_damaged = true;
+        m_damaged = isDamage(result);
+        close();
         return false;
     }
     ++nextRow;
@@ -200,8 +212,10 @@ bool PngRows::finish()
     }
     // The chunks after the pixel data, up to the end chunk: the last pixel
     // data chunk's checksum is checked here too.
-    if (spng_decode_chunks(ctx) != 0) {
-        m_damaged = true;
+    const int result = spng_decode_chunks(ctx);
+    if (result != 0) {
+        m_damaged = isDamage(result);
+        close();
         return false;
     }
     return true;
@@ -241,7 +255,7 @@ QImage PngRows::wholeImage(DecodeBuffer *buffer)
 bool PngRows::isDamaged(const QString &path)
 {
     PngRows png;
-    if (!png.open(path))
-        return png.damaged();
-    return !png.finish();
+    if (png.open(path))
+        png.finish();
+    return png.damaged();
 }

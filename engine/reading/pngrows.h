@@ -18,7 +18,9 @@ struct spng_ctx;
 // Every chunk's checksum (critical and ancillary) and the pixel data's
 // Adler-32 are checked, and the file is read up to its end chunk: a file cut
 // short, with a wrong checksum or with a chunk longer than the file is
-// damaged(), and nothing decodes it further.
+// damaged(), and nothing decodes it further. A file whose metadata would
+// take more memory than the limits below allow is not read here, and not
+// called damaged: the toolkit's reader, which skips such metadata, reads it.
 //
 // Rows are given for the kinds of file this class reads exactly like the
 // toolkit: 8 bits or fewer per sample, not interlaced, no transparency key

@@ -319,6 +319,18 @@ void TestPngRows::sameCells_data()
     QTest::newRow("RGB 8, sBIT and bKGD") << pngFile(layout) << 1;
     layout.chunksBefore = {{"tEXt", QByteArray("Comment\0tile", 12)}};
     QTest::newRow("RGB 8, text chunk") << pngFile(layout) << 1;
+    {
+        // Text that inflates to more than the row reader lets metadata
+        // take (as in some wallpapers): not damage, read by the toolkit.
+        const QByteArray text(80 * 1000 * 1000, ' ');
+        QByteArray packed(int(compressBound(uLong(text.size()))), '\0');
+        uLongf length = uLongf(packed.size());
+        compress2(reinterpret_cast<Bytef *>(packed.data()), &length,
+                  reinterpret_cast<const Bytef *>(text.constData()), uLong(text.size()), 9);
+        packed.truncate(int(length));
+        layout.chunksBefore = {{"zTXt", QByteArray("Comment\0\0", 9) + packed}};
+        QTest::newRow("RGB 8, huge compressed text") << pngFile(layout) << 0;
+    }
     layout.chunksBefore.clear();
 
     const QByteArray whole = pngFile(layout);
