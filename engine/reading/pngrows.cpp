@@ -33,6 +33,35 @@ int readFile(spng_ctx *, void *user, void *destination, size_t length)
     return 0;
 }
 
+// The orientation an EXIF block records (1 to 8, 1 upright), 0 for none or
+// one that cannot be read.
+int exifOrientation(const uchar *data, size_t size)
+{
+    if (size < 8)
+        return 0;
+    const bool little = data[0] == 'I' && data[1] == 'I';
+    if (!little && !(data[0] == 'M' && data[1] == 'M'))
+        return 0;
+    const auto number = [&](size_t at, int bytes) -> quint32 {
+        quint32 value = 0;
+        for (int i = 0; i < bytes; ++i)
+            value |= quint32(data[at + size_t(i)]) << (8 * (little ? i : bytes - 1 - i));
+        return value;
+    };
+    const size_t directory = number(4, 4);
+    if (directory > size - 2)
+        return 0;
+    const size_t entries = number(directory, 2);
+    for (size_t i = 0; i < entries; ++i) {
+        const size_t entry = directory + 2 + 12 * i;
+        if (entry + 12 > size)
+            return 0;
+        if (number(entry, 2) == 0x0112)
+            return number(entry + 2, 2) == 3 && number(entry + 4, 4) == 1 ? int(number(entry + 8, 2)) : 0;
+    }
+    return 1;
+}
+
 // Whether a libspng error means a damaged file, rather than one beyond the
 // memory it lets metadata take (compressed text of many megabytes, which
 // the toolkit's reader skips): such a file is left to the toolkit.
@@ -107,8 +136,10 @@ bool PngRows::open(const QString &path)
 
     spng_trns transparency{};
     const bool hasTransparency = spng_get_trns(ctx, &transparency) == 0;
+    // An EXIF block that turns the picture is the toolkit's to apply.
     spng_exif exif{};
-    const bool hasExif = spng_get_exif(ctx, &exif) == 0;
+    const bool turned = spng_get_exif(ctx, &exif) == 0
+                        && exifOrientation(reinterpret_cast<const uchar *>(exif.data), exif.length) != 1;
     paletteSize = 0;
     if (colorType == SPNG_COLOR_TYPE_INDEXED) {
         spng_plte plte{};
@@ -123,8 +154,8 @@ bool PngRows::open(const QString &path)
     }
     // 16 bits a sample are converted by the toolkit with its own rounding;
     // a transparency key on grey or RGB, interlacing and an orientation
-    // that may turn the picture are left to it too.
-    m_readsRows = bitDepth <= 8 && header.interlace_method == 0 && !hasExif
+    // that turns the picture are left to it too.
+    m_readsRows = bitDepth <= 8 && header.interlace_method == 0 && !turned
                   && (!hasTransparency || colorType == SPNG_COLOR_TYPE_INDEXED);
     return true;
 }

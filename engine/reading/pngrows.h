@@ -24,9 +24,9 @@ struct spng_ctx;
 //
 // Rows are given for the kinds of file this class reads exactly like the
 // toolkit: 8 bits or fewer per sample, not interlaced, no transparency key
-// outside a palette, no EXIF block before the pixel data (readsRows()).
-// Other kinds are checked to their end by finish() and then left to
-// QImageReader. Colour profiles and gamma are left alone, as the toolkit's
+// outside a palette, no EXIF orientation before the pixel data that turns
+// the picture (readsRows()). Other kinds are left to QImageReader; finish()
+// checks them to their end where that is wanted (isDamaged()). Colour profiles and gamma are left alone, as the toolkit's
 // reader leaves them.
 class PngRows
 {

@@ -316,20 +316,23 @@ QImage decodedCell(const QString &path, bool decodable, const QSize &cellSize,
 // same reader and goes the general route. Null when PngRows does not read
 // the file that way, or when a pixel the cell covers is not fully opaque:
 // the caller then decodes the file with QImageReader, which gives that
-// file's cell exactly as before. Every PNG file is read and checked to its
-// end first: `damaged` tells a file cut short or with a wrong checksum,
-// which nothing decodes further.
+// file's cell exactly as before. A file of a kind PngRows reads is read
+// and checked to its end first: `damaged` tells a file cut short or with a
+// wrong checksum, which nothing decodes further. Other kinds (16 bits,
+// interlaced, turned by EXIF) go to QImageReader unchecked, so as not to
+// decode them twice: its PNG library refuses them when a critical chunk's
+// checksum or the Adler-32 is wrong or the data is cut short.
 QImage averagePngRows(const QString &path, const QSize &cellSize, DecodeBuffer *buffer, bool &damaged)
 {
     PngRows png;
     damaged = false;
-    if (!png.open(path)) {
+    if (!png.open(path) || !png.readsRows()) {
         damaged = png.damaged();
         return QImage();
     }
     const QSize size = png.size();
     double left = 0, top = 0, stepX = 0, stepY = 0;
-    const bool averaged = png.readsRows() && cellAreas(size, 1, QPoint(), cellSize, left, top, stepX, stepY);
+    const bool averaged = cellAreas(size, 1, QPoint(), cellSize, left, top, stepX, stepY);
     QImage cell;
     if (averaged) {
         AreaAverager averager(size, left, top, stepX, stepY, cellSize);

@@ -315,6 +315,10 @@ void TestPngRows::sameCells_data()
     // EXIF, big-endian, one entry: orientation 6 (turned a quarter clockwise).
     layout.chunksBefore = {{"eXIf", QByteArray("MM\0\x2a\0\0\0\x08\0\x01\x01\x12\0\x03\0\0\0\x01\0\x06\0\0\0\0\0\0", 26)}};
     QTest::newRow("RGB 8, eXIf orientation") << pngFile(layout) << 0;
+    layout.chunksBefore = {{"eXIf", QByteArray("II\x2a\0\x08\0\0\0\x01\0\x12\x01\x03\0\x01\0\0\0\x01\0\0\0\0\0\0\0", 26)}};
+    QTest::newRow("RGB 8, eXIf upright") << pngFile(layout) << 1;
+    layout.chunksBefore = {{"eXIf", QByteArray("MM\0\x2a\0\0\0\x08\0\x01\x01\x0f\0\x02\0\0\0\x04Make\0\0\0\0", 26)}};
+    QTest::newRow("RGB 8, eXIf without orientation") << pngFile(layout) << 1;
     layout.chunksBefore = {{"sBIT", QByteArray("\x05\x06\x05", 3)}, {"bKGD", QByteArray("\0\xff\0\0\0\0", 6)}};
     QTest::newRow("RGB 8, sBIT and bKGD") << pngFile(layout) << 1;
     layout.chunksBefore = {{"tEXt", QByteArray("Comment\0tile", 12)}};
