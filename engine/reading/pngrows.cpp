@@ -16,23 +16,6 @@ constexpr size_t MaxChunk = 8000000;
 // All the chunks besides the pixel data that one file may hold in memory.
 constexpr size_t MaxChunkMemory = 64000000;
 
-// libspng's source: the file, read in the portions it asks for.
-int readFile(spng_ctx *, void *user, void *destination, size_t length)
-{
-    QFile *file = static_cast<QFile *>(user);
-    char *out = static_cast<char *>(destination);
-    while (length > 0) {
-        const qint64 got = file->read(out, qint64(qMin<size_t>(length, size_t(1) << 30)));
-        if (got < 0)
-            return SPNG_IO_ERROR;
-        if (got == 0)
-            return SPNG_IO_EOF;
-        out += got;
-        length -= size_t(got);
-    }
-    return 0;
-}
-
 // The orientation an EXIF block records (1 to 8, 1 upright), 0 for none or
 // one that cannot be read.
 int exifOrientation(const uchar *data, size_t size)
@@ -83,6 +66,7 @@ void PngRows::close()
         spng_ctx_free(ctx);
     ctx = nullptr;
     file.close();
+    contents.clear();
 }
 
 bool PngRows::open(const QString &path)
@@ -111,7 +95,11 @@ bool PngRows::open(const QString &path)
     spng_set_crc_action(ctx, SPNG_CRC_ERROR, SPNG_CRC_ERROR);
     spng_set_image_limits(ctx, MaxSide, MaxSide);
     spng_set_chunk_limits(ctx, MaxChunk, MaxChunkMemory);
-    spng_set_png_stream(ctx, readFile, &file);
+    // The whole file in memory: libspng then reads the pixel data where it
+    // lies, without a copy per portion (a file is a fraction of its picture).
+    contents = file.readAll();
+    file.close();
+    spng_set_png_buffer(ctx, contents.constData(), size_t(contents.size()));
 
     spng_ihdr header{};
     size_t imageBytes = 0;

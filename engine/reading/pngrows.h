@@ -79,6 +79,7 @@ private:
 
     spng_ctx *ctx = nullptr;
     QFile file;
+    QByteArray contents; // the file's bytes, which libspng reads
     bool m_damaged = false;
     bool m_readsRows = false;
     bool ended = false; // the last row was decoded
