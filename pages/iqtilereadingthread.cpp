@@ -5,7 +5,6 @@
 #include "imageorientation.h"
 #include "jpegpreviewdecoder.h"
 #include "montageproject.h"
-#include "pngrows.h"
 #include "tileentry.h"
 #include "tilelibrary.h"
 
@@ -82,7 +81,6 @@ void IQTileReadingThread::run()
     // A tile whose cell cannot be read gets the empty thumbnail of any
     // unreadable file, even where the toolkit would show part of it.
     bool readable = true;
-    bool checked = false;
     if (tileLibrary && !aborted.load()) {
         // The cell the next generation takes, so that it decodes nothing.
         // It comes from its own decoding, exactly as a generation makes it;
@@ -93,10 +91,8 @@ void IQTileReadingThread::run()
         TileEntry cell(filePath);
         tileLibrary->load(cell, cellSize, TileEntry::ReducedSize);
         readable = cell.readable;
-        checked = true;
     }
-    const QImage canvas = aborted.load() || !readable ? QImage()
-                                                     : drawThumbnail(fitted(filePath, !checked));
+    const QImage canvas = aborted.load() || !readable ? QImage() : thumbnail(filePath);
     // Hand the result over to the GUI thread, where this object lives. This
     // is the last use of the object on the pool thread: once the call is
     // queued, the GUI thread may destroy the task.
@@ -112,20 +108,14 @@ void IQTileReadingThread::handOver(const QImage &thumbnail)
 
 QImage IQTileReadingThread::thumbnail(const QString &path)
 {
-    return drawThumbnail(fitted(path, true));
+    return drawThumbnail(readFitted(path));
 }
 
 QImage IQTileReadingThread::readFitted(const QString &path)
 {
-    return fitted(path, true);
-}
-
-QImage IQTileReadingThread::fitted(const QString &path, bool checkPng)
-{
     // Only a regular file whose header promises a picture within the
-    // decoding budget is decoded, and a PNG file only when it is whole, its
-    // checksums right; anything else gets an empty thumbnail.
-    if (ImageGuard::check(path) != ImageGuard::Decodable || (checkPng && PngRows::isDamaged(path)))
+    // decoding budget is decoded; anything else gets an empty thumbnail.
+    if (ImageGuard::check(path) != ImageGuard::Decodable)
         return QImage();
     QImageReader reader(path);
     reader.setAutoTransform(true);

@@ -54,7 +54,7 @@ public:
     // CanvasSize x CanvasSize keeping its proportions (smaller pictures are
     // enlarged). JPEG pictures are decoded at 1/2, 1/4 or 1/8 of their size
     // where that still leaves twice the fitted size. Null when the file
-    // cannot be read, or is a PNG file cut short or with a wrong checksum.
+    // cannot be read (a PNG file cut short or with a wrong checksum among them).
     static QImage readFitted(const QString &path);
 
     // Draws a picture already fitted to CanvasSize x CanvasSize into
@@ -72,9 +72,6 @@ signals:
     void readFinished(QIcon tileIcon, int index);
 
 private:
-    // readFitted(), checking a PNG file to its end first when `checkPng`
-    // (the tile's cell, read before, did so already otherwise).
-    static QImage fitted(const QString &path, bool checkPng);
     void handOver(const QImage &thumbnail);
 
     QString filePath;

@@ -16,7 +16,7 @@ packages=(
     # Readers of HEIF, AVIF, JPEG XL and camera raw pictures for Qt, and the
     # encoders the tests make their sample pictures of those formats with.
     kimageformat-plugins libheif-examples libavif-bin webp libjxl-tools
-    libspng-dev
+    libdeflate-dev
 )
 
 missing=()

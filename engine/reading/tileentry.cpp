@@ -310,30 +310,23 @@ QImage decodedCell(const QString &path, bool decodable, const QSize &cellSize,
     return cellFromPicture(source, upright, denominator, decodedOrigin, cellSize, decodeSize);
 }
 
-// The cell read straight from the rows of a PNG file, a few rows of memory
-// at a time, without decoding the whole picture first; an 8-bit RGBA
-// picture whose cell is not at least twice smaller is decoded whole by the
-// same reader and goes the general route. Null when PngRows does not read
-// the file that way, or when a pixel the cell covers is not fully opaque:
-// the caller then decodes the file with QImageReader, which gives that
-// file's cell exactly as before. A file of a kind PngRows reads is read
-// and checked to its end first: `damaged` tells a file cut short or with a
-// wrong checksum, which nothing decodes further. Other kinds (16 bits,
-// interlaced, turned by EXIF) go to QImageReader unchecked, so as not to
-// decode them twice: its PNG library refuses them when a critical chunk's
-// checksum or the Adler-32 is wrong or the data is cut short.
-QImage averagePngRows(const QString &path, const QSize &cellSize, DecodeBuffer *buffer, bool &damaged)
+// The cell read straight from the rows of a PNG file, without decoding the
+// whole picture into memory first; an 8-bit RGBA picture whose cell cannot
+// be averaged that way (a pixel it covers is not fully opaque, or the cell
+// is not at least twice smaller) is made whole in the same memory and goes
+// the general route. Null when PngRows does not read the file, or for other
+// kinds in those cases: the caller then decodes the file with QImageReader,
+// which gives that file's cell exactly as before.
+QImage averagePngRows(const QString &path, const QSize &cellSize, DecodeBuffer *buffer)
 {
     PngRows png;
-    damaged = false;
-    if (!png.open(path) || !png.readsRows()) {
-        damaged = png.damaged();
+    if (!png.open(path, buffer))
         return QImage();
-    }
     const QSize size = png.size();
     double left = 0, top = 0, stepX = 0, stepY = 0;
     const bool averaged = cellAreas(size, 1, QPoint(), cellSize, left, top, stepX, stepY);
-    QImage cell;
+    if ((!averaged && !png.hasWholeImage()) || !png.decode())
+        return QImage();
     if (averaged) {
         AreaAverager averager(size, left, top, stepX, stepY, cellSize);
         if (averager.cell.isNull())
@@ -341,38 +334,24 @@ QImage averagePngRows(const QString &path, const QSize &cellSize, DecodeBuffer *
         std::vector<QRgb> line(size_t(size.width()));
         const int firstColumn = averager.firstColumn();
         const int endColumn = averager.endColumn();
-        bool complete = true;
-        for (int y = 0; y < averager.endRow() && complete; ++y) {
-            if (y < averager.firstRow())
-                complete = png.skipRow();
-            else
-                complete = png.readRow(line.data(), firstColumn, endColumn) && averager.addRow(y, line.data());
+        bool opaque = true;
+        for (int y = 0; y < averager.endRow() && opaque; ++y) {
+            if (y < averager.firstRow()) {
+                if (!png.skipRow())
+                    return QImage();
+            } else {
+                if (!png.readRow(line.data(), firstColumn, endColumn))
+                    return QImage();
+                opaque = averager.addRow(y, line.data());
+            }
         }
-        if (complete)
-            cell = averager.cell;
-    } else if (png.hasWholeImage()) {
-        const QImage whole = png.wholeImage(buffer);
-        damaged = png.damaged();
-        if (whole.isNull())
-            return QImage();
-        return cellFromPicture(whole, whole.size(), 1, QPoint(), cellSize, TileEntry::ReducedSize);
+        if (opaque)
+            return averager.cell;
     }
-    // The rows below the cell and the chunks after them, checked.
-    if (!png.finish()) {
-        damaged = png.damaged();
+    const QImage whole = png.wholeImage();
+    if (whole.isNull())
         return QImage();
-    }
-    if (cell.isNull() && png.hasWholeImage()) {
-        // A translucent pixel in the cell's area: decoded whole, anew.
-        PngRows again;
-        if (!again.open(path))
-            return QImage();
-        const QImage whole = again.wholeImage(buffer);
-        if (whole.isNull())
-            return QImage();
-        return cellFromPicture(whole, whole.size(), 1, QPoint(), cellSize, TileEntry::ReducedSize);
-    }
-    return cell;
+    return cellFromPicture(whole, whole.size(), 1, QPoint(), cellSize, TileEntry::ReducedSize);
 }
 
 } // namespace
@@ -392,18 +371,16 @@ void TileEntry::load(const QSize &cellSize, DecodeSize decodeSize, DecodeBuffer 
     const bool decodable = ImageGuard::check(path) == ImageGuard::Decodable;
     image = QImage();
     readable = false;
-    // PNG: straight from its rows where that gives the same cell, and
-    // checked to its end in any case, so that a damaged file is a white
-    // tile, unreadable, like any other file that cannot be decoded.
-    bool damaged = false;
+    // PNG: straight from its rows where that gives the same cell. A file
+    // the row reader refuses (damaged ones among them) goes to QImageReader,
+    // whose PNG library refuses it in turn when a chunk's checksum or the
+    // Adler-32 is wrong or the data is cut short: a white tile, unreadable.
     if (decodable && decodeSize == ReducedSize && readPngRows && cellWidth > 0 && cellHeight > 0) {
-        image = averagePngRows(path, cellSize, buffer, damaged);
+        image = averagePngRows(path, cellSize, buffer);
         readable = !image.isNull();
-    } else if (decodable && readPngRows) {
-        damaged = PngRows::isDamaged(path);
     }
     if (image.isNull())
-        image = decodedCell(path, decodable && !damaged, cellSize, decodeSize, buffer, readable);
+        image = decodedCell(path, decodable, cellSize, decodeSize, buffer, readable);
 
     if (image.isNull() || cellWidth <= 0 || cellHeight <= 0) {
         averageColor[0] = averageColor[1] = averageColor[2] = 1;

@@ -27,8 +27,8 @@ public:
     // scales it to cover the cell, crops the centre to exactly the cell size
     // and averages it. An unreadable file gives a white tile: a missing one,
     // one that is not a regular file, a damaged one, or one whose header
-    // claims more pixels than the decoding budget allows (ImageGuard), and a
-    // PNG file cut short or with a wrong checksum (PngRows). With
+    // claims more pixels than the decoding budget allows (ImageGuard); a PNG
+    // file cut short or with a wrong checksum is a damaged one. With
     // ReducedSize a picture decoded whole goes into `buffer` when given.
     void load(const QSize &cellSize, DecodeSize decodeSize = FullSize, DecodeBuffer *buffer = nullptr);
 
@@ -41,10 +41,9 @@ public:
     uchar averageColor[3] = {0, 0, 0};
     QImage image;   // QImage::Format_RGB888, exactly the cell size
     bool readable = false; // whether load() decoded the file (else the tile is white)
-    // Whether a PNG file is checked to its end by PngRows, and with
-    // ReducedSize read row by row where that gives the very cell that
-    // decoding it whole gives (false: always decoded whole by QImageReader
-    // alone, to compare the two).
+    // With ReducedSize, whether a PNG file is read row by row where that
+    // gives the very cell that decoding it whole gives (false: always whole,
+    // to compare the two).
     bool readPngRows = true;
     QString path;
 };

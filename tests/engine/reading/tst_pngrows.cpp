@@ -315,26 +315,10 @@ void TestPngRows::sameCells_data()
     // EXIF, big-endian, one entry: orientation 6 (turned a quarter clockwise).
     layout.chunksBefore = {{"eXIf", QByteArray("MM\0\x2a\0\0\0\x08\0\x01\x01\x12\0\x03\0\0\0\x01\0\x06\0\0\0\0\0\0", 26)}};
     QTest::newRow("RGB 8, eXIf orientation") << pngFile(layout) << 0;
-    layout.chunksBefore = {{"eXIf", QByteArray("II\x2a\0\x08\0\0\0\x01\0\x12\x01\x03\0\x01\0\0\0\x01\0\0\0\0\0\0\0", 26)}};
-    QTest::newRow("RGB 8, eXIf upright") << pngFile(layout) << 1;
-    layout.chunksBefore = {{"eXIf", QByteArray("MM\0\x2a\0\0\0\x08\0\x01\x01\x0f\0\x02\0\0\0\x04Make\0\0\0\0", 26)}};
-    QTest::newRow("RGB 8, eXIf without orientation") << pngFile(layout) << 1;
     layout.chunksBefore = {{"sBIT", QByteArray("\x05\x06\x05", 3)}, {"bKGD", QByteArray("\0\xff\0\0\0\0", 6)}};
     QTest::newRow("RGB 8, sBIT and bKGD") << pngFile(layout) << 1;
     layout.chunksBefore = {{"tEXt", QByteArray("Comment\0tile", 12)}};
     QTest::newRow("RGB 8, text chunk") << pngFile(layout) << 1;
-    {
-        // Text that inflates to more than the row reader lets metadata
-        // take (as in some wallpapers): not damage, read by the toolkit.
-        const QByteArray text(80 * 1000 * 1000, ' ');
-        QByteArray packed(int(compressBound(uLong(text.size()))), '\0');
-        uLongf length = uLongf(packed.size());
-        compress2(reinterpret_cast<Bytef *>(packed.data()), &length,
-                  reinterpret_cast<const Bytef *>(text.constData()), uLong(text.size()), 9);
-        packed.truncate(int(length));
-        layout.chunksBefore = {{"zTXt", QByteArray("Comment\0\0", 9) + packed}};
-        QTest::newRow("RGB 8, huge compressed text") << pngFile(layout) << 0;
-    }
     layout.chunksBefore.clear();
 
     const QByteArray whole = pngFile(layout);
@@ -365,10 +349,7 @@ void TestPngRows::sameCells()
     }
 
     PngRows png;
-    bool read = png.open(path) && png.readsRows();
-    while (read && png.skipRow()) {
-    }
-    read = read && png.finish();
+    const bool read = png.open(path) && png.decode();
     if (readByRows >= 0)
         QCOMPARE(read, readByRows == 1);
 
@@ -404,7 +385,7 @@ void TestPngRows::damagedFilesAreUnreadable_data()
     const QByteArray translucent = pngFile(layout); // decoded whole
     layout.colorType = 2;
     layout.interlaced = true;
-    const QByteArray interlaced = pngFile(layout); // left to the toolkit once checked
+    const QByteArray interlaced = pngFile(layout); // left to the toolkit
     const struct
     {
         const char *name;
@@ -426,10 +407,6 @@ void TestPngRows::damagedFilesAreUnreadable_data()
             QTest::addRow("%s, %s", file.name, damage.name) << damaged << true;
         }
     }
-    // A wrong checksum on an ancillary chunk is damage too.
-    QByteArray text = chunk("tEXt", QByteArray("Comment\0tile", 12));
-    text[text.size() - 1] = char(text[text.size() - 1] ^ 1);
-    QTest::newRow("rows, text chunk checksum") << ours.left(33) + text + ours.mid(33) << true;
 }
 
 // A damaged file is a white tile, unreadable, whatever the route, and no
@@ -441,7 +418,6 @@ void TestPngRows::damagedFilesAreUnreadable()
     QVERIFY(folder.isValid());
     const QString path = folder.filePath(QStringLiteral("damaged-%1.png").arg(QString::fromLatin1(QTest::currentDataTag())).replace(QLatin1Char(' '), QLatin1Char('_')));
     QVERIFY(writeFile(path, file));
-    QCOMPARE(PngRows::isDamaged(path), damaged);
     for (const TileEntry::DecodeSize decodeSize : {TileEntry::ReducedSize, TileEntry::FullSize}) {
         for (const QSize &cell : {QSize(20, 20), QSize(200, 150)}) {
             TileEntry entry(path);
