@@ -1,4 +1,5 @@
 #include "appidentity.h"
+#include "decodermessages.h"
 #include "iqsettings.h"
 #include "localfilename.h"
 #include "mainwindow.h"
@@ -49,10 +50,24 @@ bool answerInformationOption(int argc, char *argv[])
     return false;
 }
 
+// The decoders' own notes about the pictures read (libjpeg's "Premature end
+// of JPEG file", libpng's warnings) are dropped: the program tells about
+// the pictures it cannot read itself. Everything else goes on to Qt's own
+// handler.
+QtMessageHandler defaultHandler = nullptr;
+
+void messageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (DecoderMessages::isDecoderNote(type, message))
+        return;
+    defaultHandler(type, context, message);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    defaultHandler = qInstallMessageHandler(messageHandler);
     if (answerInformationOption(argc, argv))
         return 0;
 

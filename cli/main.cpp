@@ -2,6 +2,7 @@
 // engine, settings and random sequence as the first generation of the
 // Tesselon window, so both give the same picture for the same inputs.
 
+#include "decodermessages.h"
 #include "localfilename.h"
 #include "folderlisting.h"
 #include "imagefilewriter.h"
@@ -124,17 +125,17 @@ bool writeMosaic(const QImage &mosaic, const QString &output, QString *error, in
     return true;
 }
 
-// Drops the decoder's notes about harmless oddities in picture files (such
-// as libpng's complaints about colour profiles) and about files the program
-// reports itself; everything else goes on to Qt's own handler.
+// Drops the decoders' notes about harmless oddities in picture files (such
+// as libpng's complaints about colour profiles, or libjpeg's "Premature end
+// of JPEG file") and about files the program reports itself; everything
+// else goes on to Qt's own handler.
 QtMessageHandler defaultHandler = nullptr;
 
 void messageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    if (type == QtWarningMsg && message.startsWith(QLatin1String("libpng warning:")))
-        return;
-    // A picture the decoder gives up on is named by the program itself.
-    if (type == QtWarningMsg && message.startsWith(QLatin1String("libpng error:")))
+    // libpng's and libjpeg's own notes; a picture the decoder gives up on is
+    // named by the program itself.
+    if (DecoderMessages::isDecoderNote(type, message))
         return;
     // A thread the system refuses is handled (see prepareThreadPool).
     if (message.startsWith(QLatin1String("QThread::start: Thread creation error")))
@@ -401,6 +402,19 @@ int main(int argc, char *argv[])
             progress = [&report](qint64 done, qint64 total) { report.update(done, total); };
         project->compose(settings, mosaic, progress);
     }
+    // Tiles whose header promised a picture but whose pixels could not be
+    // decoded (a PNG file cut short or with a wrong checksum, say) are named
+    // now, once each; when not one tile loaded could be read, nothing is made.
+    for (int index : project->unreadableTiles()) {
+        const QString &tile = tiles.at(index);
+        if (named.contains(tile))
+            continue;
+        named.insert(tile);
+        printLine(QStringLiteral("tesselon-cli: warning: cannot read the tile '%1': %2; "
+                                 "it shows as a white tile").arg(shown(tile), ImageGuard::reason(ImageGuard::Damaged)));
+    }
+    if (!mosaic.isNull() && project->readTiles().empty())
+        return fail(NoInput, QStringLiteral("not one of the %1 tiles can be read").arg(tiles.size()));
     if (mosaic.isNull()) {
         const MontageGeometry geometry = project->geometry(settings);
         const QString size = QStringLiteral("%1 x %2").arg(geometry.width).arg(geometry.height);

@@ -78,7 +78,9 @@ void IQTileReadingThread::abort()
 
 void IQTileReadingThread::run()
 {
-    const QImage canvas = aborted.load() ? QImage() : thumbnail(filePath);
+    // A tile whose cell cannot be read gets the empty thumbnail of any
+    // unreadable file, even where the toolkit would show part of it.
+    bool readable = true;
     if (tileLibrary && !aborted.load()) {
         // The cell the next generation takes, so that it decodes nothing.
         // It comes from its own decoding, exactly as a generation makes it;
@@ -88,7 +90,9 @@ void IQTileReadingThread::run()
         const DecodeReservation memory(reduced ? 0 : decodedBytes(reader.size(), reader.imageFormat()));
         TileEntry cell(filePath);
         tileLibrary->load(cell, cellSize, TileEntry::ReducedSize);
+        readable = cell.readable;
     }
+    const QImage canvas = aborted.load() || !readable ? QImage() : thumbnail(filePath);
     // Hand the result over to the GUI thread, where this object lives. This
     // is the last use of the object on the pool thread: once the call is
     // queued, the GUI thread may destroy the task.

@@ -54,7 +54,7 @@ public:
     // CanvasSize x CanvasSize keeping its proportions (smaller pictures are
     // enlarged). JPEG pictures are decoded at 1/2, 1/4 or 1/8 of their size
     // where that still leaves twice the fitted size. Null when the file
-    // cannot be read.
+    // cannot be read (a PNG file cut short or with a wrong checksum among them).
     static QImage readFitted(const QString &path);
 
     // Draws a picture already fitted to CanvasSize x CanvasSize into

@@ -367,6 +367,8 @@ bool MontageProject::composeOnce(const MontageSettings &settings, QImage &output
 {
     retry = false;
     m_lastFailure = NoFailure;
+    m_readTiles.clear();
+    m_unreadableTiles.clear();
     Composition job(settings, progress, cancel);
     std::unique_ptr<TilePicker> picker;
     if (settings.tileChoice == ColorChoice)
@@ -609,6 +611,11 @@ bool MontageProject::prepareTilesAndBackground(Composition &job, bool samplesCel
 
     if (m_tileLibrary)
         m_tileLibrary->trim();
+    for (int i = 0; i < int(job.entries.size()); ++i) {
+        const TileEntry &entry = job.entries[size_t(i)];
+        if (!entry.path.isEmpty())
+            (entry.readable ? m_readTiles : m_unreadableTiles).push_back(i);
+    }
     if (job.backgroundPending && !m_background.isNull())
         m_backgroundFile.clear(); // read: it is the background from now on
     if (job.cancelled()) {

@@ -105,6 +105,12 @@ public:
     };
     Failure lastFailure() const { return m_lastFailure; }
 
+    // The tiles (indices into tilePaths()) the last composition loaded and
+    // could read, and those it could not (drawn as white tiles): files
+    // found missing, damaged or too large only when decoded.
+    const std::vector<int> &readTiles() const { return m_readTiles; }
+    const std::vector<int> &unreadableTiles() const { return m_unreadableTiles; }
+
 private:
     MontageProject();
     Q_DISABLE_COPY(MontageProject)
@@ -130,4 +136,6 @@ private:
     int m_threadCount = 0;
     TileLibrary *m_tileLibrary = nullptr;
     Failure m_lastFailure = NoFailure;
+    std::vector<int> m_readTiles;
+    std::vector<int> m_unreadableTiles;
 };

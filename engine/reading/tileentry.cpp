@@ -372,7 +372,10 @@ void TileEntry::load(const QSize &cellSize, DecodeSize decodeSize, DecodeBuffer 
     const bool decodable = ImageGuard::check(path) == ImageGuard::Decodable;
     image = QImage();
     readable = false;
-    // PNG: straight from its rows where that gives the same cell.
+    // PNG: straight from its rows where that gives the same cell. A file
+    // the row reader refuses (damaged ones among them) goes to QImageReader,
+    // whose PNG library refuses it in turn when a chunk's checksum or the
+    // Adler-32 is wrong or the data is cut short: a white tile, unreadable.
     if (decodable && decodeSize == ReducedSize && readPngRows && cellWidth > 0 && cellHeight > 0) {
         image = averagePngRows(path, cellSize, buffer);
         readable = !image.isNull();

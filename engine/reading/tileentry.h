@@ -27,7 +27,8 @@ public:
     // scales it to cover the cell, crops the centre to exactly the cell size
     // and averages it. An unreadable file gives a white tile: a missing one,
     // one that is not a regular file, a damaged one, or one whose header
-    // claims more pixels than the decoding budget allows (ImageGuard). With
+    // claims more pixels than the decoding budget allows (ImageGuard); a PNG
+    // file cut short or with a wrong checksum is a damaged one. With
     // ReducedSize a picture decoded whole goes into `buffer` when given.
     void load(const QSize &cellSize, DecodeSize decodeSize = FullSize, DecodeBuffer *buffer = nullptr);
 

@@ -11,6 +11,13 @@
 // this keeps nearly all of what zlib's fast levels achieve, at several
 // times their speed.
 //
+// Kept rather than replaced by a library: on the filtered rows of real
+// mosaics it measured 1.8 to 4.4 times faster than zlib's run-length mode
+// (Z_RLE) at the same output size, and 1.5 to 1.8 times faster than
+// libdeflate's fastest level (1) with 14 % smaller output. Rerun with
+// bench/deflate (see its README): benchdeflate MOSAIC.png, on a PNG mosaic
+// tesselon-cli wrote.
+//
 // It writes raw deflate blocks, never a final one, so that the output of
 // several encoders can be joined into one stream; finish() ends the piece
 // on a byte boundary with an empty stored block (as zlib's sync flush

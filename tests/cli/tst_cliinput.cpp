@@ -5,12 +5,15 @@
 #include "picturebombs.h"
 #include "testconfig.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <algorithm>
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
@@ -91,6 +94,10 @@ private slots:
     void refusedBackground();
     void unreadableTilesNamedOnce();
     void notOneTileReadable();
+    void damagedPngTiles_data();
+    void damagedPngTiles();
+    void damagedJpegTilesQuiet_data();
+    void damagedJpegTilesQuiet();
     void namesThatAreNotUtf8();
     void threadsRefusedBySystem();
 
@@ -190,6 +197,78 @@ void TestCliInput::notOneTileReadable()
     QCOMPARE(run.lines.size(), tiles.size() + 1);
     QCOMPARE(run.lines.last(), QStringLiteral("tesselon-cli: not one of the %1 tiles can be read").arg(tiles.size()));
     QVERIFY(!QFileInfo::exists(output));
+}
+
+void TestCliInput::damagedPngTiles_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("damage");
+    QTest::newRow("chunk checksum") << "crc.png" << int(PngDamage::ChunkChecksum);
+    QTest::newRow("Adler-32") << "adler.png" << int(PngDamage::AdlerChecksum);
+    QTest::newRow("cut short") << "short.png" << int(PngDamage::CutShort);
+    QTest::newRow("huge data chunk") << "huge.png" << int(PngDamage::HugeDataChunk);
+}
+
+// A PNG tile whose header is right but whose data is damaged is named as
+// unreadable like any other: beside a readable tile the mosaic is made;
+// alone, nothing is made and the exit status is 2. (The toolkit's PNG
+// library still prints its own "libpng error:" line for such a file: its
+// default error handler writes to the terminal itself.)
+void TestCliInput::damagedPngTiles()
+{
+    QFETCH(QString, name);
+    QFETCH(int, damage);
+    const QString damaged = path(name);
+    QVERIFY(writeFile(damaged, damagedPng(pngOf(gradient(60, 50, 2)), PngDamage(damage))));
+    const QString warning = QStringLiteral("tesselon-cli: warning: cannot read the tile '%1': the file is damaged "
+                                           "or not a picture; it shows as a white tile").arg(damaged);
+    const QString output = path(QStringLiteral("damaged-%1.png").arg(name));
+    Run run = runCli({QStringLiteral("-q"), QStringLiteral("--no-cache"), QStringLiteral("-o"), output,
+                      path(QStringLiteral("background.png")), damaged, path(QStringLiteral("tile.jpg"))});
+    const auto ours = [](QStringList lines) {
+        lines.erase(std::remove_if(lines.begin(), lines.end(),
+                                   [](const QString &line) { return line.startsWith(QLatin1String("libpng error:")); }),
+                    lines.end());
+        return lines;
+    };
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(ours(run.lines), QStringList{warning});
+    QVERIFY(QFileInfo::exists(output));
+
+    const QString alone = path(QStringLiteral("alone-%1.png").arg(name));
+    run = runCli({QStringLiteral("-q"), QStringLiteral("--no-cache"), QStringLiteral("-o"), alone,
+                  path(QStringLiteral("background.png")), damaged, damaged});
+    QCOMPARE(run.exitCode, 2);
+    QCOMPARE(ours(run.lines), (QStringList{warning, QStringLiteral("tesselon-cli: not one of the 2 tiles can be read")}));
+    QVERIFY(!QFileInfo::exists(alone));
+}
+
+void TestCliInput::damagedJpegTilesQuiet_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QByteArray jpeg;
+    {
+        QBuffer buffer(&jpeg);
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(gradient(64, 48, 3).save(&buffer, "jpeg"));
+    }
+    QTest::newRow("cut short") << jpeg.left(jpeg.size() * 2 / 3);
+    QTest::newRow("bytes before the end marker") << jpeg.left(jpeg.size() - 2) + QByteArray("\x12\x34\xff\xd9", 4);
+}
+
+// A JPEG tile the decoder reads in part (grey below the cut) or around some
+// bad bytes is a tile like any other, and libjpeg's own warnings ("Premature
+// end of JPEG file", "Corrupt JPEG data") do not reach the terminal.
+void TestCliInput::damagedJpegTilesQuiet()
+{
+    QFETCH(QByteArray, file);
+    const QString tile = path(QStringLiteral("damaged-%1.jpg").arg(QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'))));
+    QVERIFY(writeFile(tile, file));
+    const QString output = path(QStringLiteral("damaged-jpeg.png"));
+    const Run run = runCli({QStringLiteral("-q"), QStringLiteral("--no-cache"), QStringLiteral("-o"), output,
+                            path(QStringLiteral("background.png")), tile});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.lines, QStringList());
 }
 
 // Names with bytes that are not valid UTF-8 reach their files: background,

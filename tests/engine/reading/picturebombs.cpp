@@ -48,6 +48,54 @@ QByteArray pngBomb(quint32 width, quint32 height)
         + chunk("IEND", QByteArray());
 }
 
+QByteArray pngOf(const QImage &image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "png");
+    return bytes;
+}
+
+QByteArray damagedPng(const QByteArray &png, PngDamage damage)
+{
+    // The pixel data chunks: where each starts (its length field).
+    QList<int> dataChunks;
+    for (int at = 8; at + 12 <= png.size();) {
+        const int length = int(qFromBigEndian<quint32>(png.constData() + at));
+        if (png.mid(at + 4, 4) == "IDAT")
+            dataChunks << at;
+        at += 12 + length;
+    }
+    if (dataChunks.isEmpty())
+        return QByteArray();
+    QByteArray out = png;
+    const int first = dataChunks.first();
+    const int firstLength = int(qFromBigEndian<quint32>(png.constData() + first));
+    switch (damage) {
+    case PngDamage::ChunkChecksum: {
+        const int crcAt = first + 8 + firstLength;
+        out[crcAt] = char(out[crcAt] ^ 0x5a);
+        break;
+    }
+    case PngDamage::AdlerChecksum: {
+        const int last = dataChunks.last();
+        const int length = int(qFromBigEndian<quint32>(png.constData() + last));
+        QByteArray data = png.mid(last + 8, length);
+        data[data.size() - 1] = char(data[data.size() - 1] ^ 0x5a);
+        out = png.left(last) + chunk("IDAT", data) + png.mid(last + 12 + length);
+        break;
+    }
+    case PngDamage::CutShort:
+        out = png.left(first + 8 + firstLength / 2);
+        break;
+    case PngDamage::HugeDataChunk:
+        qToBigEndian<quint32>(0x7ffffff0u, out.data() + first);
+        break;
+    }
+    return out;
+}
+
 QByteArray jpegBomb(int width, int height)
 {
     QImage small(16, 16, QImage::Format_RGB32);

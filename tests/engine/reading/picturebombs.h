@@ -20,6 +20,15 @@ QByteArray openRasterFile(const QByteArray &png);
 // A real picture of `width` x `height` in one colour, as Radiance HDR or
 // Sun raster ("hdr", "ras"), which Qt has no writers for.
 QByteArray plainPicture(const QByteArray &format, int width, int height);
+// A valid PNG file (as the toolkit writes `image`) damaged the way libpng's
+// own test files are: a wrong checksum on the first pixel data chunk, a
+// wrong Adler-32 at the end of the deflated data (its chunk's checksum
+// right), the file cut in the middle of its pixel data, or the first pixel
+// data chunk claiming almost 2 GiB. Empty when `png` holds no pixel data.
+enum class PngDamage { ChunkChecksum, AdlerChecksum, CutShort, HugeDataChunk };
+QByteArray damagedPng(const QByteArray &png, PngDamage damage);
+QByteArray pngOf(const QImage &image);
+
 // `data` written to `path`; false when that failed.
 bool writeFile(const QString &path, const QByteArray &data);
 // A named pipe at `path` (no writer); false where the system has none.

@@ -1,7 +1,9 @@
 // PNG tiles read row by row give byte for byte the cells that decoding the
 // file whole with QImageReader gives, for every kind of PNG file; kinds the
-// row reader does not take are left to QImageReader.
+// row reader does not take are left to QImageReader. Damaged PNG files are
+// unreadable tiles on every route.
 
+#include "picturebombs.h"
 #include "pngrows.h"
 #include "tileentry.h"
 
@@ -211,6 +213,8 @@ class TestPngRows : public QObject
 private slots:
     void sameCells_data();
     void sameCells();
+    void damagedFilesAreUnreadable_data();
+    void damagedFilesAreUnreadable();
 
 private:
     QTemporaryDir folder;
@@ -364,6 +368,67 @@ void TestPngRows::sameCells()
         }
         for (int k = 0; k < 3; ++k)
             QCOMPARE(rows.averageColor[k], whole.averageColor[k]);
+    }
+}
+
+void TestPngRows::damagedFilesAreUnreadable_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<bool>("damaged");
+
+    PngLayout layout;
+    layout.sample = [](int x, int y, int c) { return photo(x, y, c, 256); };
+    const QByteArray ours = pngFile(layout); // pixel data over several chunks
+    const QByteArray qts = saved(photoImage(301, 203, QImage::Format_RGB32, false));
+    layout.colorType = 6;
+    layout.sample = [](int x, int y, int c) { return c == 3 ? (x * 3 + y) % 256 : photo(x, y, c, 256); };
+    const QByteArray translucent = pngFile(layout); // decoded whole
+    layout.colorType = 2;
+    layout.interlaced = true;
+    const QByteArray interlaced = pngFile(layout); // left to the toolkit
+    const struct
+    {
+        const char *name;
+        QByteArray png;
+    } files[] = {{"rows", ours}, {"written by Qt", qts}, {"translucent", translucent}, {"interlaced", interlaced}};
+    const struct
+    {
+        const char *name;
+        PngDamage damage;
+    } damages[] = {{"chunk checksum", PngDamage::ChunkChecksum},
+                   {"Adler-32", PngDamage::AdlerChecksum},
+                   {"cut short", PngDamage::CutShort},
+                   {"huge data chunk", PngDamage::HugeDataChunk}};
+    for (const auto &file : files) {
+        QTest::addRow("%s, intact", file.name) << file.png << false;
+        for (const auto &damage : damages) {
+            const QByteArray damaged = damagedPng(file.png, damage.damage);
+            QVERIFY(!damaged.isEmpty());
+            QTest::addRow("%s, %s", file.name, damage.name) << damaged << true;
+        }
+    }
+}
+
+// A damaged file is a white tile, unreadable, whatever the route, and no
+// route hands it to the toolkit's reader.
+void TestPngRows::damagedFilesAreUnreadable()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(bool, damaged);
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("damaged-%1.png").arg(QString::fromLatin1(QTest::currentDataTag())).replace(QLatin1Char(' '), QLatin1Char('_')));
+    QVERIFY(writeFile(path, file));
+    for (const TileEntry::DecodeSize decodeSize : {TileEntry::ReducedSize, TileEntry::FullSize}) {
+        for (const QSize &cell : {QSize(20, 20), QSize(200, 150)}) {
+            TileEntry entry(path);
+            entry.load(cell, decodeSize);
+            QCOMPARE(entry.readable, !damaged);
+            QCOMPARE(entry.image.size(), cell);
+            if (damaged) {
+                QCOMPARE(entry.image.pixel(cell.width() / 2, cell.height() / 2), qRgb(255, 255, 255));
+                QCOMPARE(entry.averageColor[0], uchar(255));
+            }
+        }
     }
 }
 
