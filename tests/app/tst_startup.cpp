@@ -30,6 +30,8 @@ private slots:
     void picturesOpenAndHandOver();
     void burstsOfHandOvers();
     void simultaneousLaunches();
+    void keyOfItsOwn_data();
+    void keyOfItsOwn();
 
 private:
     static QRect findWindow(const QString &title, qint64 pid);
@@ -467,6 +469,57 @@ void TestStartup::simultaneousLaunches()
 
     program.terminate();
     QVERIFY(program.waitForFinished(30000));
+}
+
+void TestStartup::keyOfItsOwn_data()
+{
+    QTest::addColumn<QString>("secondNamespace");
+    QTest::addColumn<bool>("secondRuns");
+
+    QTest::newRow("same namespace") << QStringLiteral("one") << false;
+    QTest::newRow("another namespace") << QStringLiteral("two") << true;
+}
+
+// Copies of the program started with different TESSELON_INSTANCE_NAMESPACE
+// values run side by side, as a test's copy runs beside the user's own;
+// within one namespace a later start is turned away as ever.
+void TestStartup::keyOfItsOwn()
+{
+    QFETCH(QString, secondNamespace);
+    QFETCH(bool, secondRuns);
+
+    QTemporaryDir home;
+    QTemporaryDir runtime;
+    QVERIFY(home.isValid() && makePrivate(runtime));
+    QProcessEnvironment env = ownEnvironment(home, runtime);
+    const QString binary = QStringLiteral(TESSELON_BIN_DIR "/tesselon");
+
+    env.insert(QStringLiteral("TESSELON_INSTANCE_NAMESPACE"), QStringLiteral("one"));
+    QProcess first;
+    first.setProcessEnvironment(env);
+    first.start(binary, QStringList());
+    QVERIFY(first.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(!mainWindowOf(first.processId()).isEmpty(), 20000);
+
+    env.insert(QStringLiteral("TESSELON_INSTANCE_NAMESPACE"), secondNamespace);
+    QProcess second;
+    second.setProcessEnvironment(env);
+    second.start(binary, QStringList());
+    QVERIFY(second.waitForStarted());
+    if (secondRuns) {
+        QTRY_VERIFY_WITH_TIMEOUT(!mainWindowOf(second.processId()).isEmpty(), 20000);
+        QCOMPARE(second.state(), QProcess::Running);
+        second.terminate();
+        QVERIFY(second.waitForFinished(30000));
+    } else {
+        QVERIFY(second.waitForFinished(30000));
+        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second.exitCode(), 0);
+    }
+    QCOMPARE(first.state(), QProcess::Running);
+
+    first.terminate();
+    QVERIFY(first.waitForFinished(30000));
 }
 
 QTEST_MAIN(TestStartup)
