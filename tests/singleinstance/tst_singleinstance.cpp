@@ -210,6 +210,8 @@ private slots:
     void openRequest_data();
     void openRequest();
     void handOversWhileThePrimaryIsBusy();
+    void messagesHaveTheirCategory_data();
+    void messagesHaveTheirCategory();
 
 private:
     Helper *launch(const QStringList &extraArguments = QStringList(),
@@ -1135,6 +1137,42 @@ void TestSingleInstance::handOversWhileThePrimaryIsBusy()
     for (int i = 0; i < Count; ++i)
         QVERIFY(primary->output().contains("OPEN " + QByteArray("picture " + QByteArray::number(i)).toHex() + '\n'));
     QCOMPARE(primary->startedCount(), Count);
+}
+
+void TestSingleInstance::messagesHaveTheirCategory_data()
+{
+    QTest::addColumn<QString>("rules");
+    QTest::addColumn<bool>("shown");
+
+    QTest::newRow("by default") << QString() << true;
+    QTest::newRow("category turned off") << QStringLiteral("tesselon.singleinstance.warning=false") << false;
+}
+
+// The guard's messages belong to the category tesselon.singleinstance,
+// which a user can turn off like any of the toolkit's.
+void TestSingleInstance::messagesHaveTheirCategory()
+{
+    QFETCH(QString, rules);
+    QFETCH(bool, shown);
+
+    // A record naming a primary that is not this program: the launch takes
+    // its place and says so.
+    QSharedMemory &watch = *m_watch;
+    QVERIFY(watch.create(152));
+    writeBlock(watch, 1, QCoreApplication::applicationPid(), true);
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_MESSAGE_PATTERN"), QStringLiteral("[%{category} %{type}] %{message}"));
+    if (!rules.isEmpty())
+        environment.insert(QStringLiteral("QT_LOGGING_RULES"), rules);
+    Helper *primary = launch(QStringList(), QStringLiteral(SINGLEINSTANCE_HELPER), environment);
+    QTRY_VERIFY_WITH_TIMEOUT(primary->isPrimary(), 10000);
+    primary->quit();
+    QTRY_VERIFY_WITH_TIMEOUT(primary->hasFinished(), 10000);
+
+    const QByteArray errors = primary->errors();
+    QCOMPARE(errors.contains("[tesselon.singleinstance warning] SingleApplication: The primary instance"), shown);
+    QVERIFY2(!errors.contains(TakeoverWarning) || shown, errors.constData());
 }
 
 QTEST_GUILESS_MAIN(TestSingleInstance)
