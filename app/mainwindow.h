@@ -80,6 +80,12 @@ private:
     // The page whose image the View menu acts on: the background page on
     // step 1, the mosaic page on step 3, none on step 2.
     IQOpenGLImageFrame *currentImagePage();
+    // Opens the waiting picture unless a picture is being opened already or
+    // a dialog is open; then it tries again a little later.
+    void openWaitingBackgroundFile();
+    // Opens the waiting picture at once: the question, the step change and
+    // the reading.
+    void openBackgroundFileNow();
 
     QAction *actualSizeAction = nullptr;
     QAction *fitAction = nullptr;
@@ -93,14 +99,7 @@ private:
     IQTilesFrame *tilesPage = nullptr;
     IQMontageFrame *montagePage = nullptr;
     int step = 0;
-    // Opens the waiting picture unless a picture is being opened already or
-    // a dialog is open; then it tries again a little later.
-    void openWaitingBackgroundFile();
-    // Opens the waiting picture at once: the question, the step change and
-    // the reading.
-    void openBackgroundFileNow();
-
-    // The picture openBackgroundFile has still to open, the latest handed.
+    // The picture openBackgroundFile has still to open: the latest handed over.
     QString pendingBackgroundFile;
     bool backgroundFilePending = false;
     // A picture is being opened: its question or reading runs an event loop
