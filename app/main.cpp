@@ -78,7 +78,14 @@ int main(int argc, char *argv[])
     // A start while another instance of this program runs for this user ends
     // inside this constructor, before any window exists; it hands the picture
     // named on its command line, if any, to the running instance (0x20).
-    SingleApplication app(argc, argv, false, 0x01 | 0x20, 1000, QString());
+    // The tests run their copies under a key of their own, named by
+    // TESSELON_INSTANCE_NAMESPACE, so that a copy the user runs meanwhile
+    // neither turns them away nor receives their pictures. The text is only
+    // added to the key, which still holds the user's name (0x01), and the
+    // instance is reached only through the user's private folder: no other
+    // account's process can meet it under any namespace.
+    SingleApplication app(argc, argv, false, 0x01 | 0x20, 1000,
+                          qEnvironmentVariable("TESSELON_INSTANCE_NAMESPACE"));
     setApplicationIcon();
 
     QFont font;

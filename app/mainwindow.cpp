@@ -352,33 +352,62 @@ void MainWindow::bringToFront()
 
 void MainWindow::openBackgroundFile(const QString &path)
 {
-    // A dialog or a task behind the waiting dialog may be using the pages
-    // and the project: the picture waits until they are done.
-    if (QApplication::activeModalWidget()) {
-        pendingBackgroundFile = path;
-        if (!backgroundFileWaiting) {
-            backgroundFileWaiting = true;
-            QTimer::singleShot(250, this, [this]() {
-                backgroundFileWaiting = false;
-                openBackgroundFile(pendingBackgroundFile);
-            });
-        }
-        return;
-    }
+    pendingBackgroundFile = path;
+    backgroundFilePending = true;
+    openWaitingBackgroundFile();
+}
 
+void MainWindow::openWaitingBackgroundFile()
+{
+    // Another picture is being opened further down this call stack: it
+    // takes the waiting one when it is done.
+    if (openingBackgroundFile)
+        return;
+
+    openingBackgroundFile = true;
+    while (backgroundFilePending) {
+        // A dialog or a task behind the waiting dialog may be using the
+        // pages and the project: the picture waits until they are done.
+        if (QApplication::activeModalWidget()) {
+            if (!backgroundRetryScheduled) {
+                backgroundRetryScheduled = true;
+                QTimer::singleShot(250, this, [this]() {
+                    backgroundRetryScheduled = false;
+                    openWaitingBackgroundFile();
+                });
+            }
+            break;
+        }
+        // Pictures handed over meanwhile only replace the waiting one.
+        openBackgroundFileNow();
+    }
+    openingBackgroundFile = false;
+}
+
+void MainWindow::openBackgroundFileNow()
+{
     if (step == 2 && montageFrame()->isModified()) {
+        // Pictures that come while the user answers belong to the same
+        // request: Cancel drops them all, otherwise the latest is read.
+        bool proceed = false;
         switch (askToSaveChanges(this, tr("IDS_SAVE_PROMPT"), tr("IDS_SAVE"), tr("IDS_CANCEL"),
                                  tr("IDS_DONT_SAVE"))) {
         case 0:
-            if (!montageFrame()->saveMontage())
-                return;
+            proceed = montageFrame()->saveMontage();
             break;
         case 2:
+            proceed = true;
             break;
         default:
+            break;
+        }
+        if (!proceed) {
+            backgroundFilePending = false;
             return;
         }
     }
+    backgroundFilePending = false;
+    const QString path = pendingBackgroundFile;
 
     if (step == 1) {
         tilesFrame()->hide();

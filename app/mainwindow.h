@@ -45,7 +45,10 @@ public slots:
     // does but without the dialog, returning to step 1 first; on step 3 with
     // an unsaved mosaic it asks first, as New Mosaic does. An empty `path`
     // (the picture could not be opened) tells the user so. Waits while a
-    // dialog or a running task occupies the window.
+    // dialog or a running task occupies the window. Pictures never open
+    // inside one another: one that comes while another is being opened (in
+    // the question, the save dialog or the reading) waits, and replaces any
+    // that was waiting, so that the last one wins.
     void openBackgroundFile(const QString &path);
 
 protected:
@@ -77,6 +80,12 @@ private:
     // The page whose image the View menu acts on: the background page on
     // step 1, the mosaic page on step 3, none on step 2.
     IQOpenGLImageFrame *currentImagePage();
+    // Opens the waiting picture unless a picture is being opened already or
+    // a dialog is open; then it tries again a little later.
+    void openWaitingBackgroundFile();
+    // Opens the waiting picture at once: the question, the step change and
+    // the reading.
+    void openBackgroundFileNow();
 
     QAction *actualSizeAction = nullptr;
     QAction *fitAction = nullptr;
@@ -90,7 +99,11 @@ private:
     IQTilesFrame *tilesPage = nullptr;
     IQMontageFrame *montagePage = nullptr;
     int step = 0;
-    // The picture openBackgroundFile waits to read while a dialog is open.
+    // The picture openBackgroundFile has still to open: the latest handed over.
     QString pendingBackgroundFile;
-    bool backgroundFileWaiting = false;
+    bool backgroundFilePending = false;
+    // A picture is being opened: its question or reading runs an event loop
+    // in which later pictures arrive.
+    bool openingBackgroundFile = false;
+    bool backgroundRetryScheduled = false;
 };

@@ -28,7 +28,9 @@ endif()
 # Builds one Qt Test executable and registers it with CTest. Every test sees
 # the generated header "testconfig.h" with the source and build folders and
 # links the embedded resources. Each test has a cache folder of its own, so
-# the tile cache of one never serves another or the user's.
+# the tile cache of one never serves another or the user's, and a
+# single-instance key of its own, so that the program it starts never meets
+# a copy the user (or another test or build) runs at the same time.
 function(tesselon_add_test name)
     cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
@@ -40,5 +42,5 @@ function(tesselon_add_test name)
     endif()
     # GUI tests use the real X server (Xvfb where there is no display).
     set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT}
-        ENVIRONMENT "QT_QPA_PLATFORM=xcb;LC_ALL=C.UTF-8;LANG=en_US.UTF-8;LANGUAGE=en;XDG_CACHE_HOME=${CMAKE_BINARY_DIR}/test-cache/${name}")
+        ENVIRONMENT "QT_QPA_PLATFORM=xcb;LC_ALL=C.UTF-8;LANG=en_US.UTF-8;LANGUAGE=en;XDG_CACHE_HOME=${CMAKE_BINARY_DIR}/test-cache/${name};TESSELON_INSTANCE_NAMESPACE=${CMAKE_BINARY_DIR}/tests/${name}")
 endfunction()

@@ -10,6 +10,10 @@ void setApplicationIdentity()
 #ifndef Q_OS_WIN
     QCoreApplication::setApplicationName(QStringLiteral("Tesselon"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TESSELON_VERSION));
+    // Wayland compositors find the program's desktop entry, with its name
+    // and icon, by this name: the installed entry's file name without
+    // ".desktop". X11 desktops go by the window class instead.
+    QGuiApplication::setDesktopFileName(QStringLiteral(TESSELON_APP_ID));
 #endif
 }
 

@@ -2,7 +2,8 @@
 
 #include <QString>
 
-// The program's name and version. Windows builds read them from the
+// The program's name and version, and elsewhere than on Windows the name of
+// its desktop entry. Windows builds read the name and version from the
 // executable's version record; elsewhere they are set here, before the
 // application object exists, so that everything derived from them (the
 // single-instance key, the settings folder) sees the same values.

@@ -1,5 +1,7 @@
 #include "instanceplatform.h"
 
+#include "instancelogging.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -135,8 +137,9 @@ QString privateRuntimeFolder()
     static bool warned = false;
     if (!warned) {
         warned = true;
-        qWarning("SingleApplication: No private folder for the instance lock and the local server; "
-                 "using the temporary folder.");
+        qCWarning(lcSingleInstance,
+                  "SingleApplication: No private folder for the instance lock and the local "
+                  "server; using the temporary folder.");
     }
     return QString();
 }

@@ -1,10 +1,10 @@
 #include "singleapplication.h"
 
+#include "instancelogging.h"
 #include "instanceplatform.h"
 #include "localfilename.h"
 #include "singleapplicationprivate.h"
 
-#include <QDebug>
 #include <QElapsedTimer>
 #include <QSharedMemory>
 
@@ -14,6 +14,14 @@
 // A block that stays inconsistent this long was left half-written by a
 // process that died while writing it.
 static constexpr qint64 InconsistencyLimitMs = 5000;
+
+// Releasing the block's lock failed: later launches will wait for it in
+// vain until they give up. Says when, and what the system reported.
+static void warnUnlockFailed(const QSharedMemory *block, const char *when)
+{
+    qCWarning(lcSingleInstance, "SingleApplication: Could not release the lock of the shared block %s: %s",
+              when, qUtf8Printable(block->errorString()));
+}
 
 SingleApplication::SingleApplication(int &argc, char *argv[], bool acceptSecondaries, int options,
                                      int timeout, const QString &extraKeyText)
@@ -45,8 +53,8 @@ SingleApplication::SingleApplication(int &argc, char *argv[], bool acceptSeconda
     // while contacting the primary.
     d->instanceLock.setKey(d->serverName);
     if (!d->instanceLock.acquire(SingleApplicationPrivate::LockWaitLimitMs)) {
-        qCritical("SingleApplication: Another process has held this program's start-up lock for "
-                  "more than 5 s. Giving up.");
+        qCCritical(lcSingleInstance, "SingleApplication: Another process has held this program's "
+                                     "start-up lock for more than 5 s. Giving up.");
         delete d;
         d = nullptr;
         ::exit(EXIT_FAILURE);
@@ -63,25 +71,25 @@ SingleApplication::SingleApplication(int &argc, char *argv[], bool acceptSeconda
     // the semaphore the primary holds.
     if (d->sharedBlock->attach(QSharedMemory::ReadWrite)) {
         if (!d->sharedBlock->lock()) {
-            qCritical("SingleApplication: Unable to lock memory block after attach.");
+            qCCritical(lcSingleInstance, "SingleApplication: Unable to lock memory block after attach.");
             fatalExit();
         }
     } else if (d->sharedBlock->create(int(sizeof(InstanceBlock)), QSharedMemory::ReadWrite)) {
         if (!d->sharedBlock->lock()) {
-            qCritical("SingleApplication: Unable to lock memory block after create.");
+            qCCritical(lcSingleInstance, "SingleApplication: Unable to lock memory block after create.");
             fatalExit();
         }
         d->resetBlock();
     } else if (d->sharedBlock->error() != QSharedMemory::AlreadyExists) {
-        qCritical("SingleApplication: Unable to create block.");
+        qCCritical(lcSingleInstance, "SingleApplication: Unable to create block.");
         fatalExit();
     } else {
         if (!d->sharedBlock->attach(QSharedMemory::ReadWrite)) {
-            qCritical("SingleApplication: Unable to attach to shared memory block.");
+            qCCritical(lcSingleInstance, "SingleApplication: Unable to attach to shared memory block.");
             fatalExit();
         }
         if (!d->sharedBlock->lock()) {
-            qCritical("SingleApplication: Unable to lock memory block after attach.");
+            qCCritical(lcSingleInstance, "SingleApplication: Unable to lock memory block after attach.");
             fatalExit();
         }
     }
@@ -103,26 +111,23 @@ SingleApplication::SingleApplication(int &argc, char *argv[], bool acceptSeconda
             // systems the block outlives it; such a record would turn every
             // later launch away.
             if (record->hasPrimary && processHasGone(record->primaryProcessId, sameExecutable)) {
-                qWarning("SingleApplication: The primary instance (process %lld) no longer runs. "
-                         "Taking its place.",
-                         static_cast<long long>(record->primaryProcessId));
+                qCWarning(lcSingleInstance,
+                          "SingleApplication: The primary instance (process %lld) no longer runs. "
+                          "Taking its place.",
+                          static_cast<long long>(record->primaryProcessId));
                 d->resetBlock();
             }
 
             if (!record->hasPrimary) {
                 d->becomePrimary();
-                if (!d->unlockBlock()) {
-                    qDebug("SingleApplication: Unable to unlock memory after primary start.");
-                    qDebug().noquote() << d->sharedBlock->errorString();
-                }
+                if (!d->unlockBlock())
+                    warnUnlockFailed(d->sharedBlock, "after becoming the primary instance");
                 return;
             }
 
             if (!acceptSecondaries) {
-                if (!d->unlockBlock()) {
-                    qDebug("SingleApplication: Unable to unlock memory at end of execution.");
-                    qDebug().noquote() << d->sharedBlock->errorString();
-                }
+                if (!d->unlockBlock())
+                    warnUnlockFailed(d->sharedBlock, "before contacting the primary instance");
                 d->contactPrimary(timeout, SingleApplicationPrivate::NewInstance);
                 delete d;
                 d = nullptr;
@@ -142,26 +147,23 @@ SingleApplication::SingleApplication(int &argc, char *argv[], bool acceptSeconda
             d->becomeSecondary();
             if (options & SingleApplicationPrivate::SecondaryNotification)
                 d->contactPrimary(timeout, SingleApplicationPrivate::SecondaryInstance);
-            if (!d->unlockBlock()) {
-                qDebug("SingleApplication: Unable to unlock memory after secondary start.");
-                qDebug().noquote() << d->sharedBlock->errorString();
-            }
+            if (!d->unlockBlock())
+                warnUnlockFailed(d->sharedBlock, "after starting as a secondary instance");
             return;
         }
 
         if (timer.elapsed() > InconsistencyLimitMs) {
-            qWarning("SingleApplication: Shared memory block has been in an inconsistent state from "
-                     "more than 5s. Assuming primary instance failure.");
+            qCWarning(lcSingleInstance,
+                      "SingleApplication: Shared memory block has been in an inconsistent state from "
+                      "more than 5s. Assuming primary instance failure.");
             d->resetBlock();
         }
 
-        if (!d->unlockBlock()) {
-            qDebug("SingleApplication: Unable to unlock memory for random wait.");
-            qDebug().noquote() << d->sharedBlock->errorString();
-        }
+        if (!d->unlockBlock())
+            warnUnlockFailed(d->sharedBlock, "before waiting for it to become consistent");
         randomPause();
         if (!d->lockBlock()) {
-            qCritical("SingleApplication: Unable to lock memory after random wait.");
+            qCCritical(lcSingleInstance, "SingleApplication: Unable to lock memory after random wait.");
             fatalExit();
         }
     }
@@ -180,7 +182,7 @@ SingleApplication::~SingleApplication()
 void SingleApplication::fatalExit()
 {
     if (d && d->sharedBlock) {
-        qCritical().noquote() << "SingleApplication:" << int(d->sharedBlock->error())
+        qCCritical(lcSingleInstance).noquote() << "SingleApplication:" << int(d->sharedBlock->error())
                               << d->sharedBlock->errorString();
     }
     delete d;

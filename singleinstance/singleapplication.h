@@ -32,6 +32,10 @@ public:
     static void setPathToHandOver(const QByteArray &path);
 
 signals:
+    // The signals below come from the event loop, in the order the clients
+    // sent, after the connection's own handling has finished: a receiver may
+    // open dialogs, whose event loops see more connections come and go.
+
     // In the primary: another launch (or, with option 0x04, a secondary) has
     // connected and identified itself.
     void instanceStarted();

@@ -1,5 +1,6 @@
 #include "singleapplicationprivate.h"
 
+#include "instancelogging.h"
 #include "instanceplatform.h"
 #include "localfilename.h"
 #include "singleapplication.h"
@@ -45,7 +46,7 @@ static constexpr int OpenRequestHeaderSize = 8;
 
 [[noreturn]] static void giveUpWaiting()
 {
-    qCritical("%s", LockGiveUpMessage);
+    qCCritical(lcSingleInstance, "%s", LockGiveUpMessage);
     std::_Exit(EXIT_FAILURE);
 }
 
@@ -65,7 +66,7 @@ WaitWatchdog::WaitWatchdog(int timeoutMs, const char *message)
         std::unique_lock<std::mutex> guard(s->mutex);
         if (s->finished.wait_for(guard, std::chrono::milliseconds(timeoutMs), [s] { return s->done; }))
             return;
-        qCritical("%s", message);
+        qCCritical(lcSingleInstance, "%s", message);
         std::_Exit(EXIT_FAILURE);
     });
 }
@@ -104,14 +105,15 @@ SingleApplicationPrivate::~SingleApplicationPrivate()
 
     delete serverCheck;
     serverCheck = nullptr;
-    LocalFileName::closeDescriptor(heldDescriptor);
-    heldDescriptor = -1;
+    for (const int descriptor : qAsConst(heldDescriptors))
+        LocalFileName::closeDescriptor(descriptor);
+    heldDescriptors.clear();
     // A process that keeps the lock must not keep this one from ending: the
     // record then stays, and the next launch sees that its process is gone.
     const bool ownsLock = instanceLock.acquire(LockWaitLimitMs);
     WaitWatchdog watchdog(LockWaitLimitMs, LockGiveUpMessage);
     if (!ownsLock)
-        qWarning("%s", LockGiveUpMessage);
+        qCWarning(lcSingleInstance, "%s", LockGiveUpMessage);
     if (ownsLock)
         sharedBlock->lock();
     const bool isPrimary = localServer != nullptr;
@@ -266,7 +268,8 @@ void SingleApplicationPrivate::checkServer()
         return;
     localServer->close();
     if (startListening())
-        qWarning("SingleApplication: The local server had stopped listening and listens again.");
+        qCWarning(lcSingleInstance,
+                  "SingleApplication: The local server had stopped listening and listens again.");
 }
 
 void SingleApplicationPrivate::becomeSecondary()
@@ -436,11 +439,10 @@ void SingleApplicationPrivate::readInitBody(QLocalSocket *socket)
 
     if (connectionType == NewInstance
         || (connectionType == SecondaryInstance && (options & SecondaryNotification))) {
-        emit q->instanceStarted();
+        emitLater(&SingleApplication::instanceStarted);
     }
 
-    // A receiver of instanceStarted may have closed the connection.
-    if (connections.contains(socket) && socket->bytesAvailable() > 0)
+    if (socket->bytesAvailable() > 0)
         slotDataAvailable(socket, instanceId);
 }
 
@@ -448,7 +450,26 @@ void SingleApplicationPrivate::slotDataAvailable(QLocalSocket *socket, quint32 i
 {
     const QByteArray bytes = socket->readAll();
     collectOpenRequest(socket, bytes);
-    emit q->receivedMessage(instanceId, bytes);
+    emitLater(&SingleApplication::receivedMessage, instanceId, bytes);
+}
+
+template<typename Signal, typename... Arguments>
+void SingleApplicationPrivate::emitLater(Signal signal, Arguments... arguments)
+{
+    // Queued calls to one object arrive in the order they were made, so the
+    // signals keep the order of what the clients sent.
+    QMetaObject::invokeMethod(this, [this, signal, arguments...]() {
+        emit (q->*signal)(arguments...);
+    }, Qt::QueuedConnection);
+}
+
+void SingleApplicationPrivate::holdDescriptor(int descriptor)
+{
+    if (descriptor < 0)
+        return;
+    heldDescriptors.append(descriptor);
+    while (heldDescriptors.size() > HeldDescriptorLimit)
+        LocalFileName::closeDescriptor(heldDescriptors.takeFirst());
 }
 
 QByteArray SingleApplicationPrivate::openRequestMessage(const QByteArray &path)
@@ -474,7 +495,7 @@ void SingleApplicationPrivate::collectOpenRequest(QLocalSocket *socket, const QB
         openRequestsDone.append(socket);
     };
     const auto refuse = [&](const char *why) {
-        qWarning("SingleApplication: Refused an open request: %s.", why);
+        qCWarning(lcSingleInstance, "SingleApplication: Refused an open request: %s.", why);
         finish();
     };
 
@@ -496,11 +517,11 @@ void SingleApplicationPrivate::collectOpenRequest(QLocalSocket *socket, const QB
     if (name.isEmpty())
         return refuse("not a readable regular file");
     finish();
-    // The descriptor behind a name that is not valid text stays open until
-    // the next request or the end.
-    LocalFileName::closeDescriptor(heldDescriptor);
-    heldDescriptor = descriptor;
-    emit q->openRequested(name);
+    // The descriptor behind a name that is not valid text stays open while
+    // the receiver may still read the file: until many later requests came,
+    // or the end.
+    holdDescriptor(descriptor);
+    emitLater(&SingleApplication::openRequested, name);
 }
 
 void SingleApplicationPrivate::slotClientConnectionClosed(QLocalSocket *socket, quint32 instanceId)

@@ -66,6 +66,9 @@ public:
         LockWaitLimitMs = 5000,
         // How often the primary makes sure its server still listens.
         ServerCheckIntervalMs = 1000,
+        // Descriptors kept open for the most recent open requests whose
+        // names are descriptor aliases (see LocalFileName::openRegularFile).
+        HeldDescriptorLimit = 32,
     };
 
     explicit SingleApplicationPrivate(SingleApplication *application);
@@ -100,6 +103,15 @@ public:
     void checkServer();
     // Collects an identified client's open request from `bytes`.
     void collectOpenRequest(QLocalSocket *socket, const QByteArray &bytes);
+    // Keeps `descriptor` (if any) open for a while; the oldest beyond
+    // HeldDescriptorLimit is closed.
+    void holdDescriptor(int descriptor);
+    // Emits `signal` of the application object with `arguments` once the
+    // event loop is back, never from inside a socket's signal: a receiver
+    // that opens a dialog runs an event loop, in which the socket may close
+    // and be deleted under the code still handling it.
+    template<typename Signal, typename... Arguments>
+    void emitLater(Signal signal, Arguments... arguments);
 
     // The open request a refused launch sends after its init message.
     static QByteArray openRequestMessage(const QByteArray &path);
@@ -122,8 +134,10 @@ public:
     QMap<QLocalSocket *, QByteArray> openRequests;
     QList<QLocalSocket *> openRequestsDone;
     QTimer *serverCheck = nullptr;
-    // Keeps the file of the last open request reachable (see LocalFileName::openRegularFile).
-    int heldDescriptor = -1;
+    // Keep the files of the latest open requests reachable by the names
+    // handed on (see LocalFileName::openRegularFile), oldest first. A
+    // receiver may still be reading one of them after later requests came.
+    QList<int> heldDescriptors;
     // The path a refused launch hands over; empty for none.
     static QByteArray pathToHandOver;
 

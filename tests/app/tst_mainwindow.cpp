@@ -1,5 +1,6 @@
 #include "appidentity.h"
 #include "mainwindow.h"
+#include "testconfig.h"
 #include "windowplacement.h"
 
 #include <QAbstractButton>
@@ -23,6 +24,7 @@ private slots:
     void placement_data();
     void placement();
     void formAndTitle();
+    void desktopEntryName();
     void menusAtStart_data();
     void menusAtStart();
     void paletteFromStyleSheet_data();
@@ -70,6 +72,19 @@ void TestMainWindow::placement()
     QFETCH(QSize, window);
     QFETCH(QPoint, expected);
     QCOMPARE(centredPosition(desktop, QRect(QPoint(10, 20), window)), expected);
+}
+
+// The name the program gives the desktop (on Wayland, its application id)
+// is that of the desktop entry it installs, which names the program's icon.
+void TestMainWindow::desktopEntryName()
+{
+    const QString name = QGuiApplication::desktopFileName();
+    QCOMPARE(name, QStringLiteral("io.github.tesselon.Tesselon"));
+    QFile entry(QStringLiteral(TESSELON_SOURCE_DIR "/resources/desktop/") + name + QStringLiteral(".desktop"));
+    QVERIFY(entry.open(QIODevice::ReadOnly));
+    const QByteArray text = entry.readAll();
+    QVERIFY(text.contains("\nExec=tesselon "));
+    QVERIFY(text.contains("\nIcon=tesselon\n"));
 }
 
 void TestMainWindow::formAndTitle()

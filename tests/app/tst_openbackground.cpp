@@ -5,6 +5,7 @@
 #include "appidentity.h"
 #include "iqbackgroundframe.h"
 #include "iqtilesframe.h"
+#include "iqwaitingdialog.h"
 #include "mainwindow.h"
 #include "montageproject.h"
 
@@ -17,6 +18,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <functional>
+
 class TestOpenBackground : public QObject
 {
     Q_OBJECT
@@ -27,6 +30,9 @@ private slots:
     void fromEachStep();
     void waitsForAnOpenDialog();
     void unreadablePictureChangesNothing();
+    void handOversDuringAReadingNeverNest();
+    void handOversDuringTheQuestion_data();
+    void handOversDuringTheQuestion();
 
 private:
     QString picture(const QString &name, const QColor &colour, const QSize &size);
@@ -185,6 +191,121 @@ void TestOpenBackground::unreadablePictureChangesNothing()
         QCOMPARE(MontageProject::instance()->background().size(), QSize(40, 30));
         QCOMPARE(window.currentStep(), 0);
     }
+}
+
+// Calls `react` whenever a waiting dialog hides, that is when a reading has
+// just finished and its dialog's event loop is about to end: the moment
+// where no modal dialog guards the window.
+class WaitingDialogWatch : public QObject
+{
+public:
+    explicit WaitingDialogWatch(std::function<void()> react)
+        : react(std::move(react))
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Hide && qobject_cast<IQWaitingDialog *>(watched))
+            react();
+        return false;
+    }
+
+private:
+    std::function<void()> react;
+};
+
+void TestOpenBackground::handOversDuringAReadingNeverNest()
+{
+    QStringList paths;
+    for (int i = 0; i < 6; ++i)
+        paths << picture(QStringLiteral("burst%1.png").arg(i), QColor::fromHsv(i * 50, 200, 200), QSize(20 + i, 10));
+
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    // As the first reading ends, the rest arrive at once, as a file
+    // manager's "Open with" on many pictures hands them over.
+    int readings = 0;
+    int deepest = 0;
+    WaitingDialogWatch watch([&] {
+        ++readings;
+        deepest = qMax(deepest, window.findChildren<IQWaitingDialog *>().size());
+        if (readings == 1) {
+            for (int i = 1; i < paths.size(); ++i)
+                window.openBackgroundFile(paths.at(i));
+        }
+    });
+    window.openBackgroundFile(paths.first());
+
+    // The first reading ended before the next began, and of those that came
+    // meanwhile only the last was read.
+    QCOMPARE(deepest, 1);
+    QCOMPARE(readings, 2);
+    QCOMPARE(MontageProject::instance()->background().size(), QSize(25, 10));
+    QCOMPARE(window.currentStep(), 0);
+    QVERIFY(!QApplication::activeModalWidget());
+}
+
+void TestOpenBackground::handOversDuringTheQuestion_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("loaded");
+
+    QTest::newRow("Cancel drops them all") << QStringLiteral("IDS_CANCEL") << false;
+    QTest::newRow("Don't Save reads the last") << QStringLiteral("IDS_DONT_SAVE") << true;
+}
+
+// Pictures handed over while the window asks about the unsaved mosaic
+// neither ask again nor open inside the question.
+void TestOpenBackground::handOversDuringTheQuestion()
+{
+    QFETCH(QString, answer);
+    QFETCH(bool, loaded);
+
+    const QString red = picture(QStringLiteral("red.png"), Qt::red, QSize(40, 30));
+    QStringList tiles;
+    for (int i = 0; i < 5; ++i)
+        tiles << picture(QStringLiteral("tile%1.png").arg(i), QColor::fromHsv(i * 60, 200, 200), QSize(16, 16));
+    QStringList later;
+    for (int i = 0; i < 4; ++i)
+        later << picture(QStringLiteral("later%1.png").arg(i), Qt::blue, QSize(30 + i, 40));
+
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.openBackgroundFile(red);
+    clickButton(window.backgroundFrame(), "nextButn");
+    window.tilesFrame()->addTiles(tiles);
+    clickButton(window.tilesFrame(), "nextButn");
+    QTRY_COMPARE_WITH_TIMEOUT(window.currentStep(), 2, 60000);
+
+    int questions = 0;
+    QTimer answering;
+    connect(&answering, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        ++questions;
+        for (int i = 1; i < later.size(); ++i)
+            window.openBackgroundFile(later.at(i));
+        for (QAbstractButton *button : box->buttons()) {
+            if (button->text() == answer)
+                button->click();
+        }
+    });
+    answering.start(50);
+    window.openBackgroundFile(later.first());
+    QTest::qWait(300); // a second question would show by now
+    answering.stop();
+
+    QCOMPARE(questions, 1);
+    QVERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(window.currentStep(), loaded ? 0 : 2);
+    QCOMPARE(MontageProject::instance()->background().size(), loaded ? QSize(33, 40) : QSize(40, 30));
 }
 
 QTEST_MAIN(TestOpenBackground)

@@ -1,6 +1,9 @@
 #include "testconfig.h"
 
+#include <QDataStream>
+#include <QDir>
 #include <QGuiApplication>
+#include <QLocalSocket>
 #include <QPainter>
 #include <QProcess>
 #include <QRasterWindow>
@@ -9,7 +12,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <climits>
 #include <cstdio>
+#include <memory>
+#include <vector>
+
 #include <unistd.h>
 
 // Starts the real program on the X server and looks at its window from the
@@ -21,6 +28,10 @@ class TestStartup : public QObject
 private slots:
     void windowAppearsCentred();
     void picturesOpenAndHandOver();
+    void burstsOfHandOvers();
+    void simultaneousLaunches();
+    void keyOfItsOwn_data();
+    void keyOfItsOwn();
 
 private:
     static QRect findWindow(const QString &title, qint64 pid);
@@ -241,6 +252,270 @@ void TestStartup::picturesOpenAndHandOver()
     QVERIFY(fourth.readAllStandardError().contains("missing.jpg"));
     QTest::qWait(500);
     QVERIFY(looksLike(centreColour(window), Qt::green));
+    QCOMPARE(first.state(), QProcess::Running);
+
+    first.terminate();
+    QVERIFY(first.waitForFinished(30000));
+}
+
+// The environment of a program started for a test of its own: a fresh home,
+// and a private runtime folder, where its single-instance endpoint is the
+// only socket.
+static QProcessEnvironment ownEnvironment(const QTemporaryDir &home, const QTemporaryDir &runtime)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), home.path());
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    return env;
+}
+
+static bool makePrivate(const QTemporaryDir &folder)
+{
+    return folder.isValid()
+            && QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+// Picture `index` of a set: flat, each in a colour of its own.
+static QColor setColour(int index)
+{
+    return QColor(20 + 2 * index, 230 - 2 * index, 90);
+}
+
+// The index of the set's colour nearest to `colour`, with its distance.
+static int nearestOfSet(const QColor &colour, int count, int *distance)
+{
+    int best = -1;
+    *distance = INT_MAX;
+    for (int i = 0; i < count && colour.isValid(); ++i) {
+        const QColor c = setColour(i);
+        const int d = qAbs(c.red() - colour.red()) + qAbs(c.green() - colour.green())
+                + qAbs(c.blue() - colour.blue());
+        if (d < *distance) {
+            *distance = d;
+            best = i;
+        }
+    }
+    return best;
+}
+
+// The picture of the set the window shows in its middle; -1 for none.
+static int shownOfSet(const QString &window, int count)
+{
+    int distance = 0;
+    const int index = nearestOfSet(centreColour(window), count, &distance);
+    return distance <= 3 ? index : -1;
+}
+
+static QStringList writePictureSet(const QTemporaryDir &folder, int count)
+{
+    QStringList paths;
+    for (int i = 0; i < count; ++i) {
+        const QString path = folder.filePath(QStringLiteral("picture %1.png").arg(i));
+        QImage image(400, 300, QImage::Format_RGB32);
+        image.fill(setColour(i));
+        if (!image.save(path, "PNG"))
+            return QStringList();
+        paths << path;
+    }
+    return paths;
+}
+
+// The running program's single-instance endpoint in `runtime`: the one
+// socket there. Its name is the key a launch identifies itself with.
+static QString endpointIn(const QTemporaryDir &runtime)
+{
+    const QFileInfoList entries = QDir(runtime.path()).entryInfoList(QDir::System | QDir::Files);
+    QString found;
+    for (const QFileInfo &entry : entries) {
+        if (entry.isFile() || entry.isSymLink())
+            continue;
+        if (!found.isEmpty())
+            return QString();
+        found = entry.absoluteFilePath();
+    }
+    return found;
+}
+
+// What a refused launch sends: its init message, then the open request.
+static QByteArray handOver(const QString &key, const QString &path)
+{
+    QByteArray body;
+    {
+        QDataStream stream(&body, QIODevice::WriteOnly);
+        stream.setVersion(QDataStream::Qt_5_6);
+        stream << key.toLatin1() << quint8(1) << quint32(0);
+        stream << qChecksum(body.constData(), uint(body.size()));
+    }
+    QByteArray message;
+    QDataStream stream(&message, QIODevice::WriteOnly);
+    stream.setVersion(QDataStream::Qt_5_6);
+    stream << qint64(body.size());
+    message += body;
+    const QByteArray name = QFile::encodeName(path);
+    message += "OPEN";
+    QDataStream request(&message, QIODevice::WriteOnly | QIODevice::Append);
+    request.setVersion(QDataStream::Qt_5_6);
+    request << quint32(name.size());
+    return message + name;
+}
+
+// A file manager's "Open with" on many pictures: a hundred hand-overs within
+// a second, each on a connection of its own that ends once written, while
+// the window is still reading the earlier ones. The window takes every burst
+// without nesting the readings, and ends showing the burst's last picture.
+void TestStartup::burstsOfHandOvers()
+{
+    QTemporaryDir home;
+    QTemporaryDir runtime;
+    QTemporaryDir pictures;
+    QVERIFY(home.isValid() && makePrivate(runtime) && pictures.isValid());
+    constexpr int Count = 100;
+    const QStringList paths = writePictureSet(pictures, Count);
+    QCOMPARE(paths.size(), Count);
+
+    QProcess program;
+    program.setProcessEnvironment(ownEnvironment(home, runtime));
+    program.start(QStringLiteral(TESSELON_BIN_DIR "/tesselon"), QStringList());
+    QVERIFY(program.waitForStarted());
+    QString window;
+    QTRY_VERIFY_WITH_TIMEOUT(!(window = mainWindowOf(program.processId())).isEmpty(), 20000);
+    QString endpoint;
+    QTRY_VERIFY_WITH_TIMEOUT(!(endpoint = endpointIn(runtime)).isEmpty(), 10000);
+    const QString key = QFileInfo(endpoint).fileName();
+
+    for (int burst = 0; burst < 5; ++burst) {
+        // Each burst in another order, so that each ends on another picture.
+        const auto pictureAt = [burst](int i) { return (i + 37 * burst) % Count; };
+        QElapsedTimer paced;
+        paced.start();
+        for (int i = 0; i < Count; ++i) {
+            QLocalSocket socket;
+            socket.connectToServer(endpoint);
+            QVERIFY2(socket.waitForConnected(5000), qPrintable(socket.errorString()));
+            socket.write(handOver(key, paths.at(pictureAt(i))));
+            QVERIFY(socket.waitForBytesWritten(5000));
+            socket.disconnectFromServer();
+            // A hundred within a second.
+            while (paced.elapsed() < 10 * (i + 1))
+                QThread::msleep(1);
+        }
+        QCOMPARE(program.state(), QProcess::Running);
+        QTRY_COMPARE_WITH_TIMEOUT(shownOfSet(window, Count), pictureAt(Count - 1), 30000);
+        // It stays: no reading of an earlier picture was still to come.
+        QTest::qWait(500);
+        QCOMPARE(shownOfSet(window, Count), pictureAt(Count - 1));
+    }
+    QCOMPARE(program.state(), QProcess::Running);
+
+    program.terminate();
+    QVERIFY(program.waitForFinished(30000));
+}
+
+// Thirty "tesselon PICTURE" at the same moment, while a window runs: every
+// one hands its picture over and ends; the window survives, shows one of them for good and takes the next start's
+// picture as ever.
+void TestStartup::simultaneousLaunches()
+{
+    QTemporaryDir home;
+    QTemporaryDir runtime;
+    QTemporaryDir pictures;
+    QVERIFY(home.isValid() && makePrivate(runtime) && pictures.isValid());
+    constexpr int Count = 31;
+    const QStringList paths = writePictureSet(pictures, Count);
+    QCOMPARE(paths.size(), Count);
+    const QProcessEnvironment env = ownEnvironment(home, runtime);
+    const QString binary = QStringLiteral(TESSELON_BIN_DIR "/tesselon");
+
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.start(binary, QStringList());
+    QVERIFY(program.waitForStarted());
+    QString window;
+    QTRY_VERIFY_WITH_TIMEOUT(!(window = mainWindowOf(program.processId())).isEmpty(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!endpointIn(runtime).isEmpty(), 10000);
+
+    std::vector<std::unique_ptr<QProcess>> launches;
+    for (int i = 0; i < Count - 1; ++i) {
+        launches.push_back(std::make_unique<QProcess>());
+        launches.back()->setProcessEnvironment(env);
+        launches.back()->start(binary, {paths.at(i)});
+    }
+    for (const std::unique_ptr<QProcess> &launch : launches) {
+        QVERIFY(launch->waitForFinished(60000));
+        QVERIFY2(launch->exitStatus() == QProcess::NormalExit && launch->exitCode() == 0,
+                 launch->readAllStandardError().constData());
+    }
+    QCOMPARE(program.state(), QProcess::Running);
+
+    // The launches end once their request is sent, and the window may still
+    // be taking the requests in: it comes to rest on one of the thirty.
+    const auto restsOnOne = [&] {
+        const int shown = shownOfSet(window, Count - 1);
+        QTest::qWait(1500);
+        return shown >= 0 && shownOfSet(window, Count - 1) == shown;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(restsOnOne(), 30000);
+    QCOMPARE(program.state(), QProcess::Running);
+
+    QProcess last;
+    last.setProcessEnvironment(env);
+    last.start(binary, {paths.at(Count - 1)});
+    QVERIFY(last.waitForFinished(30000));
+    QCOMPARE(last.exitCode(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(shownOfSet(window, Count), Count - 1, 20000);
+    QCOMPARE(program.state(), QProcess::Running);
+
+    program.terminate();
+    QVERIFY(program.waitForFinished(30000));
+}
+
+void TestStartup::keyOfItsOwn_data()
+{
+    QTest::addColumn<QString>("secondNamespace");
+    QTest::addColumn<bool>("secondRuns");
+
+    QTest::newRow("same namespace") << QStringLiteral("one") << false;
+    QTest::newRow("another namespace") << QStringLiteral("two") << true;
+}
+
+// Copies of the program started with different TESSELON_INSTANCE_NAMESPACE
+// values run side by side, as a test's copy runs beside the user's own;
+// within one namespace a later start is turned away as ever.
+void TestStartup::keyOfItsOwn()
+{
+    QFETCH(QString, secondNamespace);
+    QFETCH(bool, secondRuns);
+
+    QTemporaryDir home;
+    QTemporaryDir runtime;
+    QVERIFY(home.isValid() && makePrivate(runtime));
+    QProcessEnvironment env = ownEnvironment(home, runtime);
+    const QString binary = QStringLiteral(TESSELON_BIN_DIR "/tesselon");
+
+    env.insert(QStringLiteral("TESSELON_INSTANCE_NAMESPACE"), QStringLiteral("one"));
+    QProcess first;
+    first.setProcessEnvironment(env);
+    first.start(binary, QStringList());
+    QVERIFY(first.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(!mainWindowOf(first.processId()).isEmpty(), 20000);
+
+    env.insert(QStringLiteral("TESSELON_INSTANCE_NAMESPACE"), secondNamespace);
+    QProcess second;
+    second.setProcessEnvironment(env);
+    second.start(binary, QStringList());
+    QVERIFY(second.waitForStarted());
+    if (secondRuns) {
+        QTRY_VERIFY_WITH_TIMEOUT(!mainWindowOf(second.processId()).isEmpty(), 20000);
+        QCOMPARE(second.state(), QProcess::Running);
+        second.terminate();
+        QVERIFY(second.waitForFinished(30000));
+    } else {
+        QVERIFY(second.waitForFinished(30000));
+        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second.exitCode(), 0);
+    }
     QCOMPARE(first.state(), QProcess::Running);
 
     first.terminate();

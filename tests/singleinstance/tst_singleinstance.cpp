@@ -31,6 +31,7 @@
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <sys/wait.h>
@@ -208,6 +209,9 @@ private slots:
     void serverListensAgain();
     void openRequest_data();
     void openRequest();
+    void handOversWhileThePrimaryIsBusy();
+    void messagesHaveTheirCategory_data();
+    void messagesHaveTheirCategory();
 
 private:
     Helper *launch(const QStringList &extraArguments = QStringList(),
@@ -1096,6 +1100,79 @@ void TestSingleInstance::openRequest()
     QTRY_COMPARE_WITH_TIMEOUT(primary->startedCount(), startedBefore + 1, 10000);
     QTRY_VERIFY_WITH_TIMEOUT(primary->output().contains("OPEN " + QByteArray("good content").toHex() + '\n'), 10000);
     QCOMPARE(primary->output().count("OPEN "), opened ? 2 : 1);
+}
+
+// Many launches hand over their pictures while the primary is too busy to
+// read any of them (here: stopped): each one's connection, message and
+// request wait for it. Once it goes on, every request arrives, in spite of
+// the limit on connections that have not identified themselves yet.
+void TestSingleInstance::handOversWhileThePrimaryIsBusy()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    Helper *primary = launchPrimary();
+    QVERIFY(primary);
+    const qint64 pid = primary->process.processId();
+
+    const QByteArray body = initBody(m_serverName, 1, 0);
+    constexpr int Count = 30;
+    QCOMPARE(::kill(pid_t(pid), SIGSTOP), 0);
+    const auto resume = qScopeGuard([pid] { ::kill(pid_t(pid), SIGCONT); });
+    for (int i = 0; i < Count; ++i) {
+        const QString path = folder.filePath(QStringLiteral("picture %1.jpg").arg(i));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("picture " + QByteArray::number(i));
+        file.close();
+        QLocalSocket socket;
+        socket.connectToServer(m_serverName);
+        QVERIFY2(socket.waitForConnected(5000), qPrintable(socket.errorString()));
+        socket.write(initHeader(body.size()) + body + requestToOpen(QFile::encodeName(path)));
+        QVERIFY(socket.waitForBytesWritten(5000));
+        socket.disconnectFromServer();
+    }
+    QCOMPARE(::kill(pid_t(pid), SIGCONT), 0);
+
+    QTRY_COMPARE_WITH_TIMEOUT(primary->output().count("OPEN "), Count, 10000);
+    for (int i = 0; i < Count; ++i)
+        QVERIFY(primary->output().contains("OPEN " + QByteArray("picture " + QByteArray::number(i)).toHex() + '\n'));
+    QCOMPARE(primary->startedCount(), Count);
+}
+
+void TestSingleInstance::messagesHaveTheirCategory_data()
+{
+    QTest::addColumn<QString>("rules");
+    QTest::addColumn<bool>("shown");
+
+    QTest::newRow("by default") << QString() << true;
+    QTest::newRow("category turned off") << QStringLiteral("tesselon.singleinstance.warning=false") << false;
+}
+
+// The guard's messages belong to the category tesselon.singleinstance,
+// which a user can turn off like any of the toolkit's.
+void TestSingleInstance::messagesHaveTheirCategory()
+{
+    QFETCH(QString, rules);
+    QFETCH(bool, shown);
+
+    // A record naming a primary that is not this program: the launch takes
+    // its place and says so.
+    QSharedMemory &watch = *m_watch;
+    QVERIFY(watch.create(152));
+    writeBlock(watch, 1, QCoreApplication::applicationPid(), true);
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_MESSAGE_PATTERN"), QStringLiteral("[%{category} %{type}] %{message}"));
+    if (!rules.isEmpty())
+        environment.insert(QStringLiteral("QT_LOGGING_RULES"), rules);
+    Helper *primary = launch(QStringList(), QStringLiteral(SINGLEINSTANCE_HELPER), environment);
+    QTRY_VERIFY_WITH_TIMEOUT(primary->isPrimary(), 10000);
+    primary->quit();
+    QTRY_VERIFY_WITH_TIMEOUT(primary->hasFinished(), 10000);
+
+    const QByteArray errors = primary->errors();
+    QCOMPARE(errors.contains("[tesselon.singleinstance warning] SingleApplication: The primary instance"), shown);
+    QVERIFY2(!errors.contains(TakeoverWarning) || shown, errors.constData());
 }
 
 QTEST_GUILESS_MAIN(TestSingleInstance)
