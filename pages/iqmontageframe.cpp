@@ -333,27 +333,30 @@ void IQMontageFrame::updatePrintSize()
         ui->printSizeLabel->setStyleSheet(QString());
         return;
     }
+    bool small = false;
+    ui->printSizeLabel->setText(printSizeText(shown->size(), shownSettings.tileWidth, dotsPerInch, small));
+    ui->printSizeLabel->setStyleSheet(small ? QStringLiteral("color:#FFB000;") : QString());
+}
+
+QString IQMontageFrame::printSizeText(const QSize &pixels, int tileWidth, int dotsPerInch, bool &smallTiles)
+{
     const QLocale locale;
     const bool metric = locale.measurementSystem() == QLocale::MetricSystem;
     // A unit is 1 cm or 1 inch.
     const double dotsPerUnit = metric ? dotsPerInch / 2.54 : dotsPerInch;
     const QString unit = metric ? tr("IDS_CM") : tr("IDS_INCH");
-    const double tile = shownSettings.tileWidth / dotsPerUnit;
-    const QString width = locale.toString(shown->width() / dotsPerUnit, 'f', 1);
-    const QString height = locale.toString(shown->height() / dotsPerUnit, 'f', 1);
+    const double tile = tileWidth / dotsPerUnit;
+    const QString width = locale.toString(pixels.width() / dotsPerUnit, 'f', 1);
+    const QString height = locale.toString(pixels.height() / dotsPerUnit, 'f', 1);
     const QString tileText = locale.toString(tile, 'f', 2);
     // Tiles under about a centimetre are hard to tell apart on a print.
-    const bool small = tile * (metric ? 1.0 : 2.54) < 1.0;
-    if (small) {
+    smallTiles = tile * (metric ? 1.0 : 2.54) < 1.0;
+    if (smallTiles) {
         const QString limit = metric ? locale.toString(1) + QLatin1Char(' ') + unit
                                      : locale.toString(0.4, 'f', 1) + QLatin1Char(' ') + unit;
-        ui->printSizeLabel->setText(tr("IDS_PRINT_SIZE_SMALL_TILES")
-                                        .arg(width, height, unit, tileText, limit));
-        ui->printSizeLabel->setStyleSheet(QStringLiteral("color:#FFB000;"));
-    } else {
-        ui->printSizeLabel->setText(tr("IDS_PRINT_SIZE").arg(width, height, unit, tileText));
-        ui->printSizeLabel->setStyleSheet(QString());
+        return tr("IDS_PRINT_SIZE_SMALL_TILES").arg(width, height, unit, tileText, limit);
     }
+    return tr("IDS_PRINT_SIZE").arg(width, height, unit, tileText);
 }
 
 void IQMontageFrame::on_dpiSpinBox_valueChanged(int value)
