@@ -87,7 +87,7 @@ QString TestInstall::tool(const QString &name) const
 {
     const QString path = QStandardPaths::findExecutable(name);
     if (path.isEmpty())
-        qWarning("%s is missing: scripts/install-deps.sh installs it", qPrintable(name));
+        qWarning("%s is missing: scripts/install-deps.sh --tests installs it", qPrintable(name));
     return path;
 }
 
@@ -370,7 +370,7 @@ void TestInstall::completes()
     const QString bash = tool(QStringLiteral("bash"));
     QVERIFY(!bash.isEmpty());
     const QString framework = QStringLiteral("/usr/share/bash-completion/bash_completion");
-    QVERIFY2(QFile::exists(framework), "bash-completion is missing: scripts/install-deps.sh installs it");
+    QVERIFY2(QFile::exists(framework), "bash-completion is missing: scripts/install-deps.sh --tests installs it");
 
     // A folder of pictures and other files to complete in.
     QTemporaryDir work;
