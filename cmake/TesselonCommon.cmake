@@ -70,6 +70,9 @@ function(tesselon_add_test name)
     if(TESSELON_SANITIZE)
         # Processes the tests start (tesselon-cli) inherit these too.
         list(APPEND environment ${TESSELON_SANITIZER_ENVIRONMENT})
+        # Instrumented code runs about twice as slowly; on a busy machine
+        # more.
+        math(EXPR ARG_TIMEOUT "${ARG_TIMEOUT} * 3")
     endif()
     set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT} LABELS ${area}
         ENVIRONMENT "${environment}")
