@@ -24,13 +24,36 @@ elseif(MSVC)
         $<$<BOOL:${TESSELON_WERROR}>:/WX>)
 endif()
 
+# AddressSanitizer and UndefinedBehaviorSanitizer on everything built here
+# (Qt itself stays as installed). Any report ends the process, so a test
+# that meets one fails. -O1 keeps the checked tests quick while leaving the
+# stacks readable.
+option(TESSELON_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+if(TESSELON_SANITIZE)
+    if(NOT CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+        message(FATAL_ERROR "TESSELON_SANITIZE needs GCC or Clang")
+    endif()
+    set(TESSELON_SANITIZE_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=all)
+    target_compile_options(tesselon_common INTERFACE ${TESSELON_SANITIZE_FLAGS}
+        -fno-omit-frame-pointer -O1)
+    target_link_options(tesselon_common INTERFACE ${TESSELON_SANITIZE_FLAGS})
+    # A report fails the process with a status no test expects of
+    # tesselon-cli (0 to 3), with the stack of the fault.
+    set(TESSELON_SANITIZER_ENVIRONMENT
+        ASAN_OPTIONS=halt_on_error=1:print_stacktrace=1:exitcode=86
+        UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1:exitcode=86)
+endif()
+
 # tesselon_add_test(<name> SOURCES <files...> LIBS <targets...>)
 # Builds one Qt Test executable and registers it with CTest. Every test sees
 # the generated header "testconfig.h" with the source and build folders and
 # links the embedded resources. Each test has a cache folder of its own, so
 # the tile cache of one never serves another or the user's, and a
 # single-instance key of its own, so that the program it starts never meets
-# a copy the user (or another test or build) runs at the same time.
+# a copy the user (or another test or build) runs at the same time. Each
+# test carries the CTest label of its area, the first folder under tests/
+# ("engine", "cli", "pages", ...), so `ctest -L engine` runs one area; the
+# global property TESSELON_TESTS_<area> lists the tests of each area.
 function(tesselon_add_test name)
     cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
@@ -40,7 +63,20 @@ function(tesselon_add_test name)
     if(NOT ARG_TIMEOUT)
         set(ARG_TIMEOUT 300)
     endif()
+    file(RELATIVE_PATH area ${PROJECT_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
+    string(REGEX REPLACE "/.*" "" area "${area}")
+    set_property(GLOBAL APPEND PROPERTY TESSELON_TESTS_${area} ${name})
     # GUI tests use the real X server (Xvfb where there is no display).
-    set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT}
-        ENVIRONMENT "QT_QPA_PLATFORM=xcb;LC_ALL=C.UTF-8;LANG=en_US.UTF-8;LANGUAGE=en;XDG_CACHE_HOME=${CMAKE_BINARY_DIR}/test-cache/${name};TESSELON_INSTANCE_NAMESPACE=${CMAKE_BINARY_DIR}/tests/${name}")
+    set(environment QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 LANG=en_US.UTF-8 LANGUAGE=en
+        XDG_CACHE_HOME=${CMAKE_BINARY_DIR}/test-cache/${name}
+        TESSELON_INSTANCE_NAMESPACE=${CMAKE_BINARY_DIR}/tests/${name})
+    if(TESSELON_SANITIZE)
+        # Processes the tests start (tesselon-cli) inherit these too.
+        list(APPEND environment ${TESSELON_SANITIZER_ENVIRONMENT})
+        # Instrumented code runs about twice as slowly; on a busy machine
+        # more.
+        math(EXPR ARG_TIMEOUT "${ARG_TIMEOUT} * 3")
+    endif()
+    set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT} LABELS ${area}
+        ENVIRONMENT "${environment}")
 endfunction()

@@ -444,6 +444,15 @@ void IQMontageFrame::updateReadOuts()
         ui->printSizeLabel->setStyleSheet(QString());
         return;
     }
+    bool small = false;
+    ui->printSizeLabel->setText(printSizeText(QSize(int(width), int(height)), tileSize, dotsPerInch,
+                                              planned, small));
+    ui->printSizeLabel->setStyleSheet(small ? QStringLiteral("color:#FFB000;") : QString());
+}
+
+QString IQMontageFrame::printSizeText(const QSize &pixels, int tileWidth, int dotsPerInch, bool planned,
+                                      bool &smallTiles)
+{
     const QLocale locale;
     // Only the US system measures prints in inches; Qt reports British
     // English as imperial too, though its prints are sold in centimetres.
@@ -451,21 +460,20 @@ void IQMontageFrame::updateReadOuts()
     // A unit is 1 cm or 1 inch.
     const double dotsPerUnit = metric ? dotsPerInch / 2.54 : dotsPerInch;
     const QString unit = metric ? tr("IDS_CM") : tr("IDS_INCH");
-    const double tile = tileSize / dotsPerUnit;
-    const QString widthText = locale.toString(width / dotsPerUnit, 'f', 1);
-    const QString heightText = locale.toString(height / dotsPerUnit, 'f', 1);
+    const double tile = tileWidth / dotsPerUnit;
+    const QString widthText = locale.toString(pixels.width() / dotsPerUnit, 'f', 1);
+    const QString heightText = locale.toString(pixels.height() / dotsPerUnit, 'f', 1);
     const QString tileText = locale.toString(tile, 'f', 2);
     QString text = (planned ? tr("IDS_PLANNED_PRINT_SIZE") : tr("IDS_PRINT_SIZE"))
                        .arg(widthText, heightText, unit, tileText);
     // Tiles under about a centimetre are hard to tell apart on a print.
-    const bool small = tile * (metric ? 1.0 : 2.54) < 1.0;
-    if (small) {
+    smallTiles = tile * (metric ? 1.0 : 2.54) < 1.0;
+    if (smallTiles) {
         const QString limit = metric ? locale.toString(1) + QLatin1Char(' ') + unit
                                      : locale.toString(0.4, 'f', 1) + QLatin1Char(' ') + unit;
         text += QLatin1Char('\n') + tr("IDS_SMALL_TILES_WARNING").arg(limit);
     }
-    ui->printSizeLabel->setText(text);
-    ui->printSizeLabel->setStyleSheet(small ? QStringLiteral("color:#FFB000;") : QString());
+    return text;
 }
 
 void IQMontageFrame::on_dpiSpinBox_valueChanged(int value)

@@ -36,6 +36,14 @@ public:
     // it no longer shows them (the hint above Generate says so).
     bool isOutOfDate() const;
 
+    // The print read-out of a mosaic of `pixels` whose tiles are `tileWidth`
+    // pixels wide, printed at `dotsPerInch`, in the units of the default
+    // locale; `planned` for a mosaic the options will make. `smallTiles`
+    // receives whether the tiles print too small to tell apart (the read-out
+    // then says so).
+    static QString printSizeText(const QSize &pixels, int tileWidth, int dotsPerInch, bool planned,
+                                 bool &smallTiles);
+
 signals:
     void back(QFrame *frame);
     void startover(QFrame *frame);

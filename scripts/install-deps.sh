@@ -1,25 +1,46 @@
 #!/usr/bin/env bash
-# Installs what Tesselon needs to build, run and test on Debian 12.
+# Installs what Tesselon needs on Debian 12: to build and run it, and with
+# --tests also what only the tests use (the X server they run on, the tools
+# that check an installation, the encoders of their sample pictures).
 # Runs apt-get as root (through sudo when started by another user) and is
 # quick when everything is already installed.
 set -euo pipefail
 
+with_tests=false
+for argument in "$@"; do
+    case $argument in
+        --tests) with_tests=true ;;
+        *) echo "usage: $0 [--tests]" >&2; exit 1 ;;
+    esac
+done
+
+# Building and running the program and tesselon-cli.
 packages=(
     build-essential cmake ninja-build pkg-config
     qtbase5-dev qtbase5-dev-tools qttools5-dev qttools5-dev-tools
-    libqt5opengl5-dev libgl-dev libgl1-mesa-dri libglx-mesa0
-    qt5-image-formats-plugins libjpeg-dev zlib1g-dev
-    xvfb xauth x11-utils imagemagick
-    fonts-dejavu-core fonts-liberation
-    # Chinese and Japanese as a desktop shows them, for the page text checks.
-    fonts-noto-cjk
-    help2man man-db groff-base appstream desktop-file-utils bash-completion
-    qttranslations5-l10n
-    # Readers of HEIF, AVIF, JPEG XL and camera raw pictures for Qt, and the
-    # encoders the tests make their sample pictures of those formats with.
-    kimageformat-plugins libheif-examples libavif-bin webp libjxl-tools
-    libdeflate-dev
+    libgl-dev libgl1-mesa-dri libglx-mesa0
+    qt5-image-formats-plugins libjpeg-dev zlib1g-dev libdeflate-dev
+    fonts-dejavu-core fonts-liberation qttranslations5-l10n
+    # The manual pages, made at build time from each program's --help.
+    help2man
+    # Readers of HEIF, AVIF, JPEG XL and camera raw pictures for Qt.
+    kimageformat-plugins
 )
+
+if $with_tests; then
+    packages+=(
+        # The X server and window tools of the GUI tests.
+        xvfb xauth x11-utils
+        # What tst_install checks an installation with.
+        man-db groff-base appstream desktop-file-utils bash-completion
+        # The encoders the tests make their sample pictures of the newer
+        # formats with.
+        libheif-examples libavif-bin webp libjxl-tools
+        # Chinese and Japanese as a desktop shows them, for the page text
+        # checks.
+        fonts-noto-cjk
+    )
+fi
 
 missing=()
 for p in "${packages[@]}"; do

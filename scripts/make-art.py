@@ -9,6 +9,12 @@ Writes, relative to the repository root:
                                    transparent outside; only alpha is used)
   resources/icons/tesselon.png     the 256 x 256 application icon
   resources/icons/tesselon.ico     the Windows icon (256, 128, 64, 48, 32, 16)
+  resources/icons/hicolor/tesselon-N.png
+                                   the icon at the sizes desktops look for
+                                   (16, 22, 24, 32, 48, 64, 128, 256, 512),
+                                   each drawn at its own size
+  resources/icons/hicolor/tesselon.svg
+                                   the same icon as a scalable drawing
 
 Everything is drawn here from geometry and seeded noise with the Python
 standard library alone, so the output is the same on every machine and the
@@ -619,6 +625,48 @@ def app_icon(size):
     return c.rgba()
 
 
+# The sizes of the Windows icon, and those of the freedesktop hicolor theme.
+ICO_SIZES = [256, 128, 64, 48, 32, 16]
+HICOLOR_SIZES = [16, 22, 24, 32, 48, 64, 128, 256, 512]
+
+
+def app_icon_svg():
+    """The application icon as SVG: the geometry app_icon draws at 256."""
+    size = 256
+    n = 5
+    gap = max(1, round(size * 0.022))
+    margin = max(2, round(size * 0.07))
+    plate_r = size * 0.16
+    cell = (size - 2 * margin - (n - 1) * gap) // n
+    total = n * cell + (n - 1) * gap
+    origin = (size - total) // 2
+    cell_r = cell * 0.12
+    hl = max(1.0, cell * 0.16)
+    rim_inset, rim_width = 0.75, 2 * 0.75 * size / 64
+    out = ['<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">'
+           % (size, size, size, size),
+           '<rect width="%d" height="%d" rx="%g" fill="#262626"/>' % (size, size, plate_r),
+           '<rect x="%g" y="%g" width="%g" height="%g" rx="%g" fill="none" stroke="#5A5A5A" '
+           'stroke-opacity="0.8" stroke-width="%g"/>'
+           % (rim_inset, rim_inset, size - 2 * rim_inset, size - 2 * rim_inset,
+              plate_r - rim_inset, rim_width)]
+    counter = 0
+    for row in range(n):
+        for col in range(n):
+            colors = PALETTE[PICTURE[row][col]]
+            color = colors[(row * 3 + col * 2 + counter) % len(colors)]
+            counter += 1
+            x0 = origin + col * (cell + gap)
+            y0 = origin + row * (cell + gap)
+            box = 'x="%d" y="%d" width="%d" height="%d" rx="%g"' % (x0, y0, cell, cell, cell_r)
+            out.append('<clipPath id="c%d%d"><rect %s/></clipPath>' % (row, col, box))
+            out.append('<rect %s fill="%s"/>' % (box, color))
+            out.append('<rect x="%d" y="%d" width="%d" height="%g" fill="#FFFFFF" fill-opacity="0.18" '
+                       'clip-path="url(#c%d%d)"/>' % (x0, y0, cell, hl, row, col))
+    out.append('</svg>')
+    return "\n".join(out) + "\n"
+
+
 # ---------------------------------------------------------------------------
 
 
@@ -629,10 +677,12 @@ def outputs():
     for number, size, make in FRAMES:
         yield ("resources/Frame/res/frame_%d.png" % number,
                png_bytes(size, size, render_mask(size, make(size))))
-    sizes = [256, 128, 64, 48, 32, 16]
-    rendered = [(s, app_icon(s)) for s in sizes]
-    yield "resources/icons/tesselon.png", png_bytes(256, 256, rendered[0][1])
-    yield "resources/icons/tesselon.ico", ico_bytes(rendered)
+    rendered = {s: app_icon(s) for s in HICOLOR_SIZES}
+    yield "resources/icons/tesselon.png", png_bytes(256, 256, rendered[256])
+    yield "resources/icons/tesselon.ico", ico_bytes([(s, rendered[s]) for s in ICO_SIZES])
+    for s in HICOLOR_SIZES:
+        yield "resources/icons/hicolor/tesselon-%d.png" % s, png_bytes(s, s, rendered[s])
+    yield "resources/icons/hicolor/tesselon.svg", app_icon_svg().encode("utf-8")
 
 
 def main(argv):

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds Tesselon and starts it.
+# Installs what building and running need (not the test tools), builds
+# Tesselon and starts it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh

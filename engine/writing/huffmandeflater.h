@@ -27,7 +27,7 @@ class HuffmanDeflater
 public:
     // At most this many input bytes go into one block: a stored block holds
     // no more, and a block's own code keeps up with changes in the picture.
-    static const int BlockBytes = 65535;
+    static constexpr int BlockBytes = 65535;
 
     // Bytes that encoding `length` bytes and finishing can take at most.
     static size_t bound(size_t length);

@@ -30,9 +30,9 @@ class ImageFileWriter
 public:
     // The resolution a mosaic prints at unless the user chose another, and
     // the range the user may choose from.
-    static const int DefaultDotsPerInch = 300;
-    static const int MinDotsPerInch = 1;
-    static const int MaxDotsPerInch = 10000;
+    static constexpr int DefaultDotsPerInch = 300;
+    static constexpr int MinDotsPerInch = 1;
+    static constexpr int MaxDotsPerInch = 10000;
 
     // True when the file was written. Otherwise `error` receives a message
     // for the user naming the file and the cause. The file records

@@ -14,9 +14,9 @@ class QIODevice;
 class JpegStreamWriter
 {
 public:
-    static const int Quality = 75;
+    static constexpr int Quality = 75;
     // The largest side the format allows.
-    static const int MaxSide = 65500;
+    static constexpr int MaxSide = 65500;
 
     // False when the device or the encoder failed; `cause` then receives the
     // device's or the encoder's message.

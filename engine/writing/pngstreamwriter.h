@@ -23,9 +23,9 @@ public:
     // has the smallest sum of absolute signed bytes) on one row in this many;
     // the rows between take the same filter. Neighbouring rows of a picture
     // favour the same filter, and the choice costs more than all the rest.
-    static const int FilterChoiceRows = 16;
+    static constexpr int FilterChoiceRows = 16;
     // Decoders (libpng and those built on it) refuse wider or higher images.
-    static const int MaxSide = 1000000;
+    static constexpr int MaxSide = 1000000;
 
     // `threadCount` 0 means one thread per core; `bandBytes` 0 means bands
     // of about 2 MiB of filtered rows (at least one row each). False when

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -351,6 +352,18 @@ void TestCliInput::threadsRefusedBySystem()
     QVERIFY(QFile::copy(path(QStringLiteral("tile.jpg")), tile));
     const QString reference = QDir(work.path()).filePath(QStringLiteral("reference.png"));
     QCOMPARE(runCli({QStringLiteral("-q"), QStringLiteral("-o"), reference, background, tile}).exitCode, 0);
+
+    // In a sanitizer build, LeakSanitizer checks at exit from a thread of
+    // its own, which the limit refuses: the limited runs go without it.
+    const QByteArray sanitizerOptions = qgetenv("ASAN_OPTIONS");
+    const auto restoreOptions = qScopeGuard([&sanitizerOptions] {
+        if (sanitizerOptions.isEmpty())
+            qunsetenv("ASAN_OPTIONS");
+        else
+            qputenv("ASAN_OPTIONS", sanitizerOptions);
+    });
+    if (!sanitizerOptions.isEmpty())
+        qputenv("ASAN_OPTIONS", sanitizerOptions + ":detect_leaks=0");
 
     // A user id of its own, so no other process counts against the limit.
     const QString user = QString::number(40000 + int(QCoreApplication::applicationPid() % 20000));

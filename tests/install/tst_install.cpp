@@ -63,6 +63,9 @@ private slots:
     void installsFiles();
     void validatorsAccept_data();
     void validatorsAccept();
+    void iconAtThemeSizes_data();
+    void iconAtThemeSizes();
+    void scalableIcon();
     void opensEveryReadablePicture();
     void programAnswersWithoutDisplay_data();
     void programAnswersWithoutDisplay();
@@ -84,7 +87,7 @@ QString TestInstall::tool(const QString &name) const
 {
     const QString path = QStandardPaths::findExecutable(name);
     if (path.isEmpty())
-        qWarning("%s is missing: scripts/install-deps.sh installs it", qPrintable(name));
+        qWarning("%s is missing: scripts/install-deps.sh --tests installs it", qPrintable(name));
     return path;
 }
 
@@ -134,10 +137,10 @@ void TestInstall::installsFiles_data()
     const QString man = QStringLiteral(TESSELON_INSTALL_MANDIR "/man1/");
     QTest::newRow("desktop entry") << data + QLatin1String("applications/") + appId + QLatin1String(".desktop");
     QTest::newRow("metainfo") << data + QLatin1String("metainfo/") + appId + QLatin1String(".metainfo.xml");
-    QTest::newRow("icon") << data + QLatin1String("icons/hicolor/256x256/apps/tesselon.png");
     QTest::newRow("manual page of tesselon") << man + QLatin1String("tesselon.1");
     QTest::newRow("manual page of tesselon-cli") << man + QLatin1String("tesselon-cli.1");
     QTest::newRow("bash completion") << QStringLiteral(TESSELON_INSTALL_COMPLETIONDIR "/tesselon-cli");
+    QTest::newRow("licence") << data + QLatin1String("doc/tesselon/LICENSE");
 }
 
 void TestInstall::installsFiles()
@@ -173,6 +176,42 @@ void TestInstall::validatorsAccept()
     const QStringList findings = check.output.split(QLatin1Char('\n')).filter(
         QRegularExpression(QStringLiteral("^\\s*(E|W|I):|error|warning|hint"), QRegularExpression::CaseInsensitiveOption));
     QVERIFY2(findings.isEmpty(), qPrintable(check.output));
+}
+
+// Desktops pick the icon from the hicolor theme at the size they draw it:
+// every usual size is there, as a picture of that size.
+void TestInstall::iconAtThemeSizes_data()
+{
+    QTest::addColumn<int>("size");
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256, 512})
+        QTest::addRow("%dx%d", size, size) << size;
+}
+
+void TestInstall::iconAtThemeSizes()
+{
+    QFETCH(int, size);
+    const QString path = installed(QStringLiteral(TESSELON_INSTALL_DATADIR "/icons/hicolor/%1x%1/apps/tesselon.png")
+                                       .arg(size));
+    QImageReader reader(path);
+    QCOMPARE(reader.format(), QByteArray("png"));
+    const QImage icon = reader.read();
+    QVERIFY2(!icon.isNull(), qPrintable(path + QLatin1String(": ") + reader.errorString()));
+    QCOMPARE(icon.size(), QSize(size, size));
+    QVERIFY(icon.hasAlphaChannel());
+}
+
+void TestInstall::scalableIcon()
+{
+    QFile file(installed(QStringLiteral(TESSELON_INSTALL_DATADIR "/icons/hicolor/scalable/apps/tesselon.svg")));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&file);
+    QVERIFY(xml.readNextStartElement());
+    QCOMPARE(xml.name().toString(), QStringLiteral("svg"));
+    QCOMPARE(xml.namespaceUri().toString(), QStringLiteral("http://www.w3.org/2000/svg"));
+    QCOMPARE(xml.attributes().value(QStringLiteral("viewBox")).toString(), QStringLiteral("0 0 256 256"));
+    while (!xml.atEnd())
+        xml.readNext();
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
 }
 
 // File managers offer "Open with Tesselon" for exactly the picture types Qt
@@ -331,7 +370,7 @@ void TestInstall::completes()
     const QString bash = tool(QStringLiteral("bash"));
     QVERIFY(!bash.isEmpty());
     const QString framework = QStringLiteral("/usr/share/bash-completion/bash_completion");
-    QVERIFY2(QFile::exists(framework), "bash-completion is missing: scripts/install-deps.sh installs it");
+    QVERIFY2(QFile::exists(framework), "bash-completion is missing: scripts/install-deps.sh --tests installs it");
 
     // A folder of pictures and other files to complete in.
     QTemporaryDir work;

@@ -119,6 +119,15 @@ void TestPrintSize::readOut()
     QFETCH(int, dotsPerInch);
     QFETCH(QString, expected);
     QLocale::setDefault(QLocale(locale));
+    bool smallTiles = false;
+    QCOMPARE(IQMontageFrame::printSizeText(mosaic, 20, dotsPerInch, false, smallTiles), expected);
+    QCOMPARE(smallTiles, expected.contains(QLatin1String("Tiles will print smaller")));
+
+    // The page shows the read-out of the mosaic it holds. A poster-sized
+    // mosaic is checked through its options alone: making one would take
+    // gigabytes and half a minute.
+    if (qint64(mosaic.width()) * mosaic.height() > 10 * 1000 * 1000)
+        return;
     QImage image(mosaic, QImage::Format_ARGB32);
     image.fill(Qt::gray);
     page->setMontageImage(image);

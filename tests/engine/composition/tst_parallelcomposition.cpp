@@ -11,12 +11,15 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
-#include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cstdio>
+#include <cstdlib>
 #include <vector>
+
+#include <jpeglib.h>
 
 namespace {
 
@@ -45,6 +48,42 @@ QImage photoLike(int width, int height, quint32 seed)
     }
     painter.end();
     return image;
+}
+
+// `picture` as a progressive colour JPEG of quality 92 whose luminance is
+// sampled `sampling` times as densely as its colour, across and down (Qt's
+// writer always samples colour 2 x 2).
+QByteArray progressiveJpeg(const QImage &picture, QSize sampling)
+{
+    const QImage rgb = picture.convertToFormat(QImage::Format_RGB888);
+    jpeg_compress_struct info;
+    jpeg_error_mgr errors;
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char *data = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &data, &size);
+    info.image_width = JDIMENSION(rgb.width());
+    info.image_height = JDIMENSION(rgb.height());
+    info.input_components = 3;
+    info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, 92, TRUE);
+    info.comp_info[0].h_samp_factor = sampling.width();
+    info.comp_info[0].v_samp_factor = sampling.height();
+    for (int c = 1; c < 3; ++c)
+        info.comp_info[c].h_samp_factor = info.comp_info[c].v_samp_factor = 1;
+    jpeg_simple_progression(&info);
+    jpeg_start_compress(&info, TRUE);
+    while (info.next_scanline < info.image_height) {
+        JSAMPROW row = const_cast<uchar *>(rgb.constScanLine(int(info.next_scanline)));
+        jpeg_write_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    const QByteArray file(reinterpret_cast<const char *>(data), int(size));
+    std::free(data);
+    return file;
 }
 
 // Mean absolute difference of each channel between two cell images.
@@ -173,16 +212,17 @@ void TestParallelComposition::reducedWithinTwoLevels()
 
 void TestParallelComposition::progressiveMeansOnly_data()
 {
-    // Colour sampling as ImageMagick names it; empty: grey, written by Qt.
+    // Luminance samples per colour sample, across and down; empty: grey,
+    // written by Qt.
     QTest::addColumn<QSize>("size");
-    QTest::addColumn<QString>("sampling");
+    QTest::addColumn<QSize>("sampling");
     QTest::addColumn<bool>("thinned");
-    QTest::newRow("grey") << QSize(803, 611) << QString() << true;
-    QTest::newRow("grey, sides divisible by 8") << QSize(640, 480) << QString() << true;
-    QTest::newRow("colour 4:4:4") << QSize(1003, 517) << QStringLiteral("1x1") << true;
-    QTest::newRow("colour 4:2:2") << QSize(1003, 517) << QStringLiteral("2x1") << true;
-    QTest::newRow("colour 4:4:0") << QSize(517, 1003) << QStringLiteral("1x2") << true;
-    QTest::newRow("colour 4:2:0") << QSize(1003, 517) << QStringLiteral("2x2") << false;
+    QTest::newRow("grey") << QSize(803, 611) << QSize() << true;
+    QTest::newRow("grey, sides divisible by 8") << QSize(640, 480) << QSize() << true;
+    QTest::newRow("colour 4:4:4") << QSize(1003, 517) << QSize(1, 1) << true;
+    QTest::newRow("colour 4:2:2") << QSize(1003, 517) << QSize(2, 1) << true;
+    QTest::newRow("colour 4:4:0") << QSize(517, 1003) << QSize(1, 2) << true;
+    QTest::newRow("colour 4:2:0") << QSize(1003, 517) << QSize(2, 2) << false;
 }
 
 // A progressive JPEG decoded at 1/8 from its DC scans alone gives exactly
@@ -190,7 +230,7 @@ void TestParallelComposition::progressiveMeansOnly_data()
 void TestParallelComposition::progressiveMeansOnly()
 {
     QFETCH(QSize, size);
-    QFETCH(QString, sampling);
+    QFETCH(QSize, sampling);
     QFETCH(bool, thinned);
     const QImage picture = photoLike(size.width(), size.height(), 5u);
     const QString path = dir.filePath(QStringLiteral("progressive.jpg"));
@@ -199,17 +239,10 @@ void TestParallelComposition::progressiveMeansOnly()
         writer.setProgressiveScanWrite(true);
         QVERIFY(writer.write(picture.convertToFormat(QImage::Format_Grayscale8)));
     } else {
-        // Qt's writer always samples colour 4:2:0; ImageMagick writes the others.
-        const QString source = dir.filePath(QStringLiteral("progressive-source.png"));
-        QVERIFY(picture.save(source));
-        QProcess convert;
-        convert.start(QStringLiteral("convert"), {source, QStringLiteral("-sampling-factor"), sampling,
-                                                  QStringLiteral("-interlace"), QStringLiteral("JPEG"),
-                                                  QStringLiteral("-quality"), QStringLiteral("92"), path});
-        if (!convert.waitForStarted(10000))
-            QSKIP("ImageMagick's convert is not installed");
-        QVERIFY(convert.waitForFinished(60000));
-        QCOMPARE(convert.exitCode(), 0);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        const QByteArray jpeg = progressiveJpeg(picture, sampling);
+        QCOMPARE(file.write(jpeg), qint64(jpeg.size()));
     }
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
