@@ -78,8 +78,21 @@ void IQTileReadingThread::abort()
 
 void IQTileReadingThread::run()
 {
-    const QImage canvas = aborted.load() ? QImage() : thumbnail(filePath);
-    if (tileLibrary && !aborted.load()) {
+    QImage canvas;
+    if (!aborted.load()) {
+        // Why the file cannot serve as a tile, when it cannot: from its
+        // header, or because its pixels could not be decoded.
+        tileProblem = PictureProblem::check(filePath, &storedSize);
+        QImage fitted;
+        if (tileProblem == PictureProblem::None)
+            fitted = readFitted(filePath);
+        if (tileProblem == PictureProblem::None && fitted.isNull())
+            tileProblem = PictureProblem::Damaged;
+        else if (tileProblem == PictureProblem::None && PictureProblem::isIncompleteJpeg(filePath))
+            tileProblem = PictureProblem::Incomplete;
+        canvas = drawThumbnail(fitted);
+    }
+    if (tileLibrary && !aborted.load() && PictureProblem::isUsable(tileProblem)) {
         // The cell the next generation takes, so that it decodes nothing.
         // It comes from its own decoding, exactly as a generation makes it;
         // a whole picture decoded for it counts with the thumbnails' memory.

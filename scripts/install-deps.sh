@@ -9,6 +9,7 @@ packages=(
     qtbase5-dev qtbase5-dev-tools qttools5-dev qttools5-dev-tools
     libqt5opengl5-dev libgl-dev libgl1-mesa-dri libglx-mesa0
     qt5-image-formats-plugins libjpeg-dev zlib1g-dev
+    libxcb1-dev
     xvfb xauth x11-utils imagemagick
     fonts-dejavu-core fonts-liberation
     help2man man-db groff-base appstream desktop-file-utils bash-completion
