@@ -377,8 +377,8 @@ void TestBackgroundFrame::aFailedOpenNamesFileAndCause()
 void TestBackgroundFrame::anIncompletePictureIsUsedWithAWarning()
 {
     const QString path = folder + QStringLiteral("/halfway.jpg");
-    const QByteArray whole = TestImages::jpeg(TestImages::solid(QSize(200, 160), Qt::red));
-    QVERIFY(TestImages::writeFile(path, whole.left(whole.size() / 2)));
+    const QByteArray whole = TestImages::jpeg(TestImages::photo(QSize(200, 160)));
+    QVERIFY(TestImages::writeFile(path, whole.left(whole.size() * 2 / 3)));
     DialogDriver driver;
     driver.clickMessageBox(QStringLiteral("IDS_OK"));
     driver.start();

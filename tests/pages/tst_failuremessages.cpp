@@ -18,6 +18,11 @@
 #include <QTest>
 #include <QTranslator>
 
+#ifdef Q_OS_UNIX
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
 class TestFailureMessages : public QObject
 {
     Q_OBJECT
@@ -139,8 +144,27 @@ void TestFailureMessages::pictureProblemsNameFileAndCause()
     } else if (bytes == "permission") {
         QVERIFY(TestImages::writeFile(path, TestImages::jpeg(TestImages::photo(QSize(40, 30)))));
         QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
+#ifdef Q_OS_UNIX
+        if (geteuid() == 0) {
+            // Root reads whatever the permissions say: the file is looked
+            // at by a child process that has become an ordinary user.
+            QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                          | QFileDevice::ExeOwner | QFileDevice::ExeOther));
+            const pid_t child = fork();
+            if (child == 0) {
+                if (setgid(65534) != 0 || setuid(65534) != 0)
+                    _exit(100);
+                _exit(int(PictureProblem::check(path)));
+            }
+            int status = 0;
+            QCOMPARE(waitpid(child, &status, 0), child);
+            QVERIFY(WIFEXITED(status));
+            QCOMPARE(WEXITSTATUS(status), kind);
+            return;
+        }
+#endif
         if (QFileInfo(path).isReadable())
-            QSKIP("this account reads files whatever their permissions (root)");
+            QSKIP("this account reads files whatever their permissions");
     } else if (!bytes.isEmpty()) {
         QVERIFY(TestImages::writeFile(path, bytes));
     }

@@ -512,7 +512,8 @@ bool sendCloseRequest(WId window)
     event.data.data32[1] = XCB_CURRENT_TIME;
     xcb_send_event(connection, 0, xcb_window_t(window), XCB_EVENT_MASK_NO_EVENT,
                    reinterpret_cast<const char *>(&event));
-    xcb_flush(connection);
+    // A round trip: the server has handled the request before we leave.
+    std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
     xcb_disconnect(connection);
     return true;
 }
@@ -551,21 +552,34 @@ void TestWaitingDialog::closingTheWindowAsksToStop()
     QString question;
     QStringList buttons;
     bool sent = false;
-    QTimer::singleShot(0, &dialog, [&] {
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        sent = sendCloseRequest(parent.winId());
-        QTRY_VERIFY(qobject_cast<QMessageBox *>(QApplication::activeModalWidget()));
+    // The question runs its own event loop: it is answered from a timer
+    // that fires there.
+    QTimer answerer;
+    answerer.setInterval(20);
+    connect(&answerer, &QTimer::timeout, &dialog, [&] {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        answerer.stop();
         question = box->text();
-        for (QAbstractButton *button : box->buttons()) {
+        for (QAbstractButton *button : box->buttons())
             buttons << button->text();
+        for (QAbstractButton *button : box->buttons()) {
             if (button->text() == answer)
                 button->click();
         }
-        if (!stops) {
-            QTest::qWait(50);
+        if (!stops)
+            QTimer::singleShot(50, &dialog, [task] { task->release(); });
+    });
+    // Should no question come, the task ends all the same.
+    QTimer::singleShot(10000, &dialog, [&] {
+        if (question.isEmpty())
             task->release();
-        }
+    });
+    QTimer::singleShot(0, &dialog, [&] {
+        if (QTest::qWaitForWindowExposed(&dialog))
+            sent = sendCloseRequest(parent.winId());
+        answerer.start();
     });
     dialog.runTask(task, IQWaitingDialog::ReportsProgress | IQWaitingDialog::CanCancel);
 
