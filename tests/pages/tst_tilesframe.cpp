@@ -83,6 +83,8 @@ private slots:
     void unusableTilesAreMarked_data();
     void unusableTilesAreMarked();
     void nextWithoutAUsableTileSaysWhy();
+    void unusableCountFitsInEveryLanguage_data();
+    void unusableCountFitsInEveryLanguage();
 
 private:
     QString colourFile(int i);
@@ -850,6 +852,52 @@ void TestTilesFrame::nextWithoutAUsableTileSaysWhy()
     page->addTiles({colourFile(2)});
     QTest::mouseClick(button("nextButn"), Qt::LeftButton);
     QCOMPARE(next.count(), 1);
+}
+
+void TestTilesFrame::unusableCountFitsInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char *language : {"ae", "cn", "da", "de", "du", "en", "fr", "gr", "it", "jp", "no", "pr", "ru",
+                                 "sp", "sw", "tk"})
+        QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+// The count with its unusable part is translated and shows whole beside
+// the step's title at the window's default width, in every language; the
+// reason of a marked row is translated too.
+void TestTilesFrame::unusableCountFitsInEveryLanguage()
+{
+    QFETCH(QString, language);
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(":/qm/montage_") + language));
+    QCoreApplication::installTranslator(&translator);
+    struct RemoveTranslator
+    {
+        QTranslator *translator;
+        ~RemoveTranslator() { QCoreApplication::removeTranslator(translator); }
+    } removeTranslator{&translator};
+    const QString text = folder + QStringLiteral("/memo.jpg");
+    QVERIFY(TestImages::writeFile(text, QByteArray("not a picture")));
+    const QString huge = folder + QStringLiteral("/wall.png");
+    QVERIFY(TestImages::writeFile(huge, pngBomb(40000, 30000)));
+    page = std::make_unique<IQTilesFrame>();
+    page->resize(1171, 600);
+    page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+    page->addTiles({colourFile(1), text, huge});
+    QTRY_VERIFY_WITH_TIMEOUT(allRowsHaveThumbnails(), 20000);
+    QCOMPARE(page->unusableCount(), 2);
+    QCoreApplication::processEvents();
+
+    const auto *count = page->findChild<QLabel *>(QStringLiteral("tileCountLabel"));
+    const auto *step = page->findChild<QLabel *>(QStringLiteral("stepLabel"));
+    QVERIFY2(!count->text().contains(QLatin1String("IDS_")), qPrintable(count->text()));
+    QVERIFY2(count->text().contains(QLatin1Char('3')) || count->text().contains(QChar(0x0663)), qPrintable(count->text()));
+    QVERIFY2(count->fontMetrics().horizontalAdvance(count->text()) <= count->width(), qPrintable(count->text()));
+    QVERIFY2(step->fontMetrics().horizontalAdvance(step->text()) <= step->width(), qPrintable(step->text()));
+    const QString reason = list()->item(1)->data(Qt::AccessibleDescriptionRole).toString();
+    QVERIFY2(!reason.isEmpty() && !reason.startsWith(QLatin1String("IDS_")) && reason.contains(QLatin1String("memo.jpg")),
+             qPrintable(reason));
 }
 
 QTEST_MAIN(TestTilesFrame)
