@@ -37,6 +37,17 @@ bool PictureProblem::isIncompleteJpeg(const QString &path)
     QFile file(path);
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
         return false;
+    // Most files end with the end-of-picture marker: then only their first
+    // and last bytes are read. (Inside compressed data 0xFF is always
+    // followed by 0 or a restart marker, so the end cannot be mistaken.)
+    const QByteArray head = file.read(2);
+    if (head.size() < 2 || uchar(head[0]) != 0xFF || uchar(head[1]) != 0xD8)
+        return false; // not a JPEG file
+    if (file.size() >= 4 && file.seek(file.size() - 2) && file.read(2) == QByteArray("\xff\xd9", 2))
+        return false;
+    // Otherwise the markers are followed: data may come after the end.
+    if (!file.seek(0))
+        return false;
     const QByteArray bytes = file.readAll();
     const auto *data = reinterpret_cast<const uchar *>(bytes.constData());
     const qint64 size = bytes.size();
