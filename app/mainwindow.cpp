@@ -272,6 +272,8 @@ void MainWindow::onNext(QFrame *frame)
         connect(task, &IQMontageThread::montageFinished, this, &MainWindow::onMontageFinished);
         connect(task, &IQMontageThread::montageProgress, &dialog, &IQWaitingDialog::setProgress);
         connect(&dialog, &IQWaitingDialog::cancelRequested, task, &IQMontageThread::cancel);
+        dialog.setText(IQWaitingDialog::tr("IDS_WAIT_GENERATING"));
+        dialog.setCloseQuestion(IQWaitingDialog::tr("IDS_STOP_GENERATING_QUESTION"));
         dialog.runTask(task, IQWaitingDialog::ReportsProgress | IQWaitingDialog::CanCancel);
     } else if (frame == montageFrame()) {
         montageFrame()->hideAndClear();

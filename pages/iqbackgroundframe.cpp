@@ -9,6 +9,7 @@
 #include "iqwaitingdialog.h"
 #include "messageboxes.h"
 #include "montageproject.h"
+#include "pictureproblem.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -151,10 +152,44 @@ void IQBackgroundFrame::dropEvent(QDropEvent *event)
 
 void IQBackgroundFrame::readBackground(const QString &path)
 {
-    IQWaitingDialog dialog(this);
-    auto *task = new IQImageReadThread(path);
-    connect(task, &IQImageReadThread::readFinished, this, &IQBackgroundFrame::setBackgroundImage);
-    dialog.runTask(task);
+    QImage image;
+    bool incomplete = false;
+    {
+        // The receiver goes with this scope, so a result can never reach
+        // the locals after the function has returned.
+        QObject receiver;
+        IQWaitingDialog dialog(this);
+        auto *task = new IQImageReadThread(path);
+        connect(task, &IQImageReadThread::readFinished, &receiver, [&image](const QImage &read) {
+            image = read;
+        });
+        // Looked at on the worker too, after the picture: the file is in
+        // the system's cache by then.
+        connect(task, &IQImageReadThread::readFinished, task, [&incomplete, path](const QImage &read) {
+            incomplete = !read.isNull() && PictureProblem::isIncompleteJpeg(path);
+        }, Qt::DirectConnection);
+        // Qt's readers tell nothing of how far they have come: the line says
+        // what is being waited for.
+        dialog.setText(IQWaitingDialog::tr("IDS_WAIT_READING"));
+        dialog.runTask(task);
+    }
+
+    if (image.isNull()) {
+        // Say which file and what is wrong with it. The header tells most
+        // causes; a file whose header is fine has pixels that cannot be
+        // decoded.
+        QSize size;
+        PictureProblem::Kind problem = PictureProblem::check(path, &size);
+        if (problem == PictureProblem::None)
+            problem = PictureProblem::Damaged;
+        showWarning(this, tr("IDS_OPEN_FAILED"), tr("IDS_OK"), PictureProblem::describe(problem, path, size));
+        return;
+    }
+    setBackgroundImage(image);
+    MontageProject::instance()->setBackgroundName(path);
+    // A picture cut short is still shown (its lower part grey), with a word.
+    if (incomplete)
+        showWarning(this, PictureProblem::describe(PictureProblem::Incomplete, path), tr("IDS_OK"));
 }
 
 void IQBackgroundFrame::setBackgroundImage(const QImage &image)

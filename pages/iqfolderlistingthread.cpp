@@ -2,22 +2,12 @@
 
 #include "folderlisting.h"
 
-#include <QImageReader>
-
 namespace {
 
-// The suffixes of the formats Qt's image readers know, lower case. The
-// plugins are found once per run, so the list is made once too.
+// The suffixes the open dialogs show: the same list.
 const QStringList &pictureSuffixes()
 {
-    static const QStringList suffixes = [] {
-        QStringList list;
-        const QList<QByteArray> formats = QImageReader::supportedImageFormats();
-        for (const QByteArray &format : formats)
-            list << QString::fromLatin1(format).toLower();
-        return list;
-    }();
-    return suffixes;
+    return FolderListing::readableSuffixes();
 }
 
 } // namespace

@@ -347,7 +347,9 @@ void IQMontageFrame::montageGenerated(const QImage &image)
 bool IQMontageFrame::saveMontage()
 {
     QString path;
-    if (saveImageDialog(this, path, IQSettings::instance()->lastSaveDir(), QString())
+    if (saveImageDialog(this, path, saveFolder(),
+                        saveFilterForSuffix(IQSettings::instance()->lastSaveType()),
+                        suggestedMosaicName(MontageProject::instance()->backgroundName()))
         != QDialog::Accepted)
         return false;
 
@@ -369,15 +371,32 @@ bool IQMontageFrame::saveMontage()
                 });
         connect(task, &IQImageSaveThread::saveProgress, &dialog, &IQWaitingDialog::setProgress);
         connect(&dialog, &IQWaitingDialog::cancelRequested, task, &IQImageSaveThread::cancel);
+        dialog.setText(IQWaitingDialog::tr("IDS_WAIT_SAVING"));
+        dialog.setCloseQuestion(IQWaitingDialog::tr("IDS_STOP_SAVING_QUESTION"));
         dialog.runTask(task, IQWaitingDialog::ReportsProgress | IQWaitingDialog::CanCancel);
     }
 
     IQSettings::instance()->setLastSaveDir(QFileInfo(path).path());
+    // The type the next save starts on (jpeg counts as jpg; other suffixes
+    // are not remembered).
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    IQSettings::instance()->setLastSaveType(suffix == QLatin1String("jpeg") ? QStringLiteral("jpg") : suffix);
     // Only a mosaic that reached its file counts as saved; after a failure
     // or a cancelled save New Mosaic and closing still ask.
     if (saved)
         modified = false;
     return saved;
+}
+
+QString IQMontageFrame::saveFolder()
+{
+    // Never among the tiles: the next Add Folder would take the mosaic for
+    // a tile.
+    QStringList tileFolders;
+    for (const QString &tile : MontageProject::instance()->tilePaths())
+        tileFolders << QFileInfo(tile).absolutePath();
+    tileFolders.removeDuplicates();
+    return saveStartFolder({IQSettings::instance()->lastSaveDir()}, tileFolders);
 }
 
 void IQMontageFrame::leavePage()
@@ -574,6 +593,8 @@ void IQMontageFrame::on_generateButton_clicked()
     connect(task, &IQMontageThread::montageFinished, this, &IQMontageFrame::montageGenerated);
     connect(task, &IQMontageThread::montageProgress, &dialog, &IQWaitingDialog::setProgress);
     connect(&dialog, &IQWaitingDialog::cancelRequested, task, &IQMontageThread::cancel);
+    dialog.setText(IQWaitingDialog::tr("IDS_WAIT_GENERATING"));
+    dialog.setCloseQuestion(IQWaitingDialog::tr("IDS_STOP_GENERATING_QUESTION"));
     dialog.runTask(task, IQWaitingDialog::ReportsProgress | IQWaitingDialog::CanCancel);
 }
 

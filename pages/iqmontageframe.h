@@ -77,6 +77,8 @@ private:
     void updateThumbnail();
     void montageGenerated(const QImage &image);
     void leavePage();
+    // The folder the save dialog starts in.
+    static QString saveFolder();
     bool mayDropMosaic();
     void updateOutOfDateHint();
     void updateReadOuts();

@@ -78,10 +78,21 @@ void IQTileReadingThread::abort()
 
 void IQTileReadingThread::run()
 {
-    // A tile whose cell cannot be read gets the empty thumbnail of any
-    // unreadable file, even where the toolkit would show part of it.
-    bool readable = true;
-    if (tileLibrary && !aborted.load()) {
+    QImage canvas;
+    if (!aborted.load()) {
+        // Why the file cannot serve as a tile, when it cannot: from its
+        // header, or because its pixels could not be decoded.
+        tileProblem = PictureProblem::check(filePath, &storedSize);
+        QImage fitted;
+        if (tileProblem == PictureProblem::None)
+            fitted = readFitted(filePath);
+        if (tileProblem == PictureProblem::None && fitted.isNull())
+            tileProblem = PictureProblem::Damaged;
+        else if (tileProblem == PictureProblem::None && PictureProblem::isIncompleteJpeg(filePath))
+            tileProblem = PictureProblem::Incomplete;
+        canvas = drawThumbnail(fitted);
+    }
+    if (tileLibrary && !aborted.load() && PictureProblem::isUsable(tileProblem)) {
         // The cell the next generation takes, so that it decodes nothing.
         // It comes from its own decoding, exactly as a generation makes it;
         // a whole picture decoded for it counts with the thumbnails' memory.
@@ -90,9 +101,13 @@ void IQTileReadingThread::run()
         const DecodeReservation memory(reduced ? 0 : decodedBytes(reader.size(), reader.imageFormat()));
         TileEntry cell(filePath);
         tileLibrary->load(cell, cellSize, TileEntry::ReducedSize);
-        readable = cell.readable;
+        // A tile whose cell cannot be read (a PNG whose checksums fail, say)
+        // is damaged, even where the toolkit would show part of it.
+        if (!cell.readable && !aborted.load()) {
+            tileProblem = PictureProblem::Damaged;
+            canvas = drawThumbnail(QImage());
+        }
     }
-    const QImage canvas = aborted.load() || !readable ? QImage() : thumbnail(filePath);
     // Hand the result over to the GUI thread, where this object lives. This
     // is the last use of the object on the pool thread: once the call is
     // queued, the GUI thread may destroy the task.

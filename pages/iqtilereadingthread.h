@@ -8,6 +8,8 @@
 #include <QString>
 #include <QThread>
 
+#include "pictureproblem.h"
+
 #include <atomic>
 
 class TileLibrary;
@@ -42,6 +44,12 @@ public:
     ~IQTileReadingThread() override;
 
     void run() override;
+
+    // What keeps the file from being used as a tile (PictureProblem::None
+    // for a good picture) and the size its header states; known when
+    // readFinished is emitted.
+    PictureProblem::Kind problem() const { return tileProblem; }
+    QSize pictureSize() const { return storedSize; }
 
     // The thumbnail of the image file `path` (QImage::Format_ARGB32_Premultiplied,
     // CanvasSize x CanvasSize): the picture, upright as its file records,
@@ -79,4 +87,6 @@ private:
     TileLibrary *tileLibrary;
     QSize cellSize;
     std::atomic_bool aborted{false};
+    PictureProblem::Kind tileProblem = PictureProblem::None;
+    QSize storedSize;
 };

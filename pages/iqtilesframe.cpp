@@ -8,7 +8,9 @@
 #include "iqtilereadingthread.h"
 #include "messageboxes.h"
 #include "montageproject.h"
+#include "pictureproblem.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -16,7 +18,9 @@
 #include <QKeyEvent>
 #include <QListWidgetItem>
 #include <QMimeData>
+#include <QPainter>
 #include <QShowEvent>
+#include <QStyle>
 #include <QUrl>
 
 IQTilesFrame::IQTilesFrame(QWidget *parent)
@@ -277,7 +281,68 @@ void IQTilesFrame::updateNextButton()
 
 void IQTilesFrame::updateTileCount()
 {
-    ui->tileCountLabel->setText(tr("IDS_TILE_COUNT", nullptr, tilePaths.size()));
+    const QString count = tr("IDS_TILE_COUNT", nullptr, tilePaths.size());
+    const int unusable = unusableCount();
+    ui->tileCountLabel->setText(unusable > 0 ? tr("IDS_TILE_COUNT_UNUSABLE", nullptr, unusable).arg(count)
+                                             : count);
+}
+
+int IQTilesFrame::unusableCount() const
+{
+    int unusable = 0;
+    for (int i = 0; i < ui->tileListView->count(); ++i) {
+        const QVariant problem = ui->tileListView->item(i)->data(TileProblemRole);
+        if (problem.isValid() && !PictureProblem::isUsable(PictureProblem::Kind(problem.toInt())))
+            ++unusable;
+    }
+    return unusable;
+}
+
+QIcon IQTilesFrame::markedIcon(const QImage &thumbnail, int problem)
+{
+    QImage canvas = thumbnail.isNull() ? QImage(IQTileReadingThread::CanvasSize, IQTileReadingThread::CanvasSize,
+                                                QImage::Format_ARGB32_Premultiplied)
+                                       : thumbnail.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (thumbnail.isNull())
+        canvas.fill(Qt::transparent);
+    const QRect box = IQTileReadingThread::PictureBox;
+    QPainter painter(&canvas);
+    if (PictureProblem::isUsable(PictureProblem::Kind(problem))) {
+        // What could be read shows, with a small warning in its corner.
+        const QPixmap sign = QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(32, 32);
+        painter.drawPixmap(box.right() - 32, box.bottom() - 32, sign);
+    } else {
+        // Nothing to show: a large sign in the middle, so the row does not
+        // look as if its thumbnail were still coming.
+        const QPixmap sign = QApplication::style()->standardIcon(QStyle::SP_MessageBoxCritical).pixmap(48, 48);
+        painter.drawPixmap(box.center().x() - 23, box.center().y() - 23, sign);
+    }
+    painter.end();
+    return QIcon(QPixmap::fromImage(canvas));
+}
+
+bool IQTilesFrame::hasUsableTile(QString *problems)
+{
+    QStringList reasons;
+    for (int i = 0; i < ui->tileListView->count(); ++i) {
+        const QListWidgetItem *row = ui->tileListView->item(i);
+        const QString path = row->data(TilePathRole).toString();
+        const QVariant known = row->data(TileProblemRole);
+        QSize size;
+        const PictureProblem::Kind problem =
+            known.isValid() ? PictureProblem::Kind(known.toInt()) : PictureProblem::check(path, &size);
+        if (PictureProblem::isUsable(problem))
+            return true;
+        if (reasons.size() < 5)
+            reasons << PictureProblem::describe(problem, path, size);
+        else if (reasons.size() == 5)
+            reasons << QStringLiteral("…");
+    }
+    if (problems) {
+        *problems = tr("IDS_NO_USABLE_TILE", nullptr, ui->tileListView->count())
+            + QStringLiteral("\n\n") + reasons.join(QLatin1Char('\n'));
+    }
+    return false;
 }
 
 IQTileReadingThread *IQTilesFrame::taskOf(const QListWidgetItem *row)
@@ -308,7 +373,21 @@ void IQTilesFrame::setTileIcon(QIcon tileIcon, int index)
     QListWidgetItem *row = rowOfTask(task, index);
     if (!row)
         return;
+    const PictureProblem::Kind problem = task ? task->problem() : PictureProblem::None;
+    if (problem != PictureProblem::None) {
+        // The row says what is wrong: a sign on its icon, the reason in its
+        // tooltip under the path, and to assistive tools.
+        const QString path = row->data(TilePathRole).toString();
+        const QString reason = PictureProblem::describe(problem, path, task->pictureSize());
+        const QImage shown = tileIcon.pixmap(IQTileReadingThread::CanvasSize).toImage();
+        tileIcon = markedIcon(shown, problem);
+        row->setData(Qt::ToolTipRole, QString(QDir::toNativeSeparators(path) + QLatin1Char('\n') + reason));
+        row->setData(Qt::AccessibleDescriptionRole, reason);
+    }
+    row->setData(TileProblemRole, int(problem));
     row->setData(Qt::DecorationRole, tileIcon);
+    if (problem != PictureProblem::None)
+        updateTileCount();
     // The task destroys itself once it has delivered.
     if (task)
         row->setData(TileTaskRole, QVariant());
@@ -364,6 +443,13 @@ void IQTilesFrame::on_addFolderButn_clicked()
 
 void IQTilesFrame::on_nextButn_clicked()
 {
+    // Not one tile to make a mosaic of: say why instead of making one of
+    // plain colour.
+    QString problems;
+    if (!hasUsableTile(&problems)) {
+        showWarning(this, problems, tr("IDS_OK"));
+        return;
+    }
     MontageProject::instance()->setTilePaths(tilePaths);
     emit next(this);
 }

@@ -24,7 +24,10 @@ public:
     // Item data roles of a row besides its name and thumbnail.
     enum {
         TileTaskRole = Qt::UserRole + 1, // the row's pending IQTileReadingThread*, if any
-        TilePathRole = Qt::UserRole + 2  // the full path (QString)
+        TilePathRole = Qt::UserRole + 2, // the full path (QString)
+        // What keeps the file from serving as a tile (int, a
+        // PictureProblem::Kind); none until its thumbnail has been made.
+        TileProblemRole = Qt::UserRole + 3
     };
 
     explicit IQTilesFrame(QWidget *parent = nullptr);
@@ -46,6 +49,12 @@ public:
     bool isAddingFolders() const { return listing != nullptr; }
     // The paths of the rows, in row order.
     const QStringList &chosenPaths() const { return tilePaths; }
+    // How many rows have been found unusable so far (not a picture,
+    // damaged, too large, unreadable, missing).
+    int unusableCount() const;
+    // The icon of a row whose file has `problem`: `thumbnail` (what could
+    // be read of it, or an empty canvas) with the warning sign of the style.
+    static QIcon markedIcon(const QImage &thumbnail, int problem);
 
     // The local folders and picture files of a drag, in its order; empty
     // when it holds none (other files, or places that are not local).
@@ -73,6 +82,9 @@ private slots:
 
 private:
     void setTileIcon(QIcon tileIcon, int index);
+    // Whether a row is usable or may be (not checked yet; its header is
+    // read here); the message naming the problems when none is.
+    bool hasUsableTile(QString *problems);
     void updateRemoveButton();
     void updateNextButton();
     void updateTileCount();

@@ -20,6 +20,8 @@ packages=(
     qtbase5-dev qtbase5-dev-tools qttools5-dev qttools5-dev-tools
     libgl-dev libgl1-mesa-dri libglx-mesa0
     qt5-image-formats-plugins libjpeg-dev zlib1g-dev libdeflate-dev
+    # The window manager's close request, read from the X connection.
+    libxcb1-dev
     fonts-dejavu-core fonts-liberation qttranslations5-l10n
     # The manual pages, made at build time from each program's --help.
     help2man

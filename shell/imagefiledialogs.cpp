@@ -1,38 +1,60 @@
 #include "imagefiledialogs.h"
 
+#include "folderlisting.h"
+
+#include <QDir>
+#include <QFileInfo>
 #include <QObject>
+#include <QStandardPaths>
 
 namespace {
 
-const char jpegSaveFilter[] = "JPEG Image (*.jpeg *.jpg)";
-const char pngSaveFilter[] = "PNG image (*.png)";
-const char bmpSaveFilter[] = "Windows BMP image (*.bmp)";
+// The file types of the save dialog and the suffix each writes; the last
+// one, all images, writes the suffix typed (JPEG's when none is).
+const char *const saveSuffixes[] = {"jpg", "png", "bmp"};
 
 // The extension that a name typed without one receives under `filter`.
 QString suffixForSaveFilter(const QString &filter)
 {
-    if (filter == QLatin1String(bmpSaveFilter))
-        return QStringLiteral("bmp");
-    if (filter == QLatin1String(pngSaveFilter))
-        return QStringLiteral("png");
-    if (filter == QLatin1String(jpegSaveFilter))
-        return QStringLiteral("jpg");
-    return QString();
+    const QStringList filters = saveImageFilters();
+    const int index = filters.indexOf(filter);
+    if (index >= 0 && index < 3)
+        return QLatin1String(saveSuffixes[index]);
+    return QStringLiteral("jpg");
+}
+
+// `path` made absolute and clean, with a trailing slash, so that "is inside"
+// is a prefix test that cannot match /photos2 for /photos.
+QString folderKey(const QString &path)
+{
+    QString clean = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    if (!clean.endsWith(QLatin1Char('/')))
+        clean += QLatin1Char('/');
+    return clean;
 }
 
 } // namespace
+
+QString openImageFilter()
+{
+    QStringList patterns;
+    for (const QString &suffix : FolderListing::readableSuffixes())
+        patterns << QStringLiteral("*.") + suffix;
+    return QObject::tr("All pictures this program reads (%1)").arg(patterns.join(QLatin1Char(' ')));
+}
 
 int openImageDialog(QWidget *parent, QStringList &files, const QString &startDir,
                     QFileDialog::FileMode mode)
 {
     QFileDialog dialog(parent, QObject::tr("Open File"), QString(),
-                       QObject::tr("JPEG (*.jpg *.jpeg);;PNG (*.png);;Bitmap (*.bmp);;"
-                                   "All images(*.jpg *.jpeg *.png *.bmp )"));
+                       openImageFilter() + QLatin1String(";;")
+                           + QObject::tr("JPEG (*.jpg *.jpeg);;PNG (*.png);;Bitmap (*.bmp);;"
+                                         "All images(*.jpg *.jpeg *.png *.bmp )"));
     if (!startDir.isEmpty())
         dialog.setDirectory(startDir);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(mode);
-    dialog.selectNameFilter(QObject::tr("All images(*.jpg *.jpeg *.png *.bmp )"));
+    dialog.selectNameFilter(openImageFilter());
 
     const int result = dialog.exec();
     if (result == QDialog::Accepted)
@@ -40,17 +62,31 @@ int openImageDialog(QWidget *parent, QStringList &files, const QString &startDir
     return result;
 }
 
-int saveImageDialog(QWidget *parent, QString &file, const QString &startDir,
-                    const QString &filter)
+QStringList saveImageFilters()
 {
-    // The save filters are compared by their text below, so they stay untranslated.
-    const QString filters = QLatin1String(jpegSaveFilter) + QLatin1String(";;")
-            + QLatin1String(pngSaveFilter) + QLatin1String(";;") + QLatin1String(bmpSaveFilter);
-    QFileDialog dialog(parent, QObject::tr("Save File"), QString(), filters);
+    return {QObject::tr("JPEG image (*.jpg *.jpeg)"), QObject::tr("PNG image (*.png)"),
+            QObject::tr("BMP image (*.bmp)"), QObject::tr("All images (*.jpg *.jpeg *.png *.bmp)")};
+}
+
+QString saveFilterForSuffix(const QString &suffix)
+{
+    const QStringList filters = saveImageFilters();
+    for (int i = 0; i < 3; ++i) {
+        if (suffix.compare(QLatin1String(saveSuffixes[i]), Qt::CaseInsensitive) == 0)
+            return filters.at(i);
+    }
+    return filters.first();
+}
+
+int saveImageDialog(QWidget *parent, QString &file, const QString &startDir,
+                    const QString &filter, const QString &suggestedName)
+{
+    const QStringList filters = saveImageFilters();
+    QFileDialog dialog(parent, QObject::tr("Save File"), QString(), filters.join(QLatin1String(";;")));
     if (!startDir.isEmpty())
         dialog.setDirectory(startDir);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.selectNameFilter(filter.isEmpty() ? QString(QLatin1String(jpegSaveFilter)) : filter);
+    dialog.selectNameFilter(filters.contains(filter) ? filter : filters.first());
 
     // Keep the default suffix in step with the selected file type while the
     // dialog is open, so that its question whether to replace an existing
@@ -61,6 +97,8 @@ int saveImageDialog(QWidget *parent, QString &file, const QString &startDir,
                      [&dialog](const QString &selected) {
                          dialog.setDefaultSuffix(suffixForSaveFilter(selected));
                      });
+    if (!suggestedName.isEmpty())
+        dialog.selectFile(suggestedName + QLatin1Char('.') + suffixForSaveFilter(dialog.selectedNameFilter()));
 
     const int result = dialog.exec();
     if (result == QDialog::Accepted) {
@@ -70,6 +108,42 @@ int saveImageDialog(QWidget *parent, QString &file, const QString &startDir,
             file = selected.first();
     }
     return result;
+}
+
+QString saveStartFolder(const QStringList &candidates, const QStringList &avoided)
+{
+    QStringList avoidedKeys;
+    for (const QString &folder : avoided)
+        avoidedKeys << folderKey(folder);
+    avoidedKeys.removeDuplicates();
+
+    QStringList all = candidates;
+    for (QStandardPaths::StandardLocation location :
+         {QStandardPaths::PicturesLocation, QStandardPaths::DocumentsLocation, QStandardPaths::HomeLocation})
+        all << QStandardPaths::standardLocations(location);
+    for (const QString &candidate : qAsConst(all)) {
+        if (candidate.isEmpty() || !QFileInfo(candidate).isDir())
+            continue;
+        const QString key = folderKey(candidate);
+        bool amongTiles = false;
+        for (const QString &tiles : qAsConst(avoidedKeys)) {
+            if (key.startsWith(tiles)) {
+                amongTiles = true;
+                break;
+            }
+        }
+        if (!amongTiles)
+            return QDir::cleanPath(QFileInfo(candidate).absoluteFilePath());
+    }
+    return QString();
+}
+
+QString suggestedMosaicName(const QString &backgroundFile)
+{
+    const QString base = QFileInfo(backgroundFile).completeBaseName();
+    if (base.isEmpty())
+        return QObject::tr("mosaic");
+    return QObject::tr("%1 mosaic").arg(base);
 }
 
 int openFolderDialog(QWidget *parent, QString &folder, const QString &startDir)

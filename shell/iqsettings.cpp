@@ -16,6 +16,7 @@ const char lastOpenDirKey[] = "/app/lastOpenDir";
 const char lastOpenTileDirKey[] = "/app/lastOpenTileDir";
 const char lastSaveDirKey[] = "/app/lastSaveDir";
 const char dotsPerInchKey[] = "/app/dotsPerInch";
+const char lastSaveTypeKey[] = "/app/lastSaveType";
 const char tileCacheMemoryKey[] = "/app/tileCacheMemoryMB";
 const char tileCacheDiskKey[] = "/app/tileCacheDiskMB";
 
@@ -211,6 +212,22 @@ int IQSettings::tileCacheDiskMB(int fallback) const
 void IQSettings::setTileCacheDiskMB(int megabytes)
 {
     store(QLatin1String(tileCacheDiskKey), megabytes);
+}
+
+QString IQSettings::lastSaveType() const
+{
+    const QString key = QLatin1String(lastSaveTypeKey);
+    const QString type = (damaged ? kept.value(normalisedKey(key)) : settings->value(key)).toString();
+    for (const char *known : {"jpg", "png", "bmp"}) {
+        if (type == QLatin1String(known))
+            return type;
+    }
+    return QString();
+}
+
+void IQSettings::setLastSaveType(const QString &suffix)
+{
+    store(QLatin1String(lastSaveTypeKey), suffix);
 }
 
 QString IQSettings::fallbackDir()

@@ -1,9 +1,17 @@
 #include "iqwaitingdialog.h"
 #include "ui_iqwaitingdialog.h"
 
+#include "closerequestwatcher.h"
+
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
 #include <QLocale>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
 #include <QThread>
+#include <QTimer>
 
 IQWaitingDialog::IQWaitingDialog(QWidget *parent)
     : QDialog(parent)
@@ -14,6 +22,14 @@ IQWaitingDialog::IQWaitingDialog(QWidget *parent)
     // Shown only for tasks that can use them; hidden, they take no room.
     ui->percentLabel->hide();
     ui->cancelButton->hide();
+    // The line saying what the task does, between the indicator and the
+    // button; made here so the form stays as designed.
+    messageLabel = new QLabel(ui->verticalWidget);
+    messageLabel->setObjectName(QStringLiteral("messageLabel"));
+    messageLabel->setAlignment(Qt::AlignCenter);
+    messageLabel->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    messageLabel->hide();
+    ui->verticalLayout->insertWidget(1, messageLabel);
     ui->progressIndictor->setColor(Qt::white);
     ui->progressIndictor->startAnimation();
     // A screen reader names the dialog and reads the indicator as a
@@ -39,11 +55,25 @@ IQWaitingDialog::~IQWaitingDialog()
     delete ui;
 }
 
+void IQWaitingDialog::setText(const QString &text)
+{
+    messageLabel->setText(text);
+    messageLabel->setVisible(!text.isEmpty());
+    if (!text.isEmpty())
+        resize(size().expandedTo(sizeHint()));
+}
+
+QString IQWaitingDialog::text() const
+{
+    return messageLabel->text();
+}
+
 void IQWaitingDialog::runTask(QThread *task, TaskOptions options)
 {
     taskOptions = options;
     percent = -1;
     cancelling = false;
+    closeWindowAfterTask = false;
     const bool reports = options.testFlag(ReportsProgress);
     const bool cancels = options.testFlag(CanCancel);
     ui->percentLabel->setVisible(reports);
@@ -60,7 +90,7 @@ void IQWaitingDialog::runTask(QThread *task, TaskOptions options)
     ui->cancelButton->setMinimumWidth(qMax(cancellingWidth, ui->cancelButton->sizeHint().width()));
     // The button below the indicator makes the dialog taller (and wider
     // only where its text needs it); without one the designed size stays.
-    if (cancels)
+    if (cancels || messageLabel->isVisible())
         resize(size().expandedTo(sizeHint()));
 
     taskRunning = true;
@@ -71,16 +101,55 @@ void IQWaitingDialog::runTask(QThread *task, TaskOptions options)
         runningTask = nullptr;
         close();
     });
+    // The window behind the dialog takes no close request while the dialog
+    // blocks it; one made now is answered here.
+    QPointer<QWidget> window = parentWidget() ? parentWidget()->window() : nullptr;
+    CloseRequestWatcher watcher(window);
+    connect(&watcher, &CloseRequestWatcher::closeRequested, this, &IQWaitingDialog::askToStopAndClose);
     task->start(QThread::InheritPriority);
     setFlagsKeepingOpacity(Qt::Dialog | Qt::FramelessWindowHint);
     exec();
+
+    // The user chose to stop and close: the window closes as if asked now,
+    // once the caller has taken the task's result, so that it can still ask
+    // to save an unsaved mosaic.
+    if (closeWindowAfterTask && window)
+        QTimer::singleShot(0, window, [window] {
+            if (window)
+                window->close();
+        });
+}
+
+void IQWaitingDialog::askToStopAndClose()
+{
+    if (!taskRunning || !taskOptions.testFlag(CanCancel) || askingToStop)
+        return;
+    if (!cancelling) {
+        askingToStop = true;
+        const QString question = closeQuestion.isEmpty() ? tr("IDS_STOP_QUESTION") : closeQuestion;
+        QMessageBox box(QMessageBox::Question, QGuiApplication::applicationDisplayName(), question,
+                        QMessageBox::NoButton, this);
+        // Action roles keep the order on every platform; Escape and the
+        // box's close button continue.
+        QPushButton *stop = box.addButton(tr("IDS_STOP"), QMessageBox::ActionRole);
+        QPushButton *keepOn = box.addButton(tr("IDS_CONTINUE"), QMessageBox::ActionRole);
+        box.setDefaultButton(keepOn);
+        box.setEscapeButton(keepOn);
+        box.exec();
+        askingToStop = false;
+        if (box.clickedButton() != stop)
+            return;
+    }
+    closeWindowAfterTask = true;
+    requestCancel();
 }
 
 void IQWaitingDialog::setProgress(int value)
 {
     if (!taskOptions.testFlag(ReportsProgress))
         return;
-    percent = qBound(0, value, 100);
+    // 100 % would say the work is done while the dialog still waits.
+    percent = qBound(0, value, 99);
     ui->progressIndictor->setValue(percent);
     // Each language writes a percentage its own way ("%1 %", "%%1", ...);
     // without a catalogue the number still shows.

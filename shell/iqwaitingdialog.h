@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+class QLabel;
 class QThread;
 namespace Ui { class IQWaitingDialog; }
 
@@ -11,7 +12,10 @@ namespace Ui { class IQWaitingDialog; }
 // finished. A task that can say how far it has come shows the percentage in
 // the middle of the spinning indicator; a task that can stop early gets a
 // Cancel button, which Escape presses too. Otherwise neither Escape nor a
-// close request ends the dialog early.
+// close request ends the dialog early. A line of text under the indicator
+// can say what the task does. While a task that can stop runs, closing the
+// window behind the dialog asks whether to stop it; stopping cancels the
+// task as Cancel does and closes that window once the task has ended.
 class IQWaitingDialog : public QDialog
 {
     Q_OBJECT
@@ -36,11 +40,25 @@ public:
     // Without options the dialog shows the spinning indicator alone.
     void runTask(QThread *task, TaskOptions options = NoTaskOption);
 
+    // The line under the indicator ("Saving…"); empty (the default) shows
+    // none. The dialog widens where the text needs it.
+    void setText(const QString &text);
+    QString text() const;
+    // The question asked when the window behind the dialog is closed while
+    // a task that can stop runs ("The mosaic is still being saved…"); its
+    // answers are Stop and Continue. Empty: a generic question.
+    void setCloseQuestion(const QString &question) { closeQuestion = question; }
+    // Whether the user chose to stop the task and close the window.
+    bool isClosingWindow() const { return closeWindowAfterTask; }
+
     bool isTaskRunning() const { return taskRunning; }
     // The task being run, null when none runs.
     QThread *task() const { return runningTask; }
     // The percentage shown, from 0 at the start of a task run with
-    // ReportsProgress; -1 for a task without.
+    // ReportsProgress; -1 for a task without. It stays below 100 while the
+    // task runs: the work a task counts ends before the task does (a save
+    // still closes and renames its file, a generation hands its mosaic
+    // over), and the dialog closes when the task has ended.
     int progress() const { return percent; }
     // Whether the user asked the running task to stop.
     bool isCancelRequested() const { return cancelling; }
@@ -64,6 +82,7 @@ private slots:
     void on_cancelButton_clicked();
 
 private:
+    void askToStopAndClose();
     void setFlagsKeepingOpacity(Qt::WindowFlags flags);
     void requestCancel();
 
@@ -73,6 +92,10 @@ private:
     TaskOptions taskOptions;
     int percent = -1;
     bool cancelling = false;
+    bool askingToStop = false;
+    bool closeWindowAfterTask = false;
+    QString closeQuestion;
+    QLabel *messageLabel = nullptr;
     qreal opacity = 1.0;
 };
 

@@ -27,10 +27,13 @@ int askToSaveChanges(QWidget *parent, const QString &text, const QString &saveTe
     return 1;
 }
 
-void showWarning(QWidget *parent, const QString &text, const QString &okText)
+void showWarning(QWidget *parent, const QString &text, const QString &okText,
+                 const QString &details)
 {
     QMessageBox box(QMessageBox::Warning, QGuiApplication::applicationDisplayName(), text,
                     QMessageBox::NoButton, parent);
+    if (!details.isEmpty())
+        box.setInformativeText(details);
     box.addButton(okText, QMessageBox::AcceptRole);
     box.exec();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-class QString;
+#include <QString>
 class QWidget;
 
 // The program's message boxes.
@@ -13,4 +13,6 @@ int askToSaveChanges(QWidget *parent, const QString &text, const QString &saveTe
 
 // A warning box titled with the application's display name, showing `text`
 // with a single button labelled `okText`.
-void showWarning(QWidget *parent, const QString &text, const QString &okText);
+// `details`, when given, shows under the text in the box's smaller type.
+void showWarning(QWidget *parent, const QString &text, const QString &okText,
+                 const QString &details = QString());

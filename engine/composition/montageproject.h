@@ -52,6 +52,11 @@ public:
     // file's header cannot be read; `error` then tells why.
     bool setBackgroundFile(const QString &filePath, QString *error = nullptr);
 
+    // The file the shown background was read from, to name what is made of
+    // it; empty when unknown. Only recorded here, never read.
+    void setBackgroundName(const QString &filePath) { m_backgroundName = filePath; }
+    const QString &backgroundName() const { return m_backgroundName; }
+
     void setTilePaths(const QStringList &paths);
     const QStringList &tilePaths() const;
 
@@ -130,6 +135,7 @@ private:
     QString m_backgroundFile;   // read during the next composition
     QSize m_backgroundFileSize; // its size upright, from its header
     bool m_backgroundFileAlpha = false; // whether its pixels may be transparent
+    QString m_backgroundName;
     QStringList m_tilePaths;
     std::vector<int> m_rowTiles[2];
     QRandomGenerator m_random;

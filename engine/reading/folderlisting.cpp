@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QPair>
 #include <QSet>
 
@@ -13,6 +14,21 @@
 #include <dirent.h>
 #include <sys/stat.h>
 #endif
+
+const QStringList &FolderListing::readableSuffixes()
+{
+    // The plug-ins are found once per run, so the list is made once too.
+    static const QStringList suffixes = [] {
+        QStringList list;
+        const QList<QByteArray> formats = QImageReader::supportedImageFormats();
+        for (const QByteArray &format : formats)
+            list << QString::fromLatin1(format).toLower();
+        list.removeDuplicates();
+        list.sort();
+        return list;
+    }();
+    return suffixes;
+}
 
 // One walk over the paths of one list() call: the batch being filled and
 // the folders read so far.

@@ -18,8 +18,8 @@
 // most once per walk, however many links lead to it, so a link back to a
 // folder above it cannot make the walk endless.
 //
-// Uses QtCore only: the caller names the picture suffixes (those of
-// QImageReader::supportedImageFormats()). Safe to use on any thread.
+// The walk uses QtCore only: the caller names the picture suffixes, as a
+// rule readableSuffixes(). Safe to use on any thread.
 class FolderListing
 {
 public:
@@ -32,6 +32,12 @@ public:
     // milliseconds, go into one batch.
     static constexpr int BatchSize = 200;
     static constexpr int BatchMilliseconds = 100;
+
+    // The suffixes of the picture formats Qt's readers know on this machine
+    // (QImageReader::supportedImageFormats(), plug-ins included: HEIF, AVIF,
+    // WebP, TIFF, camera raw...), lower case, sorted, without the dot. Found
+    // once per process.
+    static const QStringList &readableSuffixes();
 
     // `suffixes`: the picture suffixes, lower case, without the dot.
     explicit FolderListing(const QStringList &suffixes);

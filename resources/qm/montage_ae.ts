@@ -132,7 +132,7 @@
     </message>
     <message>
         <source>IDS_OPEN_FAILED</source>
-        <translation>تعذّر فتح الملف. ربما يكون تالفًا.</translation>
+        <translation>تعذّر فتح الصورة.</translation>
     </message>
     <message>
         <source>IDS_OK</source>
@@ -207,6 +207,28 @@
     <message>
         <source>IDS_ACC_TILE_LIST</source>
         <translation>صور البلاطات</translation>
+    </message>
+    <message numerus="yes">
+        <source>IDS_TILE_COUNT_UNUSABLE</source>
+        <translation>
+            <numerusform>%1، لا توجد بلاطات غير صالحة</numerusform>
+            <numerusform>%1، بلاطة واحدة غير صالحة</numerusform>
+            <numerusform>%1، بلاطتان غير صالحتين</numerusform>
+            <numerusform>%1، %n بلاطات غير صالحة</numerusform>
+            <numerusform>%1، %n بلاطة غير صالحة</numerusform>
+            <numerusform>%1، %n بلاطة غير صالحة</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>IDS_NO_USABLE_TILE</source>
+        <translation>
+            <numerusform>تعذّر إنشاء الفسيفساء: لا توجد أي بلاطة.</numerusform>
+            <numerusform>تعذّر إنشاء الفسيفساء: البلاطة الوحيدة غير صالحة.</numerusform>
+            <numerusform>تعذّر إنشاء الفسيفساء: لا تصلح أيّ من البلاطتين.</numerusform>
+            <numerusform>تعذّر إنشاء الفسيفساء: لا تصلح أيّ من البلاطات الـ%n.</numerusform>
+            <numerusform>تعذّر إنشاء الفسيفساء: لا تصلح أيّ من الـ%n بلاطة.</numerusform>
+            <numerusform>تعذّر إنشاء الفسيفساء: لا تصلح أيّ من الـ%n بلاطة.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -439,16 +461,40 @@
         <translation>JPEG (*.jpg *.jpeg);;PNG (*.png);;صورة نقطية (*.bmp);;جميع الصور(*.jpg *.jpeg *.png *.bmp )</translation>
     </message>
     <message>
-        <source>All images(*.jpg *.jpeg *.png *.bmp )</source>
-        <translation>جميع الصور(*.jpg *.jpeg *.png *.bmp )</translation>
-    </message>
-    <message>
         <source>Save File</source>
         <translation>حفظ الملف</translation>
     </message>
     <message>
         <source>Add Folder of Tiles</source>
         <translation>إضافة مجلد بلاطات</translation>
+    </message>
+    <message>
+        <source>All pictures this program reads (%1)</source>
+        <translation>كل الصور التي يقرؤها هذا البرنامج (%1)</translation>
+    </message>
+    <message>
+        <source>JPEG image (*.jpg *.jpeg)</source>
+        <translation>صورة JPEG (*.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>صورة PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>BMP image (*.bmp)</source>
+        <translation>صورة BMP (*.bmp)</translation>
+    </message>
+    <message>
+        <source>All images (*.jpg *.jpeg *.png *.bmp)</source>
+        <translation>كل الصور (*.jpg *.jpeg *.png *.bmp)</translation>
+    </message>
+    <message>
+        <source>mosaic</source>
+        <translation>فسيفساء</translation>
+    </message>
+    <message>
+        <source>%1 mosaic</source>
+        <translation>%1 فسيفساء</translation>
     </message>
 </context>
 <context>
@@ -531,6 +577,73 @@
     <message>
         <source>IDS_PROGRESS</source>
         <translation>التقدم</translation>
+    </message>
+    <message>
+        <source>IDS_WAIT_GENERATING</source>
+        <translation>جارٍ إنشاء الفسيفساء…</translation>
+    </message>
+    <message>
+        <source>IDS_WAIT_SAVING</source>
+        <translation>جارٍ الحفظ…</translation>
+    </message>
+    <message>
+        <source>IDS_WAIT_READING</source>
+        <translation>جارٍ قراءة الصورة…</translation>
+    </message>
+    <message>
+        <source>IDS_STOP_QUESTION</source>
+        <translation>لا تزال مهمة قيد التشغيل. هل تريد إيقافها وإغلاق النافذة؟</translation>
+    </message>
+    <message>
+        <source>IDS_STOP_GENERATING_QUESTION</source>
+        <translation>لا يزال إنشاء الفسيفساء جاريًا. هل تريد الإيقاف وإغلاق النافذة؟</translation>
+    </message>
+    <message>
+        <source>IDS_STOP_SAVING_QUESTION</source>
+        <translation>لا يزال حفظ الفسيفساء جاريًا. هل تريد إيقاف الحفظ وإغلاق النافذة؟ لن يُكتب الملف.</translation>
+    </message>
+    <message>
+        <source>IDS_STOP</source>
+        <translation>إيقاف</translation>
+    </message>
+    <message>
+        <source>IDS_CONTINUE</source>
+        <translation>متابعة</translation>
+    </message>
+</context>
+<context>
+    <name>PictureProblem</name>
+    <message>
+        <source>IDS_PICTURE_MISSING</source>
+        <translation>«%1» غير موجود (لم يعد موجودًا).</translation>
+    </message>
+    <message>
+        <source>IDS_PICTURE_NOT_A_FILE</source>
+        <translation>«%1» ليس ملفًا، بل مجلد أو جهاز.</translation>
+    </message>
+    <message>
+        <source>IDS_PICTURE_NO_PERMISSION</source>
+        <translation>تعذّرت قراءة «%1»: تم رفض الإذن.</translation>
+    </message>
+    <message>
+        <source>IDS_PICTURE_NOT_A_PICTURE</source>
+        <translation>«%1» ليس صورة (أو ليس من نوع يقرؤه هذا البرنامج).</translation>
+    </message>
+    <message>
+        <source>IDS_PICTURE_DAMAGED</source>
+        <translation>«%1» تالف: تعذّر فك ترميز صورته.</translation>
+    </message>
+    <message>
+        <source>IDS_PICTURE_TOO_LARGE</source>
+        <translation>«%1» كبير جدًا: %2 x %3 بكسل تتجاوز ما يتّسع له هذا الحاسوب.</translation>
+    </message>
+    <message>
+        <source>IDS_PICTURE_TOO_LARGE_NO_SIZE</source>
+        <translation>«%1» أكبر مما يتّسع له هذا الحاسوب.</translation>
+    </message>
+    <message>
+        <source>IDS_PICTURE_INCOMPLETE</source>
+        <translation>«%1» غير مكتمل: نهايته مفقودة، لذا يظهر جزؤه السفلي رماديًا. لا يزال قابلًا للاستخدام.</translation>
     </message>
 </context>
 </TS>

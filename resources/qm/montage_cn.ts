@@ -132,7 +132,7 @@
     </message>
     <message>
         <source>IDS_OPEN_FAILED</source>
-        <translation>无法打开文件，文件可能已损坏。</translation>
+        <translation>无法打开图片。</translation>
     </message>
     <message>
         <source>IDS_OK</source>
@@ -202,6 +202,18 @@
     <message>
         <source>IDS_ACC_TILE_LIST</source>
         <translation>拼贴图片</translation>
+    </message>
+    <message numerus="yes">
+        <source>IDS_TILE_COUNT_UNUSABLE</source>
+        <translation>
+            <numerusform>%1，%n 张不可用</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>IDS_NO_USABLE_TILE</source>
+        <translation>
+            <numerusform>无法生成拼图：%n 张拼贴图片均不可用。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -434,16 +446,40 @@
         <translation>JPEG (*.jpg *.jpeg);;PNG (*.png);;位图 (*.bmp);;所有图片(*.jpg *.jpeg *.png *.bmp )</translation>
     </message>
     <message>
-        <source>All images(*.jpg *.jpeg *.png *.bmp )</source>
-        <translation>所有图片(*.jpg *.jpeg *.png *.bmp )</translation>
-    </message>
-    <message>
         <source>Save File</source>
         <translation>保存文件</translation>
     </message>
     <message>
         <source>Add Folder of Tiles</source>
         <translation>添加拼贴图片文件夹</translation>
+    </message>
+    <message>
+        <source>All pictures this program reads (%1)</source>
+        <translation>本程序能读取的所有图片 (%1)</translation>
+    </message>
+    <message>
+        <source>JPEG image (*.jpg *.jpeg)</source>
+        <translation>JPEG 图片 (*.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>PNG 图片 (*.png)</translation>
+    </message>
+    <message>
+        <source>BMP image (*.bmp)</source>
+        <translation>BMP 图片 (*.bmp)</translation>
+    </message>
+    <message>
+        <source>All images (*.jpg *.jpeg *.png *.bmp)</source>
+        <translation>所有图片 (*.jpg *.jpeg *.png *.bmp)</translation>
+    </message>
+    <message>
+        <source>mosaic</source>
+        <translation>拼图</translation>
+    </message>
+    <message>
+        <source>%1 mosaic</source>
+        <translation>%1 拼图</translation>
     </message>
 </context>
 <context>
@@ -526,6 +562,73 @@
     <message>
         <source>IDS_PROGRESS</source>
         <translation>进度</translation>
+    </message>
+    <message>
+        <source>IDS_WAIT_GENERATING</source>
+        <translation>正在生成拼图…</translation>
+    </message>
+    <message>
+        <source>IDS_WAIT_SAVING</source>
+        <translation>正在保存…</translation>
+    </message>
+    <message>
+        <source>IDS_WAIT_READING</source>
+        <translation>正在读取图片…</translation>
+    </message>
+    <message>
+        <source>IDS_STOP_QUESTION</source>
+        <translation>仍有任务在运行。要停止它并关闭窗口吗？</translation>
+    </message>
+    <message>
+        <source>IDS_STOP_GENERATING_QUESTION</source>
+        <translation>拼图仍在生成中。要停止并关闭窗口吗？</translation>
+    </message>
+    <message>
+        <source>IDS_STOP_SAVING_QUESTION</source>
+        <translation>拼图仍在保存中。要停止保存并关闭窗口吗？文件将不会写入。</translation>
+    </message>
+    <message>
+        <source>IDS_STOP</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>IDS_CONTINUE</source>
+        <translation>继续</translation>
+    </message>
+</context>
+<context>
+    <name>PictureProblem</name>
+    <message>
+        <source>IDS_PICTURE_MISSING</source>
+        <translation>“%1”不存在（或已被删除）。</translation>
+    </message>
+    <message>
+        <source>IDS_PICTURE_NOT_A_FILE</source>
+        <translation>“%1”不是文件，而是文件夹或设备。</translation>
+    </message>
+    <message>
+        <source>IDS_PICTURE_NO_PERMISSION</source>
+        <translation>无法读取“%1”：权限被拒绝。</translation>
+    </message>
+    <message>
+        <source>IDS_PICTURE_NOT_A_PICTURE</source>
+        <translation>“%1”不是图片（或不是本程序能读取的类型）。</translation>
+    </message>
+    <message>
+        <source>IDS_PICTURE_DAMAGED</source>
+        <translation>“%1”已损坏：无法解码其图片。</translation>
+    </message>
+    <message>
+        <source>IDS_PICTURE_TOO_LARGE</source>
+        <translation>“%1”太大：%2 x %3 像素超出了这台计算机的承受能力。</translation>
+    </message>
+    <message>
+        <source>IDS_PICTURE_TOO_LARGE_NO_SIZE</source>
+        <translation>“%1”太大，超出了这台计算机的承受能力。</translation>
+    </message>
+    <message>
+        <source>IDS_PICTURE_INCOMPLETE</source>
+        <translation>“%1”不完整：文件末尾缺失，因此下部显示为灰色。仍可使用。</translation>
     </message>
 </context>
 </TS>

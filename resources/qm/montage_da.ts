@@ -132,7 +132,7 @@
     </message>
     <message>
         <source>IDS_OPEN_FAILED</source>
-        <translation>Filen kunne ikke åbnes. Den er muligvis beskadiget.</translation>
+        <translation>Billedet kunne ikke åbnes.</translation>
     </message>
     <message>
         <source>IDS_OK</source>
@@ -203,6 +203,20 @@
     <message>
         <source>IDS_ACC_TILE_LIST</source>
         <translation>Flisebilleder</translation>
+    </message>
+    <message numerus="yes">
+        <source>IDS_TILE_COUNT_UNUSABLE</source>
+        <translation>
+            <numerusform>%1, %n ubrugelig</numerusform>
+            <numerusform>%1, %n ubrugelige</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>IDS_NO_USABLE_TILE</source>
+        <translation>
+            <numerusform>Mosaikken kan ikke laves: den eneste flise kan ikke bruges.</numerusform>
+            <numerusform>Mosaikken kan ikke laves: ingen af de %n fliser kan bruges.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -435,16 +449,40 @@
         <translation>JPEG (*.jpg *.jpeg);;PNG (*.png);;Bitmap (*.bmp);;Alle billeder(*.jpg *.jpeg *.png *.bmp )</translation>
     </message>
     <message>
-        <source>All images(*.jpg *.jpeg *.png *.bmp )</source>
-        <translation>Alle billeder(*.jpg *.jpeg *.png *.bmp )</translation>
-    </message>
-    <message>
         <source>Save File</source>
         <translation>Gem fil</translation>
     </message>
     <message>
         <source>Add Folder of Tiles</source>
         <translation>Tilføj mappe med fliser</translation>
+    </message>
+    <message>
+        <source>All pictures this program reads (%1)</source>
+        <translation>Alle billeder, dette program læser (%1)</translation>
+    </message>
+    <message>
+        <source>JPEG image (*.jpg *.jpeg)</source>
+        <translation>JPEG-billede (*.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>PNG-billede (*.png)</translation>
+    </message>
+    <message>
+        <source>BMP image (*.bmp)</source>
+        <translation>BMP-billede (*.bmp)</translation>
+    </message>
+    <message>
+        <source>All images (*.jpg *.jpeg *.png *.bmp)</source>
+        <translation>Alle billeder (*.jpg *.jpeg *.png *.bmp)</translation>
+    </message>
+    <message>
+        <source>mosaic</source>
+        <translation>mosaik</translation>
+    </message>
+    <message>
+        <source>%1 mosaic</source>
+        <translation>%1 mosaik</translation>
     </message>
 </context>
 <context>
@@ -527,6 +565,73 @@
     <message>
         <source>IDS_PROGRESS</source>
         <translation>Fremskridt</translation>
+    </message>
+    <message>
+        <source>IDS_WAIT_GENERATING</source>
+        <translation>Mosaikken laves…</translation>
+    </message>
+    <message>
+        <source>IDS_WAIT_SAVING</source>
+        <translation>Gemmer…</translation>
+    </message>
+    <message>
+        <source>IDS_WAIT_READING</source>
+        <translation>Læser billedet…</translation>
+    </message>
+    <message>
+        <source>IDS_STOP_QUESTION</source>
+        <translation>En opgave kører stadig. Stop den og luk vinduet?</translation>
+    </message>
+    <message>
+        <source>IDS_STOP_GENERATING_QUESTION</source>
+        <translation>Mosaikken er stadig ved at blive lavet. Stop og luk vinduet?</translation>
+    </message>
+    <message>
+        <source>IDS_STOP_SAVING_QUESTION</source>
+        <translation>Mosaikken er stadig ved at blive gemt. Stop gemningen og luk vinduet? Filen bliver ikke skrevet.</translation>
+    </message>
+    <message>
+        <source>IDS_STOP</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>IDS_CONTINUE</source>
+        <translation>Fortsæt</translation>
+    </message>
+</context>
+<context>
+    <name>PictureProblem</name>
+    <message>
+        <source>IDS_PICTURE_MISSING</source>
+        <translation>»%1« findes ikke (længere).</translation>
+    </message>
+    <message>
+        <source>IDS_PICTURE_NOT_A_FILE</source>
+        <translation>»%1« er ikke en fil, men en mappe eller en enhed.</translation>
+    </message>
+    <message>
+        <source>IDS_PICTURE_NO_PERMISSION</source>
+        <translation>»%1« kan ikke læses: adgang nægtet.</translation>
+    </message>
+    <message>
+        <source>IDS_PICTURE_NOT_A_PICTURE</source>
+        <translation>»%1« er ikke et billede (eller ikke en slags, dette program læser).</translation>
+    </message>
+    <message>
+        <source>IDS_PICTURE_DAMAGED</source>
+        <translation>»%1« er beskadiget: billedet kan ikke afkodes.</translation>
+    </message>
+    <message>
+        <source>IDS_PICTURE_TOO_LARGE</source>
+        <translation>»%1« er for stort: %2 x %3 pixel er mere, end denne computer kan rumme.</translation>
+    </message>
+    <message>
+        <source>IDS_PICTURE_TOO_LARGE_NO_SIZE</source>
+        <translation>»%1« er for stort til det, denne computer kan rumme.</translation>
+    </message>
+    <message>
+        <source>IDS_PICTURE_INCOMPLETE</source>
+        <translation>»%1« er ufuldstændigt: slutningen mangler, så den nederste del er grå. Det kan stadig bruges.</translation>
     </message>
 </context>
 </TS>

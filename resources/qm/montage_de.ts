@@ -132,7 +132,7 @@
     </message>
     <message>
         <source>IDS_OPEN_FAILED</source>
-        <translation>Die Datei konnte nicht geöffnet werden. Sie ist möglicherweise beschädigt.</translation>
+        <translation>Das Bild konnte nicht geöffnet werden.</translation>
     </message>
     <message>
         <source>IDS_OK</source>
@@ -203,6 +203,20 @@
     <message>
         <source>IDS_ACC_TILE_LIST</source>
         <translation>Kachelbilder</translation>
+    </message>
+    <message numerus="yes">
+        <source>IDS_TILE_COUNT_UNUSABLE</source>
+        <translation>
+            <numerusform>%1, %n unbrauchbar</numerusform>
+            <numerusform>%1, %n unbrauchbar</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>IDS_NO_USABLE_TILE</source>
+        <translation>
+            <numerusform>Das Mosaik kann nicht erstellt werden: Die einzige Kachel ist unbrauchbar.</numerusform>
+            <numerusform>Das Mosaik kann nicht erstellt werden: Keine der %n Kacheln ist brauchbar.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -435,16 +449,40 @@
         <translation>JPEG (*.jpg *.jpeg);;PNG (*.png);;Bitmap (*.bmp);;Alle Bilder(*.jpg *.jpeg *.png *.bmp )</translation>
     </message>
     <message>
-        <source>All images(*.jpg *.jpeg *.png *.bmp )</source>
-        <translation>Alle Bilder(*.jpg *.jpeg *.png *.bmp )</translation>
-    </message>
-    <message>
         <source>Save File</source>
         <translation>Datei speichern</translation>
     </message>
     <message>
         <source>Add Folder of Tiles</source>
         <translation>Ordner mit Kacheln hinzufügen</translation>
+    </message>
+    <message>
+        <source>All pictures this program reads (%1)</source>
+        <translation>Alle Bilder, die dieses Programm liest (%1)</translation>
+    </message>
+    <message>
+        <source>JPEG image (*.jpg *.jpeg)</source>
+        <translation>JPEG-Bild (*.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>PNG-Bild (*.png)</translation>
+    </message>
+    <message>
+        <source>BMP image (*.bmp)</source>
+        <translation>BMP-Bild (*.bmp)</translation>
+    </message>
+    <message>
+        <source>All images (*.jpg *.jpeg *.png *.bmp)</source>
+        <translation>Alle Bilder (*.jpg *.jpeg *.png *.bmp)</translation>
+    </message>
+    <message>
+        <source>mosaic</source>
+        <translation>Mosaik</translation>
+    </message>
+    <message>
+        <source>%1 mosaic</source>
+        <translation>%1 Mosaik</translation>
     </message>
 </context>
 <context>
@@ -527,6 +565,73 @@
     <message>
         <source>IDS_PROGRESS</source>
         <translation>Fortschritt</translation>
+    </message>
+    <message>
+        <source>IDS_WAIT_GENERATING</source>
+        <translation>Mosaik wird erstellt…</translation>
+    </message>
+    <message>
+        <source>IDS_WAIT_SAVING</source>
+        <translation>Wird gespeichert…</translation>
+    </message>
+    <message>
+        <source>IDS_WAIT_READING</source>
+        <translation>Bild wird gelesen…</translation>
+    </message>
+    <message>
+        <source>IDS_STOP_QUESTION</source>
+        <translation>Eine Aufgabe läuft noch. Abbrechen und das Fenster schließen?</translation>
+    </message>
+    <message>
+        <source>IDS_STOP_GENERATING_QUESTION</source>
+        <translation>Das Mosaik wird noch erstellt. Abbrechen und das Fenster schließen?</translation>
+    </message>
+    <message>
+        <source>IDS_STOP_SAVING_QUESTION</source>
+        <translation>Das Mosaik wird noch gespeichert. Speichern abbrechen und das Fenster schließen? Die Datei wird nicht geschrieben.</translation>
+    </message>
+    <message>
+        <source>IDS_STOP</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>IDS_CONTINUE</source>
+        <translation>Fortsetzen</translation>
+    </message>
+</context>
+<context>
+    <name>PictureProblem</name>
+    <message>
+        <source>IDS_PICTURE_MISSING</source>
+        <translation>„%1“ existiert nicht (mehr).</translation>
+    </message>
+    <message>
+        <source>IDS_PICTURE_NOT_A_FILE</source>
+        <translation>„%1“ ist keine Datei, sondern ein Ordner oder ein Gerät.</translation>
+    </message>
+    <message>
+        <source>IDS_PICTURE_NO_PERMISSION</source>
+        <translation>„%1“ kann nicht gelesen werden: Zugriff verweigert.</translation>
+    </message>
+    <message>
+        <source>IDS_PICTURE_NOT_A_PICTURE</source>
+        <translation>„%1“ ist kein Bild (oder keines, das dieses Programm lesen kann).</translation>
+    </message>
+    <message>
+        <source>IDS_PICTURE_DAMAGED</source>
+        <translation>„%1“ ist beschädigt: Das Bild kann nicht dekodiert werden.</translation>
+    </message>
+    <message>
+        <source>IDS_PICTURE_TOO_LARGE</source>
+        <translation>„%1“ ist zu groß: %2 x %3 Pixel übersteigen, was dieser Computer fassen kann.</translation>
+    </message>
+    <message>
+        <source>IDS_PICTURE_TOO_LARGE_NO_SIZE</source>
+        <translation>„%1“ ist zu groß für diesen Computer.</translation>
+    </message>
+    <message>
+        <source>IDS_PICTURE_INCOMPLETE</source>
+        <translation>„%1“ ist unvollständig: Das Ende fehlt, der untere Teil erscheint grau. Das Bild ist trotzdem verwendbar.</translation>
     </message>
 </context>
 </TS>

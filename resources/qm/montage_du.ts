@@ -132,7 +132,7 @@
     </message>
     <message>
         <source>IDS_OPEN_FAILED</source>
-        <translation>Kan het bestand niet openen. Het is mogelijk beschadigd.</translation>
+        <translation>Kan de afbeelding niet openen.</translation>
     </message>
     <message>
         <source>IDS_OK</source>
@@ -203,6 +203,20 @@
     <message>
         <source>IDS_ACC_TILE_LIST</source>
         <translation>Tegelafbeeldingen</translation>
+    </message>
+    <message numerus="yes">
+        <source>IDS_TILE_COUNT_UNUSABLE</source>
+        <translation>
+            <numerusform>%1, %n onbruikbaar</numerusform>
+            <numerusform>%1, %n onbruikbaar</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>IDS_NO_USABLE_TILE</source>
+        <translation>
+            <numerusform>Het mozaïek kan niet worden gemaakt: de enige tegel is onbruikbaar.</numerusform>
+            <numerusform>Het mozaïek kan niet worden gemaakt: geen van de %n tegels is bruikbaar.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -435,16 +449,40 @@
         <translation>JPEG (*.jpg *.jpeg);;PNG (*.png);;Bitmap (*.bmp);;Alle afbeeldingen(*.jpg *.jpeg *.png *.bmp )</translation>
     </message>
     <message>
-        <source>All images(*.jpg *.jpeg *.png *.bmp )</source>
-        <translation>Alle afbeeldingen(*.jpg *.jpeg *.png *.bmp )</translation>
-    </message>
-    <message>
         <source>Save File</source>
         <translation>Bestand opslaan</translation>
     </message>
     <message>
         <source>Add Folder of Tiles</source>
         <translation>Map met tegels toevoegen</translation>
+    </message>
+    <message>
+        <source>All pictures this program reads (%1)</source>
+        <translation>Alle afbeeldingen die dit programma leest (%1)</translation>
+    </message>
+    <message>
+        <source>JPEG image (*.jpg *.jpeg)</source>
+        <translation>JPEG-afbeelding (*.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>PNG-afbeelding (*.png)</translation>
+    </message>
+    <message>
+        <source>BMP image (*.bmp)</source>
+        <translation>BMP-afbeelding (*.bmp)</translation>
+    </message>
+    <message>
+        <source>All images (*.jpg *.jpeg *.png *.bmp)</source>
+        <translation>Alle afbeeldingen (*.jpg *.jpeg *.png *.bmp)</translation>
+    </message>
+    <message>
+        <source>mosaic</source>
+        <translation>mozaïek</translation>
+    </message>
+    <message>
+        <source>%1 mosaic</source>
+        <translation>%1 mozaïek</translation>
     </message>
 </context>
 <context>
@@ -527,6 +565,73 @@
     <message>
         <source>IDS_PROGRESS</source>
         <translation>Voortgang</translation>
+    </message>
+    <message>
+        <source>IDS_WAIT_GENERATING</source>
+        <translation>Mozaïek wordt gemaakt…</translation>
+    </message>
+    <message>
+        <source>IDS_WAIT_SAVING</source>
+        <translation>Bezig met opslaan…</translation>
+    </message>
+    <message>
+        <source>IDS_WAIT_READING</source>
+        <translation>Afbeelding wordt gelezen…</translation>
+    </message>
+    <message>
+        <source>IDS_STOP_QUESTION</source>
+        <translation>Er loopt nog een taak. Stoppen en het venster sluiten?</translation>
+    </message>
+    <message>
+        <source>IDS_STOP_GENERATING_QUESTION</source>
+        <translation>Het mozaïek wordt nog gemaakt. Stoppen en het venster sluiten?</translation>
+    </message>
+    <message>
+        <source>IDS_STOP_SAVING_QUESTION</source>
+        <translation>Het mozaïek wordt nog opgeslagen. Opslaan stoppen en het venster sluiten? Het bestand wordt niet geschreven.</translation>
+    </message>
+    <message>
+        <source>IDS_STOP</source>
+        <translation>Stoppen</translation>
+    </message>
+    <message>
+        <source>IDS_CONTINUE</source>
+        <translation>Doorgaan</translation>
+    </message>
+</context>
+<context>
+    <name>PictureProblem</name>
+    <message>
+        <source>IDS_PICTURE_MISSING</source>
+        <translation>‘%1’ bestaat niet (meer).</translation>
+    </message>
+    <message>
+        <source>IDS_PICTURE_NOT_A_FILE</source>
+        <translation>‘%1’ is geen bestand maar een map of een apparaat.</translation>
+    </message>
+    <message>
+        <source>IDS_PICTURE_NO_PERMISSION</source>
+        <translation>‘%1’ kan niet worden gelezen: toegang geweigerd.</translation>
+    </message>
+    <message>
+        <source>IDS_PICTURE_NOT_A_PICTURE</source>
+        <translation>‘%1’ is geen afbeelding (of geen soort die dit programma leest).</translation>
+    </message>
+    <message>
+        <source>IDS_PICTURE_DAMAGED</source>
+        <translation>‘%1’ is beschadigd: de afbeelding kan niet worden gedecodeerd.</translation>
+    </message>
+    <message>
+        <source>IDS_PICTURE_TOO_LARGE</source>
+        <translation>‘%1’ is te groot: %2 x %3 pixels is meer dan deze computer aankan.</translation>
+    </message>
+    <message>
+        <source>IDS_PICTURE_TOO_LARGE_NO_SIZE</source>
+        <translation>‘%1’ is te groot voor wat deze computer aankan.</translation>
+    </message>
+    <message>
+        <source>IDS_PICTURE_INCOMPLETE</source>
+        <translation>‘%1’ is onvolledig: het einde ontbreekt, daardoor is het onderste deel grijs. De afbeelding is nog bruikbaar.</translation>
     </message>
 </context>
 </TS>

@@ -132,7 +132,7 @@
     </message>
     <message>
         <source>IDS_OPEN_FAILED</source>
-        <translation>Couldn&apos;t open the file. it may be corrupt.</translation>
+        <translation>Couldn&apos;t open the picture.</translation>
     </message>
     <message>
         <source>IDS_OK</source>
@@ -203,6 +203,20 @@
     <message>
         <source>IDS_ACC_TILE_LIST</source>
         <translation>Tile pictures</translation>
+    </message>
+    <message numerus="yes">
+        <source>IDS_TILE_COUNT_UNUSABLE</source>
+        <translation>
+            <numerusform>%1, %n unusable</numerusform>
+            <numerusform>%1, %n unusable</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>IDS_NO_USABLE_TILE</source>
+        <translation>
+            <numerusform>The mosaic cannot be made: the only tile cannot be used.</numerusform>
+            <numerusform>The mosaic cannot be made: not one of the %n tiles can be used.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -435,16 +449,40 @@
         <translation>JPEG (*.jpg *.jpeg);;PNG (*.png);;Bitmap (*.bmp);;All images(*.jpg *.jpeg *.png *.bmp )</translation>
     </message>
     <message>
-        <source>All images(*.jpg *.jpeg *.png *.bmp )</source>
-        <translation>All images(*.jpg *.jpeg *.png *.bmp )</translation>
-    </message>
-    <message>
         <source>Save File</source>
         <translation>Save File</translation>
     </message>
     <message>
         <source>Add Folder of Tiles</source>
         <translation>Add Folder of Tiles</translation>
+    </message>
+    <message>
+        <source>All pictures this program reads (%1)</source>
+        <translation>All pictures this program reads (%1)</translation>
+    </message>
+    <message>
+        <source>JPEG image (*.jpg *.jpeg)</source>
+        <translation>JPEG image (*.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>PNG image (*.png)</translation>
+    </message>
+    <message>
+        <source>BMP image (*.bmp)</source>
+        <translation>BMP image (*.bmp)</translation>
+    </message>
+    <message>
+        <source>All images (*.jpg *.jpeg *.png *.bmp)</source>
+        <translation>All images (*.jpg *.jpeg *.png *.bmp)</translation>
+    </message>
+    <message>
+        <source>mosaic</source>
+        <translation>mosaic</translation>
+    </message>
+    <message>
+        <source>%1 mosaic</source>
+        <translation>%1 mosaic</translation>
     </message>
 </context>
 <context>
@@ -527,6 +565,73 @@
     <message>
         <source>IDS_PROGRESS</source>
         <translation>Progress</translation>
+    </message>
+    <message>
+        <source>IDS_WAIT_GENERATING</source>
+        <translation>Generating the mosaic…</translation>
+    </message>
+    <message>
+        <source>IDS_WAIT_SAVING</source>
+        <translation>Saving…</translation>
+    </message>
+    <message>
+        <source>IDS_WAIT_READING</source>
+        <translation>Reading the picture…</translation>
+    </message>
+    <message>
+        <source>IDS_STOP_QUESTION</source>
+        <translation>A task is still running. Stop it and close the window?</translation>
+    </message>
+    <message>
+        <source>IDS_STOP_GENERATING_QUESTION</source>
+        <translation>The mosaic is still being generated. Stop and close the window?</translation>
+    </message>
+    <message>
+        <source>IDS_STOP_SAVING_QUESTION</source>
+        <translation>The mosaic is still being saved. Stop saving and close the window? The file will not be written.</translation>
+    </message>
+    <message>
+        <source>IDS_STOP</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>IDS_CONTINUE</source>
+        <translation>Continue</translation>
+    </message>
+</context>
+<context>
+    <name>PictureProblem</name>
+    <message>
+        <source>IDS_PICTURE_MISSING</source>
+        <translation>“%1” does not exist (any more).</translation>
+    </message>
+    <message>
+        <source>IDS_PICTURE_NOT_A_FILE</source>
+        <translation>“%1” is not a file: it is a folder or a device.</translation>
+    </message>
+    <message>
+        <source>IDS_PICTURE_NO_PERMISSION</source>
+        <translation>“%1” cannot be read: permission denied.</translation>
+    </message>
+    <message>
+        <source>IDS_PICTURE_NOT_A_PICTURE</source>
+        <translation>“%1” is not a picture (or not of a kind this program reads).</translation>
+    </message>
+    <message>
+        <source>IDS_PICTURE_DAMAGED</source>
+        <translation>“%1” is damaged: its picture cannot be decoded.</translation>
+    </message>
+    <message>
+        <source>IDS_PICTURE_TOO_LARGE</source>
+        <translation>“%1” is too large: %2 x %3 pixels exceed what this computer can hold.</translation>
+    </message>
+    <message>
+        <source>IDS_PICTURE_TOO_LARGE_NO_SIZE</source>
+        <translation>“%1” is too large for what this computer can hold.</translation>
+    </message>
+    <message>
+        <source>IDS_PICTURE_INCOMPLETE</source>
+        <translation>“%1” is incomplete: its end is missing, so its lower part shows grey. It can still be used.</translation>
     </message>
 </context>
 </TS>

@@ -132,7 +132,7 @@
     </message>
     <message>
         <source>IDS_OPEN_FAILED</source>
-        <translation>Impossible d&apos;ouvrir le fichier. Il est peut-être endommagé.</translation>
+        <translation>Impossible d&apos;ouvrir l&apos;image.</translation>
     </message>
     <message>
         <source>IDS_OK</source>
@@ -203,6 +203,20 @@
     <message>
         <source>IDS_ACC_TILE_LIST</source>
         <translation>Images des tuiles</translation>
+    </message>
+    <message numerus="yes">
+        <source>IDS_TILE_COUNT_UNUSABLE</source>
+        <translation>
+            <numerusform>%1, %n inutilisable</numerusform>
+            <numerusform>%1, %n inutilisables</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>IDS_NO_USABLE_TILE</source>
+        <translation>
+            <numerusform>Impossible de créer la mosaïque : la seule tuile est inutilisable.</numerusform>
+            <numerusform>Impossible de créer la mosaïque : aucune des %n tuiles n&apos;est utilisable.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -435,16 +449,40 @@
         <translation>JPEG (*.jpg *.jpeg);;PNG (*.png);;Bitmap (*.bmp);;Toutes les images(*.jpg *.jpeg *.png *.bmp )</translation>
     </message>
     <message>
-        <source>All images(*.jpg *.jpeg *.png *.bmp )</source>
-        <translation>Toutes les images(*.jpg *.jpeg *.png *.bmp )</translation>
-    </message>
-    <message>
         <source>Save File</source>
         <translation>Enregistrer le fichier</translation>
     </message>
     <message>
         <source>Add Folder of Tiles</source>
         <translation>Ajouter un dossier de tuiles</translation>
+    </message>
+    <message>
+        <source>All pictures this program reads (%1)</source>
+        <translation>Toutes les images que ce programme lit (%1)</translation>
+    </message>
+    <message>
+        <source>JPEG image (*.jpg *.jpeg)</source>
+        <translation>Image JPEG (*.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>Image PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>BMP image (*.bmp)</source>
+        <translation>Image BMP (*.bmp)</translation>
+    </message>
+    <message>
+        <source>All images (*.jpg *.jpeg *.png *.bmp)</source>
+        <translation>Toutes les images (*.jpg *.jpeg *.png *.bmp)</translation>
+    </message>
+    <message>
+        <source>mosaic</source>
+        <translation>mosaïque</translation>
+    </message>
+    <message>
+        <source>%1 mosaic</source>
+        <translation>%1 mosaïque</translation>
     </message>
 </context>
 <context>
@@ -527,6 +565,73 @@
     <message>
         <source>IDS_PROGRESS</source>
         <translation>Progression</translation>
+    </message>
+    <message>
+        <source>IDS_WAIT_GENERATING</source>
+        <translation>Création de la mosaïque…</translation>
+    </message>
+    <message>
+        <source>IDS_WAIT_SAVING</source>
+        <translation>Enregistrement…</translation>
+    </message>
+    <message>
+        <source>IDS_WAIT_READING</source>
+        <translation>Lecture de l&apos;image…</translation>
+    </message>
+    <message>
+        <source>IDS_STOP_QUESTION</source>
+        <translation>Une tâche est encore en cours. L&apos;arrêter et fermer la fenêtre ?</translation>
+    </message>
+    <message>
+        <source>IDS_STOP_GENERATING_QUESTION</source>
+        <translation>La mosaïque est encore en cours de création. Arrêter et fermer la fenêtre ?</translation>
+    </message>
+    <message>
+        <source>IDS_STOP_SAVING_QUESTION</source>
+        <translation>La mosaïque est encore en cours d&apos;enregistrement. Arrêter l&apos;enregistrement et fermer la fenêtre ? Le fichier ne sera pas écrit.</translation>
+    </message>
+    <message>
+        <source>IDS_STOP</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>IDS_CONTINUE</source>
+        <translation>Continuer</translation>
+    </message>
+</context>
+<context>
+    <name>PictureProblem</name>
+    <message>
+        <source>IDS_PICTURE_MISSING</source>
+        <translation>« %1 » n&apos;existe pas (ou plus).</translation>
+    </message>
+    <message>
+        <source>IDS_PICTURE_NOT_A_FILE</source>
+        <translation>« %1 » n&apos;est pas un fichier : c&apos;est un dossier ou un périphérique.</translation>
+    </message>
+    <message>
+        <source>IDS_PICTURE_NO_PERMISSION</source>
+        <translation>« %1 » ne peut pas être lu : permission refusée.</translation>
+    </message>
+    <message>
+        <source>IDS_PICTURE_NOT_A_PICTURE</source>
+        <translation>« %1 » n&apos;est pas une image (ou pas d&apos;un type que ce programme lit).</translation>
+    </message>
+    <message>
+        <source>IDS_PICTURE_DAMAGED</source>
+        <translation>« %1 » est endommagé : son image ne peut pas être décodée.</translation>
+    </message>
+    <message>
+        <source>IDS_PICTURE_TOO_LARGE</source>
+        <translation>« %1 » est trop grand : %2 x %3 pixels dépassent ce que cet ordinateur peut contenir.</translation>
+    </message>
+    <message>
+        <source>IDS_PICTURE_TOO_LARGE_NO_SIZE</source>
+        <translation>« %1 » est trop grand pour ce que cet ordinateur peut contenir.</translation>
+    </message>
+    <message>
+        <source>IDS_PICTURE_INCOMPLETE</source>
+        <translation>« %1 » est incomplet : sa fin manque, sa partie basse apparaît grise. Il reste utilisable.</translation>
     </message>
 </context>
 </TS>

@@ -132,7 +132,7 @@
     </message>
     <message>
         <source>IDS_OPEN_FAILED</source>
-        <translation>Δεν ήταν δυνατό το άνοιγμα του αρχείου. Μπορεί να είναι κατεστραμμένο.</translation>
+        <translation>Δεν ήταν δυνατό το άνοιγμα της εικόνας.</translation>
     </message>
     <message>
         <source>IDS_OK</source>
@@ -203,6 +203,20 @@
     <message>
         <source>IDS_ACC_TILE_LIST</source>
         <translation>Εικόνες πλακιδίων</translation>
+    </message>
+    <message numerus="yes">
+        <source>IDS_TILE_COUNT_UNUSABLE</source>
+        <translation>
+            <numerusform>%1, %n άχρηστο</numerusform>
+            <numerusform>%1, %n άχρηστα</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>IDS_NO_USABLE_TILE</source>
+        <translation>
+            <numerusform>Το μωσαϊκό δεν μπορεί να δημιουργηθεί: το μόνο πλακίδιο δεν μπορεί να χρησιμοποιηθεί.</numerusform>
+            <numerusform>Το μωσαϊκό δεν μπορεί να δημιουργηθεί: κανένα από τα %n πλακίδια δεν μπορεί να χρησιμοποιηθεί.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -435,16 +449,40 @@
         <translation>JPEG (*.jpg *.jpeg);;PNG (*.png);;Bitmap (*.bmp);;Όλες οι εικόνες(*.jpg *.jpeg *.png *.bmp )</translation>
     </message>
     <message>
-        <source>All images(*.jpg *.jpeg *.png *.bmp )</source>
-        <translation>Όλες οι εικόνες(*.jpg *.jpeg *.png *.bmp )</translation>
-    </message>
-    <message>
         <source>Save File</source>
         <translation>Αποθήκευση αρχείου</translation>
     </message>
     <message>
         <source>Add Folder of Tiles</source>
         <translation>Προσθήκη φακέλου πλακιδίων</translation>
+    </message>
+    <message>
+        <source>All pictures this program reads (%1)</source>
+        <translation>Όλες οι εικόνες που διαβάζει αυτό το πρόγραμμα (%1)</translation>
+    </message>
+    <message>
+        <source>JPEG image (*.jpg *.jpeg)</source>
+        <translation>Εικόνα JPEG (*.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>Εικόνα PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>BMP image (*.bmp)</source>
+        <translation>Εικόνα BMP (*.bmp)</translation>
+    </message>
+    <message>
+        <source>All images (*.jpg *.jpeg *.png *.bmp)</source>
+        <translation>Όλες οι εικόνες (*.jpg *.jpeg *.png *.bmp)</translation>
+    </message>
+    <message>
+        <source>mosaic</source>
+        <translation>μωσαϊκό</translation>
+    </message>
+    <message>
+        <source>%1 mosaic</source>
+        <translation>%1 μωσαϊκό</translation>
     </message>
 </context>
 <context>
@@ -527,6 +565,73 @@
     <message>
         <source>IDS_PROGRESS</source>
         <translation>Πρόοδος</translation>
+    </message>
+    <message>
+        <source>IDS_WAIT_GENERATING</source>
+        <translation>Δημιουργία του μωσαϊκού…</translation>
+    </message>
+    <message>
+        <source>IDS_WAIT_SAVING</source>
+        <translation>Αποθήκευση…</translation>
+    </message>
+    <message>
+        <source>IDS_WAIT_READING</source>
+        <translation>Ανάγνωση της εικόνας…</translation>
+    </message>
+    <message>
+        <source>IDS_STOP_QUESTION</source>
+        <translation>Μια εργασία εκτελείται ακόμη. Διακοπή της και κλείσιμο του παραθύρου;</translation>
+    </message>
+    <message>
+        <source>IDS_STOP_GENERATING_QUESTION</source>
+        <translation>Το μωσαϊκό δημιουργείται ακόμη. Διακοπή και κλείσιμο του παραθύρου;</translation>
+    </message>
+    <message>
+        <source>IDS_STOP_SAVING_QUESTION</source>
+        <translation>Το μωσαϊκό αποθηκεύεται ακόμη. Διακοπή της αποθήκευσης και κλείσιμο του παραθύρου; Το αρχείο δεν θα γραφτεί.</translation>
+    </message>
+    <message>
+        <source>IDS_STOP</source>
+        <translation>Διακοπή</translation>
+    </message>
+    <message>
+        <source>IDS_CONTINUE</source>
+        <translation>Συνέχεια</translation>
+    </message>
+</context>
+<context>
+    <name>PictureProblem</name>
+    <message>
+        <source>IDS_PICTURE_MISSING</source>
+        <translation>Το «%1» δεν υπάρχει (πια).</translation>
+    </message>
+    <message>
+        <source>IDS_PICTURE_NOT_A_FILE</source>
+        <translation>Το «%1» δεν είναι αρχείο αλλά φάκελος ή συσκευή.</translation>
+    </message>
+    <message>
+        <source>IDS_PICTURE_NO_PERMISSION</source>
+        <translation>Το «%1» δεν μπορεί να διαβαστεί: δεν επιτρέπεται η πρόσβαση.</translation>
+    </message>
+    <message>
+        <source>IDS_PICTURE_NOT_A_PICTURE</source>
+        <translation>Το «%1» δεν είναι εικόνα (ή δεν είναι είδος που διαβάζει αυτό το πρόγραμμα).</translation>
+    </message>
+    <message>
+        <source>IDS_PICTURE_DAMAGED</source>
+        <translation>Το «%1» είναι κατεστραμμένο: η εικόνα του δεν μπορεί να αποκωδικοποιηθεί.</translation>
+    </message>
+    <message>
+        <source>IDS_PICTURE_TOO_LARGE</source>
+        <translation>Το «%1» είναι πολύ μεγάλο: %2 x %3 εικονοστοιχεία ξεπερνούν όσα χωρά αυτός ο υπολογιστής.</translation>
+    </message>
+    <message>
+        <source>IDS_PICTURE_TOO_LARGE_NO_SIZE</source>
+        <translation>Το «%1» είναι πολύ μεγάλο για όσα χωρά αυτός ο υπολογιστής.</translation>
+    </message>
+    <message>
+        <source>IDS_PICTURE_INCOMPLETE</source>
+        <translation>Το «%1» είναι ελλιπές: λείπει το τέλος του, γι&apos; αυτό το κάτω μέρος φαίνεται γκρι. Μπορεί ακόμη να χρησιμοποιηθεί.</translation>
     </message>
 </context>
 </TS>

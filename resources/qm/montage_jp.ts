@@ -132,7 +132,7 @@
     </message>
     <message>
         <source>IDS_OPEN_FAILED</source>
-        <translation>ファイルを開けませんでした。ファイルが破損している可能性があります。</translation>
+        <translation>画像を開けませんでした。</translation>
     </message>
     <message>
         <source>IDS_OK</source>
@@ -202,6 +202,18 @@
     <message>
         <source>IDS_ACC_TILE_LIST</source>
         <translation>タイル画像</translation>
+    </message>
+    <message numerus="yes">
+        <source>IDS_TILE_COUNT_UNUSABLE</source>
+        <translation>
+            <numerusform>%1、使用不可 %n 枚</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>IDS_NO_USABLE_TILE</source>
+        <translation>
+            <numerusform>モザイクを作成できません：%n 枚のタイルのどれも使えません。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -434,16 +446,40 @@
         <translation>JPEG (*.jpg *.jpeg);;PNG (*.png);;ビットマップ (*.bmp);;すべての画像(*.jpg *.jpeg *.png *.bmp )</translation>
     </message>
     <message>
-        <source>All images(*.jpg *.jpeg *.png *.bmp )</source>
-        <translation>すべての画像(*.jpg *.jpeg *.png *.bmp )</translation>
-    </message>
-    <message>
         <source>Save File</source>
         <translation>ファイルを保存</translation>
     </message>
     <message>
         <source>Add Folder of Tiles</source>
         <translation>タイルのフォルダーを追加</translation>
+    </message>
+    <message>
+        <source>All pictures this program reads (%1)</source>
+        <translation>このプログラムが読めるすべての画像 (%1)</translation>
+    </message>
+    <message>
+        <source>JPEG image (*.jpg *.jpeg)</source>
+        <translation>JPEG 画像 (*.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>PNG 画像 (*.png)</translation>
+    </message>
+    <message>
+        <source>BMP image (*.bmp)</source>
+        <translation>BMP 画像 (*.bmp)</translation>
+    </message>
+    <message>
+        <source>All images (*.jpg *.jpeg *.png *.bmp)</source>
+        <translation>すべての画像 (*.jpg *.jpeg *.png *.bmp)</translation>
+    </message>
+    <message>
+        <source>mosaic</source>
+        <translation>モザイク</translation>
+    </message>
+    <message>
+        <source>%1 mosaic</source>
+        <translation>%1 モザイク</translation>
     </message>
 </context>
 <context>
@@ -526,6 +562,73 @@
     <message>
         <source>IDS_PROGRESS</source>
         <translation>進行状況</translation>
+    </message>
+    <message>
+        <source>IDS_WAIT_GENERATING</source>
+        <translation>モザイクを作成中…</translation>
+    </message>
+    <message>
+        <source>IDS_WAIT_SAVING</source>
+        <translation>保存中…</translation>
+    </message>
+    <message>
+        <source>IDS_WAIT_READING</source>
+        <translation>画像を読み込み中…</translation>
+    </message>
+    <message>
+        <source>IDS_STOP_QUESTION</source>
+        <translation>処理がまだ実行中です。中止してウィンドウを閉じますか？</translation>
+    </message>
+    <message>
+        <source>IDS_STOP_GENERATING_QUESTION</source>
+        <translation>モザイクはまだ作成中です。中止してウィンドウを閉じますか？</translation>
+    </message>
+    <message>
+        <source>IDS_STOP_SAVING_QUESTION</source>
+        <translation>モザイクはまだ保存中です。保存を中止してウィンドウを閉じますか？ファイルは書き込まれません。</translation>
+    </message>
+    <message>
+        <source>IDS_STOP</source>
+        <translation>中止</translation>
+    </message>
+    <message>
+        <source>IDS_CONTINUE</source>
+        <translation>続行</translation>
+    </message>
+</context>
+<context>
+    <name>PictureProblem</name>
+    <message>
+        <source>IDS_PICTURE_MISSING</source>
+        <translation>「%1」は存在しません。</translation>
+    </message>
+    <message>
+        <source>IDS_PICTURE_NOT_A_FILE</source>
+        <translation>「%1」はファイルではなく、フォルダーかデバイスです。</translation>
+    </message>
+    <message>
+        <source>IDS_PICTURE_NO_PERMISSION</source>
+        <translation>「%1」を読み込めません：アクセスが拒否されました。</translation>
+    </message>
+    <message>
+        <source>IDS_PICTURE_NOT_A_PICTURE</source>
+        <translation>「%1」は画像ではありません（またはこのプログラムが読めない種類です）。</translation>
+    </message>
+    <message>
+        <source>IDS_PICTURE_DAMAGED</source>
+        <translation>「%1」は破損しています：画像をデコードできません。</translation>
+    </message>
+    <message>
+        <source>IDS_PICTURE_TOO_LARGE</source>
+        <translation>「%1」は大きすぎます：%2 x %3 ピクセルはこのコンピューターの処理能力を超えています。</translation>
+    </message>
+    <message>
+        <source>IDS_PICTURE_TOO_LARGE_NO_SIZE</source>
+        <translation>「%1」はこのコンピューターで扱うには大きすぎます。</translation>
+    </message>
+    <message>
+        <source>IDS_PICTURE_INCOMPLETE</source>
+        <translation>「%1」は不完全です：末尾が欠けているため、下部が灰色になります。このままでも使えます。</translation>
     </message>
 </context>
 </TS>

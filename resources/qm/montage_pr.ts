@@ -132,7 +132,7 @@
     </message>
     <message>
         <source>IDS_OPEN_FAILED</source>
-        <translation>Não foi possível abrir o arquivo. Ele pode estar corrompido.</translation>
+        <translation>Não foi possível abrir a imagem.</translation>
     </message>
     <message>
         <source>IDS_OK</source>
@@ -203,6 +203,20 @@
     <message>
         <source>IDS_ACC_TILE_LIST</source>
         <translation>Imagens das peças</translation>
+    </message>
+    <message numerus="yes">
+        <source>IDS_TILE_COUNT_UNUSABLE</source>
+        <translation>
+            <numerusform>%1, %n inutilizável</numerusform>
+            <numerusform>%1, %n inutilizáveis</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>IDS_NO_USABLE_TILE</source>
+        <translation>
+            <numerusform>Não é possível criar o mosaico: a única peça não pode ser usada.</numerusform>
+            <numerusform>Não é possível criar o mosaico: nenhuma das %n peças pode ser usada.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -435,16 +449,40 @@
         <translation>JPEG (*.jpg *.jpeg);;PNG (*.png);;Bitmap (*.bmp);;Todas as imagens(*.jpg *.jpeg *.png *.bmp )</translation>
     </message>
     <message>
-        <source>All images(*.jpg *.jpeg *.png *.bmp )</source>
-        <translation>Todas as imagens(*.jpg *.jpeg *.png *.bmp )</translation>
-    </message>
-    <message>
         <source>Save File</source>
         <translation>Salvar arquivo</translation>
     </message>
     <message>
         <source>Add Folder of Tiles</source>
         <translation>Adicionar pasta de peças</translation>
+    </message>
+    <message>
+        <source>All pictures this program reads (%1)</source>
+        <translation>Todas as imagens que este programa lê (%1)</translation>
+    </message>
+    <message>
+        <source>JPEG image (*.jpg *.jpeg)</source>
+        <translation>Imagem JPEG (*.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>Imagem PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>BMP image (*.bmp)</source>
+        <translation>Imagem BMP (*.bmp)</translation>
+    </message>
+    <message>
+        <source>All images (*.jpg *.jpeg *.png *.bmp)</source>
+        <translation>Todas as imagens (*.jpg *.jpeg *.png *.bmp)</translation>
+    </message>
+    <message>
+        <source>mosaic</source>
+        <translation>mosaico</translation>
+    </message>
+    <message>
+        <source>%1 mosaic</source>
+        <translation>%1 mosaico</translation>
     </message>
 </context>
 <context>
@@ -527,6 +565,73 @@
     <message>
         <source>IDS_PROGRESS</source>
         <translation>Progresso</translation>
+    </message>
+    <message>
+        <source>IDS_WAIT_GENERATING</source>
+        <translation>Criando o mosaico…</translation>
+    </message>
+    <message>
+        <source>IDS_WAIT_SAVING</source>
+        <translation>Salvando…</translation>
+    </message>
+    <message>
+        <source>IDS_WAIT_READING</source>
+        <translation>Lendo a imagem…</translation>
+    </message>
+    <message>
+        <source>IDS_STOP_QUESTION</source>
+        <translation>Uma tarefa ainda está em andamento. Interrompê-la e fechar a janela?</translation>
+    </message>
+    <message>
+        <source>IDS_STOP_GENERATING_QUESTION</source>
+        <translation>O mosaico ainda está sendo criado. Interromper e fechar a janela?</translation>
+    </message>
+    <message>
+        <source>IDS_STOP_SAVING_QUESTION</source>
+        <translation>O mosaico ainda está sendo salvo. Interromper o salvamento e fechar a janela? O arquivo não será gravado.</translation>
+    </message>
+    <message>
+        <source>IDS_STOP</source>
+        <translation>Interromper</translation>
+    </message>
+    <message>
+        <source>IDS_CONTINUE</source>
+        <translation>Continuar</translation>
+    </message>
+</context>
+<context>
+    <name>PictureProblem</name>
+    <message>
+        <source>IDS_PICTURE_MISSING</source>
+        <translation>“%1” não existe (mais).</translation>
+    </message>
+    <message>
+        <source>IDS_PICTURE_NOT_A_FILE</source>
+        <translation>“%1” não é um arquivo: é uma pasta ou um dispositivo.</translation>
+    </message>
+    <message>
+        <source>IDS_PICTURE_NO_PERMISSION</source>
+        <translation>“%1” não pode ser lido: permissão negada.</translation>
+    </message>
+    <message>
+        <source>IDS_PICTURE_NOT_A_PICTURE</source>
+        <translation>“%1” não é uma imagem (ou não de um tipo que este programa lê).</translation>
+    </message>
+    <message>
+        <source>IDS_PICTURE_DAMAGED</source>
+        <translation>“%1” está danificado: a imagem não pode ser decodificada.</translation>
+    </message>
+    <message>
+        <source>IDS_PICTURE_TOO_LARGE</source>
+        <translation>“%1” é grande demais: %2 x %3 pixels excedem o que este computador comporta.</translation>
+    </message>
+    <message>
+        <source>IDS_PICTURE_TOO_LARGE_NO_SIZE</source>
+        <translation>“%1” é grande demais para o que este computador comporta.</translation>
+    </message>
+    <message>
+        <source>IDS_PICTURE_INCOMPLETE</source>
+        <translation>“%1” está incompleto: falta o final, por isso a parte de baixo aparece cinza. Ainda pode ser usado.</translation>
     </message>
 </context>
 </TS>

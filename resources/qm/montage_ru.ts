@@ -132,7 +132,7 @@
     </message>
     <message>
         <source>IDS_OPEN_FAILED</source>
-        <translation>Не удалось открыть файл. Возможно, он повреждён.</translation>
+        <translation>Не удалось открыть изображение.</translation>
     </message>
     <message>
         <source>IDS_OK</source>
@@ -204,6 +204,22 @@
     <message>
         <source>IDS_ACC_TILE_LIST</source>
         <translation>Изображения плиток</translation>
+    </message>
+    <message numerus="yes">
+        <source>IDS_TILE_COUNT_UNUSABLE</source>
+        <translation>
+            <numerusform>%1, %n непригодна</numerusform>
+            <numerusform>%1, %n непригодны</numerusform>
+            <numerusform>%1, %n непригодны</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>IDS_NO_USABLE_TILE</source>
+        <translation>
+            <numerusform>Мозаику создать нельзя: ни одна из %n плитки не пригодна.</numerusform>
+            <numerusform>Мозаику создать нельзя: ни одна из %n плиток не пригодна.</numerusform>
+            <numerusform>Мозаику создать нельзя: ни одна из %n плиток не пригодна.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -436,16 +452,40 @@
         <translation>JPEG (*.jpg *.jpeg);;PNG (*.png);;Точечный рисунок (*.bmp);;Все изображения(*.jpg *.jpeg *.png *.bmp )</translation>
     </message>
     <message>
-        <source>All images(*.jpg *.jpeg *.png *.bmp )</source>
-        <translation>Все изображения(*.jpg *.jpeg *.png *.bmp )</translation>
-    </message>
-    <message>
         <source>Save File</source>
         <translation>Сохранить файл</translation>
     </message>
     <message>
         <source>Add Folder of Tiles</source>
         <translation>Добавить папку с плитками</translation>
+    </message>
+    <message>
+        <source>All pictures this program reads (%1)</source>
+        <translation>Все изображения, которые читает программа (%1)</translation>
+    </message>
+    <message>
+        <source>JPEG image (*.jpg *.jpeg)</source>
+        <translation>Изображение JPEG (*.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>Изображение PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>BMP image (*.bmp)</source>
+        <translation>Изображение BMP (*.bmp)</translation>
+    </message>
+    <message>
+        <source>All images (*.jpg *.jpeg *.png *.bmp)</source>
+        <translation>Все изображения (*.jpg *.jpeg *.png *.bmp)</translation>
+    </message>
+    <message>
+        <source>mosaic</source>
+        <translation>мозаика</translation>
+    </message>
+    <message>
+        <source>%1 mosaic</source>
+        <translation>%1 мозаика</translation>
     </message>
 </context>
 <context>
@@ -528,6 +568,73 @@
     <message>
         <source>IDS_PROGRESS</source>
         <translation>Ход выполнения</translation>
+    </message>
+    <message>
+        <source>IDS_WAIT_GENERATING</source>
+        <translation>Создание мозаики…</translation>
+    </message>
+    <message>
+        <source>IDS_WAIT_SAVING</source>
+        <translation>Сохранение…</translation>
+    </message>
+    <message>
+        <source>IDS_WAIT_READING</source>
+        <translation>Чтение изображения…</translation>
+    </message>
+    <message>
+        <source>IDS_STOP_QUESTION</source>
+        <translation>Задача ещё выполняется. Остановить её и закрыть окно?</translation>
+    </message>
+    <message>
+        <source>IDS_STOP_GENERATING_QUESTION</source>
+        <translation>Мозаика ещё создаётся. Остановить и закрыть окно?</translation>
+    </message>
+    <message>
+        <source>IDS_STOP_SAVING_QUESTION</source>
+        <translation>Мозаика ещё сохраняется. Остановить сохранение и закрыть окно? Файл не будет записан.</translation>
+    </message>
+    <message>
+        <source>IDS_STOP</source>
+        <translation>Остановить</translation>
+    </message>
+    <message>
+        <source>IDS_CONTINUE</source>
+        <translation>Продолжить</translation>
+    </message>
+</context>
+<context>
+    <name>PictureProblem</name>
+    <message>
+        <source>IDS_PICTURE_MISSING</source>
+        <translation>«%1» не существует (больше).</translation>
+    </message>
+    <message>
+        <source>IDS_PICTURE_NOT_A_FILE</source>
+        <translation>«%1» — не файл, а папка или устройство.</translation>
+    </message>
+    <message>
+        <source>IDS_PICTURE_NO_PERMISSION</source>
+        <translation>«%1» не удаётся прочитать: доступ запрещён.</translation>
+    </message>
+    <message>
+        <source>IDS_PICTURE_NOT_A_PICTURE</source>
+        <translation>«%1» — не изображение (или не того типа, который читает программа).</translation>
+    </message>
+    <message>
+        <source>IDS_PICTURE_DAMAGED</source>
+        <translation>«%1» повреждён: изображение не удаётся декодировать.</translation>
+    </message>
+    <message>
+        <source>IDS_PICTURE_TOO_LARGE</source>
+        <translation>«%1» слишком велик: %2 x %3 пикселей превышают возможности этого компьютера.</translation>
+    </message>
+    <message>
+        <source>IDS_PICTURE_TOO_LARGE_NO_SIZE</source>
+        <translation>«%1» слишком велик для этого компьютера.</translation>
+    </message>
+    <message>
+        <source>IDS_PICTURE_INCOMPLETE</source>
+        <translation>«%1» неполон: конец файла отсутствует, поэтому нижняя часть серая. Его всё же можно использовать.</translation>
     </message>
 </context>
 </TS>

@@ -132,7 +132,7 @@
     </message>
     <message>
         <source>IDS_OPEN_FAILED</source>
-        <translation>No se pudo abrir el archivo. Puede que esté dañado.</translation>
+        <translation>No se pudo abrir la imagen.</translation>
     </message>
     <message>
         <source>IDS_OK</source>
@@ -203,6 +203,20 @@
     <message>
         <source>IDS_ACC_TILE_LIST</source>
         <translation>Imágenes de las teselas</translation>
+    </message>
+    <message numerus="yes">
+        <source>IDS_TILE_COUNT_UNUSABLE</source>
+        <translation>
+            <numerusform>%1, %n inservible</numerusform>
+            <numerusform>%1, %n inservibles</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>IDS_NO_USABLE_TILE</source>
+        <translation>
+            <numerusform>No se puede crear el mosaico: la única tesela no se puede usar.</numerusform>
+            <numerusform>No se puede crear el mosaico: ninguna de las %n teselas se puede usar.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -435,16 +449,40 @@
         <translation>JPEG (*.jpg *.jpeg);;PNG (*.png);;Mapa de bits (*.bmp);;Todas las imágenes(*.jpg *.jpeg *.png *.bmp )</translation>
     </message>
     <message>
-        <source>All images(*.jpg *.jpeg *.png *.bmp )</source>
-        <translation>Todas las imágenes(*.jpg *.jpeg *.png *.bmp )</translation>
-    </message>
-    <message>
         <source>Save File</source>
         <translation>Guardar archivo</translation>
     </message>
     <message>
         <source>Add Folder of Tiles</source>
         <translation>Añadir carpeta de teselas</translation>
+    </message>
+    <message>
+        <source>All pictures this program reads (%1)</source>
+        <translation>Todas las imágenes que lee este programa (%1)</translation>
+    </message>
+    <message>
+        <source>JPEG image (*.jpg *.jpeg)</source>
+        <translation>Imagen JPEG (*.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>Imagen PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>BMP image (*.bmp)</source>
+        <translation>Imagen BMP (*.bmp)</translation>
+    </message>
+    <message>
+        <source>All images (*.jpg *.jpeg *.png *.bmp)</source>
+        <translation>Todas las imágenes (*.jpg *.jpeg *.png *.bmp)</translation>
+    </message>
+    <message>
+        <source>mosaic</source>
+        <translation>mosaico</translation>
+    </message>
+    <message>
+        <source>%1 mosaic</source>
+        <translation>%1 mosaico</translation>
     </message>
 </context>
 <context>
@@ -527,6 +565,73 @@
     <message>
         <source>IDS_PROGRESS</source>
         <translation>Progreso</translation>
+    </message>
+    <message>
+        <source>IDS_WAIT_GENERATING</source>
+        <translation>Creando el mosaico…</translation>
+    </message>
+    <message>
+        <source>IDS_WAIT_SAVING</source>
+        <translation>Guardando…</translation>
+    </message>
+    <message>
+        <source>IDS_WAIT_READING</source>
+        <translation>Leyendo la imagen…</translation>
+    </message>
+    <message>
+        <source>IDS_STOP_QUESTION</source>
+        <translation>Todavía hay una tarea en curso. ¿Detenerla y cerrar la ventana?</translation>
+    </message>
+    <message>
+        <source>IDS_STOP_GENERATING_QUESTION</source>
+        <translation>El mosaico todavía se está creando. ¿Detener y cerrar la ventana?</translation>
+    </message>
+    <message>
+        <source>IDS_STOP_SAVING_QUESTION</source>
+        <translation>El mosaico todavía se está guardando. ¿Detener el guardado y cerrar la ventana? El archivo no se escribirá.</translation>
+    </message>
+    <message>
+        <source>IDS_STOP</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>IDS_CONTINUE</source>
+        <translation>Continuar</translation>
+    </message>
+</context>
+<context>
+    <name>PictureProblem</name>
+    <message>
+        <source>IDS_PICTURE_MISSING</source>
+        <translation>«%1» no existe (ya).</translation>
+    </message>
+    <message>
+        <source>IDS_PICTURE_NOT_A_FILE</source>
+        <translation>«%1» no es un archivo: es una carpeta o un dispositivo.</translation>
+    </message>
+    <message>
+        <source>IDS_PICTURE_NO_PERMISSION</source>
+        <translation>«%1» no se puede leer: permiso denegado.</translation>
+    </message>
+    <message>
+        <source>IDS_PICTURE_NOT_A_PICTURE</source>
+        <translation>«%1» no es una imagen (o no de un tipo que este programa lea).</translation>
+    </message>
+    <message>
+        <source>IDS_PICTURE_DAMAGED</source>
+        <translation>«%1» está dañado: su imagen no se puede descodificar.</translation>
+    </message>
+    <message>
+        <source>IDS_PICTURE_TOO_LARGE</source>
+        <translation>«%1» es demasiado grande: %2 x %3 píxeles superan lo que este equipo puede contener.</translation>
+    </message>
+    <message>
+        <source>IDS_PICTURE_TOO_LARGE_NO_SIZE</source>
+        <translation>«%1» es demasiado grande para lo que este equipo puede contener.</translation>
+    </message>
+    <message>
+        <source>IDS_PICTURE_INCOMPLETE</source>
+        <translation>«%1» está incompleto: falta su final, así que su parte inferior se ve gris. Aún se puede usar.</translation>
     </message>
 </context>
 </TS>

@@ -132,7 +132,7 @@
     </message>
     <message>
         <source>IDS_OPEN_FAILED</source>
-        <translation>Dosya açılamadı. Dosya bozuk olabilir.</translation>
+        <translation>Resim açılamadı.</translation>
     </message>
     <message>
         <source>IDS_OK</source>
@@ -202,6 +202,18 @@
     <message>
         <source>IDS_ACC_TILE_LIST</source>
         <translation>Karo resimleri</translation>
+    </message>
+    <message numerus="yes">
+        <source>IDS_TILE_COUNT_UNUSABLE</source>
+        <translation>
+            <numerusform>%1, %n kullanılamaz</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>IDS_NO_USABLE_TILE</source>
+        <translation>
+            <numerusform>Mozaik oluşturulamıyor: %n karodan hiçbiri kullanılamıyor.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -434,16 +446,40 @@
         <translation>JPEG (*.jpg *.jpeg);;PNG (*.png);;Bit eşlem (*.bmp);;Tüm görüntüler(*.jpg *.jpeg *.png *.bmp )</translation>
     </message>
     <message>
-        <source>All images(*.jpg *.jpeg *.png *.bmp )</source>
-        <translation>Tüm görüntüler(*.jpg *.jpeg *.png *.bmp )</translation>
-    </message>
-    <message>
         <source>Save File</source>
         <translation>Dosyayı Kaydet</translation>
     </message>
     <message>
         <source>Add Folder of Tiles</source>
         <translation>Karo Klasörü Ekle</translation>
+    </message>
+    <message>
+        <source>All pictures this program reads (%1)</source>
+        <translation>Bu programın okuduğu tüm resimler (%1)</translation>
+    </message>
+    <message>
+        <source>JPEG image (*.jpg *.jpeg)</source>
+        <translation>JPEG resmi (*.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png)</source>
+        <translation>PNG resmi (*.png)</translation>
+    </message>
+    <message>
+        <source>BMP image (*.bmp)</source>
+        <translation>BMP resmi (*.bmp)</translation>
+    </message>
+    <message>
+        <source>All images (*.jpg *.jpeg *.png *.bmp)</source>
+        <translation>Tüm resimler (*.jpg *.jpeg *.png *.bmp)</translation>
+    </message>
+    <message>
+        <source>mosaic</source>
+        <translation>mozaik</translation>
+    </message>
+    <message>
+        <source>%1 mosaic</source>
+        <translation>%1 mozaik</translation>
     </message>
 </context>
 <context>
@@ -526,6 +562,73 @@
     <message>
         <source>IDS_PROGRESS</source>
         <translation>İlerleme</translation>
+    </message>
+    <message>
+        <source>IDS_WAIT_GENERATING</source>
+        <translation>Mozaik oluşturuluyor…</translation>
+    </message>
+    <message>
+        <source>IDS_WAIT_SAVING</source>
+        <translation>Kaydediliyor…</translation>
+    </message>
+    <message>
+        <source>IDS_WAIT_READING</source>
+        <translation>Resim okunuyor…</translation>
+    </message>
+    <message>
+        <source>IDS_STOP_QUESTION</source>
+        <translation>Bir görev hâlâ çalışıyor. Durdurulup pencere kapatılsın mı?</translation>
+    </message>
+    <message>
+        <source>IDS_STOP_GENERATING_QUESTION</source>
+        <translation>Mozaik hâlâ oluşturuluyor. Durdurulup pencere kapatılsın mı?</translation>
+    </message>
+    <message>
+        <source>IDS_STOP_SAVING_QUESTION</source>
+        <translation>Mozaik hâlâ kaydediliyor. Kaydetme durdurulup pencere kapatılsın mı? Dosya yazılmayacak.</translation>
+    </message>
+    <message>
+        <source>IDS_STOP</source>
+        <translation>Durdur</translation>
+    </message>
+    <message>
+        <source>IDS_CONTINUE</source>
+        <translation>Devam et</translation>
+    </message>
+</context>
+<context>
+    <name>PictureProblem</name>
+    <message>
+        <source>IDS_PICTURE_MISSING</source>
+        <translation>“%1” yok (artık yok).</translation>
+    </message>
+    <message>
+        <source>IDS_PICTURE_NOT_A_FILE</source>
+        <translation>“%1” bir dosya değil, bir klasör ya da aygıt.</translation>
+    </message>
+    <message>
+        <source>IDS_PICTURE_NO_PERMISSION</source>
+        <translation>“%1” okunamıyor: izin reddedildi.</translation>
+    </message>
+    <message>
+        <source>IDS_PICTURE_NOT_A_PICTURE</source>
+        <translation>“%1” bir resim değil (ya da bu programın okuduğu türden değil).</translation>
+    </message>
+    <message>
+        <source>IDS_PICTURE_DAMAGED</source>
+        <translation>“%1” bozuk: resmi çözülemiyor.</translation>
+    </message>
+    <message>
+        <source>IDS_PICTURE_TOO_LARGE</source>
+        <translation>“%1” çok büyük: %2 x %3 piksel bu bilgisayarın kaldırabileceğini aşıyor.</translation>
+    </message>
+    <message>
+        <source>IDS_PICTURE_TOO_LARGE_NO_SIZE</source>
+        <translation>“%1” bu bilgisayarın kaldırabileceğinden büyük.</translation>
+    </message>
+    <message>
+        <source>IDS_PICTURE_INCOMPLETE</source>
+        <translation>“%1” eksik: sonu yok, bu yüzden alt kısmı gri görünüyor. Yine de kullanılabilir.</translation>
     </message>
 </context>
 </TS>

@@ -101,6 +101,7 @@ void DialogDriver::poll()
             if (button->text() == step.text) {
                 steps.removeFirst();
                 texts.append(box->text());
+                details.append(box->informativeText());
                 button->click();
                 return;
             }

@@ -37,6 +37,8 @@ public:
     QString failureText() const { return failure; }
     // The texts of the message boxes answered, in order.
     QStringList messageTexts() const { return texts; }
+    // Their smaller texts under the main one (empty where there is none).
+    QStringList messageDetails() const { return details; }
     // The directories the file dialogs showed when they came up, in order.
     QStringList fileDialogDirectories() const { return directories; }
 
@@ -57,5 +59,6 @@ private:
     int timeLimit = 60000;
     QString failure;
     QStringList texts;
+    QStringList details;
     QStringList directories;
 };

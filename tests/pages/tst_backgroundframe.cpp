@@ -3,6 +3,7 @@
 #include "iqbackgroundframe.h"
 #include "iqsettings.h"
 #include "montageproject.h"
+#include "picturebombs.h"
 #include "testimages.h"
 
 #include <QDir>
@@ -12,7 +13,9 @@
 #include <QUrl>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QBuffer>
 #include <QTest>
+#include <QTranslator>
 
 #include <memory>
 
@@ -39,6 +42,9 @@ private slots:
     void refusesOtherDrops_data();
     void refusesOtherDrops();
     void aDroppedCorruptFileKeepsTheImage();
+    void aFailedOpenNamesFileAndCause_data();
+    void aFailedOpenNamesFileAndCause();
+    void anIncompletePictureIsUsedWithAWarning();
 
 private:
     // Sends a drag of `urls` over the page (the image view's container
@@ -310,6 +316,80 @@ void TestBackgroundFrame::aDroppedCorruptFileKeepsTheImage()
     QCOMPARE(driver.messageTexts(), QStringList({QStringLiteral("IDS_OPEN_FAILED")}));
     QCOMPARE(sizeLabel()->text(), text);
     QCOMPARE(MontageProject::instance()->background(), before);
+}
+
+// A picture that cannot be opened: the message names the file and what is
+// wrong with it, under the heading all such messages share; the page keeps
+// its picture.
+void TestBackgroundFrame::aFailedOpenNamesFileAndCause_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("details");
+    QTest::newRow("text file") << QStringLiteral("letter.jpg") << QByteArray("Dear Sir,\n")
+                               << QStringLiteral("IDS_PICTURE_NOT_A_PICTURE");
+    QTest::newRow("too large") << QStringLiteral("giant.png") << pngBomb(40000, 30000)
+                               << QStringLiteral("IDS_PICTURE_TOO_LARGE");
+    QByteArray damaged;
+    {
+        QBuffer buffer(&damaged);
+        buffer.open(QIODevice::WriteOnly);
+        TestImages::photo(QSize(64, 64)).save(&buffer, "PNG");
+    }
+    damaged.replace(damaged.indexOf("IDAT") + 4, 16, QByteArray(16, 'x'));
+    QTest::newRow("damaged pixels") << QStringLiteral("bad.png") << damaged << QStringLiteral("IDS_PICTURE_DAMAGED");
+    QTest::newRow("missing") << QStringLiteral("nowhere.png") << QByteArray() << QStringLiteral("IDS_PICTURE_MISSING");
+}
+
+void TestBackgroundFrame::aFailedOpenNamesFileAndCause()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, details);
+    const QString path = folder + QLatin1Char('/') + name;
+    if (!bytes.isEmpty())
+        QVERIFY(TestImages::writeFile(path, bytes));
+    const QImage before = MontageProject::instance()->background();
+
+    QTranslator english;
+    QVERIFY(english.load(QStringLiteral(":/qm/montage_en")));
+    QCoreApplication::installTranslator(&english);
+    DialogDriver driver;
+    driver.clickMessageBox(QStringLiteral("OK"));
+    driver.start();
+    page->readBackground(path);
+    QCoreApplication::removeTranslator(&english);
+    QVERIFY2(driver.isDone(), qPrintable(driver.failureText()));
+    QCOMPARE(driver.messageTexts(), QStringList({QStringLiteral("Couldn't open the picture.")}));
+    const QString said = driver.messageDetails().value(0);
+    QVERIFY2(said.startsWith(QStringLiteral("“") + name + QStringLiteral("” ")), qPrintable(said));
+    // The cause in the catalogue's words, the file's name in place of %1.
+    QTranslator again;
+    QVERIFY(again.load(QStringLiteral(":/qm/montage_en")));
+    const QString expected = again.translate("PictureProblem", details.toLatin1().constData());
+    QVERIFY(!expected.isEmpty());
+    QVERIFY2(said.startsWith(expected.left(expected.indexOf(QLatin1String("%2"))).arg(name)), qPrintable(said));
+    QCOMPARE(MontageProject::instance()->background(), before);
+}
+
+// A JPEG file cut short is shown, its lower part grey, and the user is
+// told that it is incomplete.
+void TestBackgroundFrame::anIncompletePictureIsUsedWithAWarning()
+{
+    const QString path = folder + QStringLiteral("/halfway.jpg");
+    const QByteArray whole = TestImages::jpeg(TestImages::photo(QSize(200, 160)));
+    QVERIFY(TestImages::writeFile(path, whole.left(whole.size() * 2 / 3)));
+    DialogDriver driver;
+    driver.clickMessageBox(QStringLiteral("IDS_OK"));
+    driver.start();
+    page->readBackground(path);
+    QVERIFY2(driver.isDone(), qPrintable(driver.failureText()));
+    QCOMPARE(driver.messageTexts().size(), 1);
+    QVERIFY2(driver.messageTexts().first().startsWith(QStringLiteral("IDS_PICTURE_INCOMPLETE")),
+             qPrintable(driver.messageTexts().first()));
+    QCOMPARE(MontageProject::instance()->background().size(), QSize(200, 160));
+    QCOMPARE(MontageProject::instance()->backgroundName(), path);
+    QCOMPARE(sizeLabel()->text(), QStringLiteral("200 x 160 IDS_PIX"));
 }
 
 QTEST_MAIN(TestBackgroundFrame)

@@ -268,12 +268,15 @@ void TestCancelProgress::cancelledFirstGenerationStaysOnTiles()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
     // Reading the picture reports no progress and cannot be cancelled: the
-    // spinner alone at the designed size, and Escape does nothing.
+    // spinner with the line saying what is being read (below it, so the
+    // dialog is taller than its designed 144 pixels), and Escape does
+    // nothing.
     {
         WaitingDialogWatch watch(WaitingDialogWatch::EscapeAtOnce);
         window.openBackgroundFile(background);
         QVERIFY(watch.appeared);
-        QCOMPARE(watch.size, QSize(144, 144));
+        QVERIFY2(watch.size.width() >= 144 && watch.size.height() > 144,
+                 qPrintable(QStringLiteral("%1 x %2").arg(watch.size.width()).arg(watch.size.height())));
         QVERIFY(!watch.percentVisible);
         QVERIFY(!watch.cancelVisible);
         QVERIFY(watch.stayedOpen);

@@ -88,8 +88,11 @@ void TestMontageFrame::initTestCase()
     // A 4:3 background and a few tiles.
     background = TestImages::photo(QSize(400, 300), 21).convertToFormat(QImage::Format_ARGB32);
     MontageProject::instance()->setBackground(background);
+    // The tiles have a folder of their own: the save dialog never starts
+    // among the tiles.
+    const QString tileFolder = environment->makeFolder(QStringLiteral("tiles"));
     for (int i = 0; i < 4; ++i) {
-        const QString path = folder + QStringLiteral("/tile%1.png").arg(i);
+        const QString path = tileFolder + QStringLiteral("/tile%1.png").arg(i);
         QVERIFY(TestImages::save(TestImages::photo(QSize(80, 60), 30 + i), path));
         tiles.append(path);
     }
@@ -280,14 +283,15 @@ void TestMontageFrame::saveWritesTheFile()
     QCOMPARE(written.convertToFormat(QImage::Format_ARGB32), mosaic);
     QCOMPARE(IQSettings::instance()->lastSaveDir(), folder);
 
-    // The next save dialog opens in that folder; the button saves as well.
+    // The next save dialog opens in that folder, on the type used last;
+    // the button saves as well.
     DialogDriver again;
     again.acceptFileDialog(QStringLiteral("again"));
     again.start();
     QTest::mouseClick(child<QPushButton>("saveButton"), Qt::LeftButton);
     QVERIFY2(again.isDone(), qPrintable(again.failureText()));
     QCOMPARE(again.fileDialogDirectories(), QStringList({folder}));
-    QVERIFY(QFile::exists(folder + QStringLiteral("/again.jpg")));
+    QVERIFY(QFile::exists(folder + QStringLiteral("/again.png")));
 }
 
 void TestMontageFrame::aFailedSaveStaysUnsaved()

@@ -80,6 +80,11 @@ private slots:
     void largeFolderKeepsTheWindowResponsive();
     void countsTheTiles_data();
     void countsTheTiles();
+    void unusableTilesAreMarked_data();
+    void unusableTilesAreMarked();
+    void nextWithoutAUsableTileSaysWhy();
+    void unusableCountFitsInEveryLanguage_data();
+    void unusableCountFitsInEveryLanguage();
 
 private:
     QString colourFile(int i);
@@ -173,8 +178,12 @@ void TestTilesFrame::rowsAtOnceThumbnailsLater()
     const QColor redShown = iconOf(list()->item(0)).pixelColor(60, 55);
     QVERIFY2(redShown.red() > 240 && redShown.green() < 20, qPrintable(redShown.name()));
     QCOMPARE(TestImages::opaqueBounds(iconOf(list()->item(0))), QRect(5, 14, 110, 82));
-    // A file that is no picture keeps its row, with an empty thumbnail.
-    QVERIFY(TestImages::opaqueBounds(iconOf(list()->item(1))).isEmpty());
+    // A file that is no picture keeps its row, marked: nothing of it is
+    // shown but the sign in the middle of the picture box.
+    const QRect marked = TestImages::opaqueBounds(iconOf(list()->item(1)));
+    QVERIFY(!marked.isEmpty());
+    QVERIFY(QRect(5, 0, 110, 110).contains(marked));
+    QVERIFY(marked.width() <= 48);
     QCOMPARE(iconOf(list()->item(2)).pixel(60, 55), QColor::fromHsv(0, 255, 255).rgb());
     // Delivered rows keep no reference to their finished task.
     for (int i = 0; i < 3; ++i)
@@ -705,6 +714,190 @@ void TestTilesFrame::countsTheTiles()
     button("removeTileButn")->click();
     QCOMPARE(list()->count(), tiles);
     QCOMPARE(tileCount(), text);
+}
+
+namespace {
+
+// The English catalogue for a test's span, as the program shows its texts.
+struct EnglishTexts
+{
+    EnglishTexts()
+    {
+        loaded = translator.load(QStringLiteral(":/qm/montage_en"));
+        QCoreApplication::installTranslator(&translator);
+    }
+    ~EnglishTexts() { QCoreApplication::removeTranslator(&translator); }
+    QTranslator translator;
+    bool loaded = false;
+};
+
+} // namespace
+
+// Each kind of file that cannot serve as a tile is marked when its
+// thumbnail would arrive: a sign on its icon, the reason in its tooltip and
+// its accessible description, and the count says how many are unusable. A
+// JPEG file cut short still gives a tile, marked with a smaller sign.
+void TestTilesFrame::unusableTilesAreMarked_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<bool>("usable");
+
+    const QByteArray jpeg = TestImages::jpeg(TestImages::photo(QSize(320, 240)));
+    QTest::newRow("text named .jpg") << QStringLiteral("notes.jpg") << QByteArray("shopping list\n")
+                                     << QStringLiteral("“notes.jpg” is not a picture") << false;
+    QTest::newRow("truncated JPEG") << QStringLiteral("cut.jpg") << jpeg.left(jpeg.size() * 2 / 3)
+                                    << QStringLiteral("“cut.jpg” is incomplete") << true;
+    QTest::newRow("1.2 gigapixel PNG") << QStringLiteral("huge.png") << pngBomb(40000, 30000)
+                                       << QStringLiteral("“huge.png” is too large: 40000 x 30000 pixels") << false;
+    // A sound header over pixel data that is not what its checksum says.
+    QByteArray damaged;
+    {
+        QBuffer buffer(&damaged);
+        buffer.open(QIODevice::WriteOnly);
+        TestImages::photo(QSize(64, 64)).save(&buffer, "PNG");
+    }
+    const int data = damaged.indexOf("IDAT") + 4;
+    damaged.replace(data, 16, QByteArray(16, 'x'));
+    QTest::newRow("damaged PNG") << QStringLiteral("bad.png") << damaged
+                                 << QStringLiteral("“bad.png” is damaged") << false;
+    QTest::newRow("missing file") << QStringLiteral("gone.png") << QByteArray()
+                                  << QStringLiteral("“gone.png” does not exist") << false;
+    QTest::newRow("no read permission") << QStringLiteral("locked.png") << QByteArray("permission")
+                                        << QStringLiteral("“locked.png” cannot be read: permission denied") << false;
+}
+
+void TestTilesFrame::unusableTilesAreMarked()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
+    QFETCH(bool, usable);
+    const QString path = folder + QLatin1Char('/') + name;
+    QFile::remove(path);
+    if (bytes == "permission") {
+        QVERIFY(TestImages::save(TestImages::photo(QSize(40, 30)), path));
+        QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner));
+        if (QFileInfo(path).isReadable())
+            QSKIP("this account reads files whatever their permissions (root)");
+    } else if (!bytes.isEmpty()) {
+        QVERIFY(TestImages::writeFile(path, bytes));
+    }
+    EnglishTexts english;
+    QVERIFY(english.loaded);
+    page = std::make_unique<IQTilesFrame>();
+
+    page->addTiles({colourFile(1), path});
+    QTRY_VERIFY_WITH_TIMEOUT(allRowsHaveThumbnails(), 20000);
+    const QListWidgetItem *row = list()->item(1);
+    const QString tooltip = row->data(Qt::ToolTipRole).toString();
+    QVERIFY2(tooltip.startsWith(QDir::toNativeSeparators(path) + QLatin1Char('\n') + reason), qPrintable(tooltip));
+    QVERIFY(row->data(Qt::AccessibleDescriptionRole).toString().startsWith(reason));
+    QCOMPARE(page->unusableCount(), usable ? 0 : 1);
+    QCOMPARE(tileCount(), usable ? QStringLiteral("2 tiles") : QStringLiteral("2 tiles, 1 unusable"));
+    // The good tile stays unmarked.
+    QCOMPARE(list()->item(0)->data(Qt::ToolTipRole).toString(), QDir::toNativeSeparators(colourFile(1)));
+    QVERIFY(!list()->item(0)->data(Qt::AccessibleDescriptionRole).isValid());
+
+    // A sign shows on the icon: over what could be read of a usable file,
+    // alone in the middle of the box for an unusable one.
+    const QImage icon = iconOf(row);
+    const QRect drawn = TestImages::opaqueBounds(icon);
+    QVERIFY(!drawn.isEmpty());
+    if (usable) {
+        QVERIFY(drawn.width() > 48); // the picture itself
+        QCOMPARE(icon.pixelColor(60, 55).alpha(), 255);
+    } else {
+        QVERIFY(drawn.width() <= 48 && drawn.height() <= 48);
+        QVERIFY(drawn.contains(QPoint(60, 55)));
+    }
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+
+    // Removing the marked row takes it off the count.
+    list()->item(1)->setSelected(true);
+    button("removeTileButn")->click();
+    QCOMPARE(tileCount(), QStringLiteral("1 tile"));
+}
+
+// Next with tiles of which none can be used makes no mosaic of plain
+// colour: it says so, naming each file and its problem, and stays.
+void TestTilesFrame::nextWithoutAUsableTileSaysWhy()
+{
+    EnglishTexts english;
+    QVERIFY(english.loaded);
+    const QString text = folder + QStringLiteral("/readme.png");
+    QVERIFY(TestImages::writeFile(text, QByteArray("not a picture either")));
+    const QString huge = folder + QStringLiteral("/poster.png");
+    QVERIFY(TestImages::writeFile(huge, pngBomb(40000, 30000)));
+    page = std::make_unique<IQTilesFrame>();
+    page->show();
+    // Checked at Next whether the thumbnails have come or not.
+    page->addTiles({text, huge});
+    QSignalSpy next(page.get(), &IQTilesFrame::next);
+
+    DialogDriver driver;
+    driver.clickMessageBox(QStringLiteral("OK"));
+    driver.start();
+    QTest::mouseClick(button("nextButn"), Qt::LeftButton);
+    QVERIFY2(driver.isDone(), qPrintable(driver.failureText()));
+    QCOMPARE(next.count(), 0);
+    const QString message = driver.messageTexts().value(0);
+    QVERIFY2(message.startsWith(QStringLiteral("The mosaic cannot be made: not one of the 2 tiles can be used.")),
+             qPrintable(message));
+    QVERIFY(message.contains(QStringLiteral("“readme.png” is not a picture")));
+    QVERIFY(message.contains(QStringLiteral("“poster.png” is too large: 40000 x 30000 pixels")));
+
+    // One good tile among them is enough.
+    page->addTiles({colourFile(2)});
+    QTest::mouseClick(button("nextButn"), Qt::LeftButton);
+    QCOMPARE(next.count(), 1);
+}
+
+void TestTilesFrame::unusableCountFitsInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char *language : {"ae", "cn", "da", "de", "du", "en", "fr", "gr", "it", "jp", "no", "pr", "ru",
+                                 "sp", "sw", "tk"})
+        QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+// The count with its unusable part is translated and shows whole beside
+// the step's title at the window's default width, in every language; the
+// reason of a marked row is translated too.
+void TestTilesFrame::unusableCountFitsInEveryLanguage()
+{
+    QFETCH(QString, language);
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(":/qm/montage_") + language));
+    QCoreApplication::installTranslator(&translator);
+    struct RemoveTranslator
+    {
+        QTranslator *translator;
+        ~RemoveTranslator() { QCoreApplication::removeTranslator(translator); }
+    } removeTranslator{&translator};
+    const QString text = folder + QStringLiteral("/memo.jpg");
+    QVERIFY(TestImages::writeFile(text, QByteArray("not a picture")));
+    const QString huge = folder + QStringLiteral("/wall.png");
+    QVERIFY(TestImages::writeFile(huge, pngBomb(40000, 30000)));
+    page = std::make_unique<IQTilesFrame>();
+    page->resize(1171, 600);
+    page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page.get()));
+    page->addTiles({colourFile(1), text, huge});
+    QTRY_VERIFY_WITH_TIMEOUT(allRowsHaveThumbnails(), 20000);
+    QCOMPARE(page->unusableCount(), 2);
+    QCoreApplication::processEvents();
+
+    const auto *count = page->findChild<QLabel *>(QStringLiteral("tileCountLabel"));
+    const auto *step = page->findChild<QLabel *>(QStringLiteral("stepLabel"));
+    QVERIFY2(!count->text().contains(QLatin1String("IDS_")), qPrintable(count->text()));
+    QVERIFY2(count->text().contains(QLatin1Char('3')) || count->text().contains(QChar(0x0663)), qPrintable(count->text()));
+    QVERIFY2(count->fontMetrics().horizontalAdvance(count->text()) <= count->width(), qPrintable(count->text()));
+    QVERIFY2(step->fontMetrics().horizontalAdvance(step->text()) <= step->width(), qPrintable(step->text()));
+    const QString reason = list()->item(1)->data(Qt::AccessibleDescriptionRole).toString();
+    QVERIFY2(!reason.isEmpty() && !reason.startsWith(QLatin1String("IDS_")) && reason.contains(QLatin1String("memo.jpg")),
+             qPrintable(reason));
 }
 
 QTEST_MAIN(TestTilesFrame)

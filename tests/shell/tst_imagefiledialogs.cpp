@@ -6,6 +6,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QAbstractItemView>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
@@ -18,9 +21,12 @@
 
 namespace {
 
-const QString jpegFilter = QStringLiteral("JPEG Image (*.jpeg *.jpg)");
+// The save dialog's file types, named alike.
+const QString jpegFilter = QStringLiteral("JPEG image (*.jpg *.jpeg)");
 const QString pngFilter = QStringLiteral("PNG image (*.png)");
-const QString bmpFilter = QStringLiteral("Windows BMP image (*.bmp)");
+const QString bmpFilter = QStringLiteral("BMP image (*.bmp)");
+const QString allSaveFilter = QStringLiteral("All images (*.jpg *.jpeg *.png *.bmp)");
+// The open dialogs' four types, as they always were.
 const QString allImagesFilter = QStringLiteral("All images(*.jpg *.jpeg *.png *.bmp )");
 
 // Acts on the modal dialogs that the code under test opens. Each when()
@@ -170,6 +176,12 @@ private slots:
     void saveSuffixFollowsFileType_data();
     void saveSuffixFollowsFileType();
     void overwriteQuestionNamesTheRealFile();
+    void readableFilterListsWhatIsRead_data();
+    void readableFilterListsWhatIsRead();
+    void saveSuggestsAName_data();
+    void saveSuggestsAName();
+    void saveNeverStartsAmongTheTiles_data();
+    void saveNeverStartsAmongTheTiles();
 
 private:
     QTemporaryDir dir;
@@ -216,9 +228,12 @@ void TestImageFileDialogs::openDialogSetUp()
              int(QDialog::Rejected));
     QVERIFY2(watch.problem.isEmpty(), qPrintable(watch.problem));
     QCOMPARE(title, QStringLiteral("Open File"));
-    QCOMPARE(filters, (QStringList{QStringLiteral("JPEG (*.jpg *.jpeg)"), QStringLiteral("PNG (*.png)"),
-                                   QStringLiteral("Bitmap (*.bmp)"), allImagesFilter}));
-    QCOMPARE(selectedFilter, allImagesFilter);
+    // In front of the four types, selected, every suffix the program reads
+    // here: the formats of phones and cameras among them.
+    QCOMPARE(filters, (QStringList{openImageFilter(), QStringLiteral("JPEG (*.jpg *.jpeg)"),
+                                   QStringLiteral("PNG (*.png)"), QStringLiteral("Bitmap (*.bmp)"),
+                                   allImagesFilter}));
+    QCOMPARE(selectedFilter, openImageFilter());
     QCOMPARE(shownDir, QDir(dir.path()).canonicalPath());
     QCOMPARE(shownMode, mode);
     QCOMPARE(acceptMode, int(QFileDialog::AcceptOpen));
@@ -294,7 +309,7 @@ void TestImageFileDialogs::saveDialogSetUp()
     QCOMPARE(saveImageDialog(nullptr, file, dir.path(), filter), int(QDialog::Rejected));
     QVERIFY2(watch.problem.isEmpty(), qPrintable(watch.problem));
     QCOMPARE(title, QStringLiteral("Save File"));
-    QCOMPARE(filters, (QStringList{jpegFilter, pngFilter, bmpFilter}));
+    QCOMPARE(filters, (QStringList{jpegFilter, pngFilter, bmpFilter, allSaveFilter}));
     QCOMPARE(selectedFilter, expectedFilter);
     QCOMPARE(shownDir, QDir(dir.path()).canonicalPath());
     QCOMPARE(acceptMode, int(QFileDialog::AcceptSave));
@@ -361,6 +376,133 @@ void TestImageFileDialogs::overwriteQuestionNamesTheRealFile()
     QVERIFY2(question.contains(QLatin1String("beach.png")), qPrintable(question));
     QCOMPARE(result, int(QDialog::Rejected));
     QCOMPARE(file, QStringLiteral("untouched"));
+}
+
+// The open dialogs' first type lists each suffix of the formats read on
+// this machine, the same list Add Folder uses: a folder of phone photos
+// shows its pictures.
+void TestImageFileDialogs::readableFilterListsWhatIsRead_data()
+{
+    QTest::addColumn<QString>("suffix");
+    for (const char *suffix : {"jpg", "jpeg", "png", "bmp", "heic", "avif", "webp", "tif", "tiff", "jxl", "dng", "cr2", "nef"})
+        QTest::newRow(suffix) << QString::fromLatin1(suffix);
+}
+
+void TestImageFileDialogs::readableFilterListsWhatIsRead()
+{
+    QFETCH(QString, suffix);
+    const QString filter = openImageFilter();
+    const bool read = QImageReader::supportedImageFormats().contains(suffix.toLatin1());
+    QCOMPARE(filter.contains(QStringLiteral("*.") + suffix + QLatin1Char(' '))
+                 || filter.contains(QStringLiteral("*.") + suffix + QLatin1Char(')')),
+             read);
+    // The formats the program's packages bring are read here.
+    if (suffix != QLatin1String("cr2") && suffix != QLatin1String("nef"))
+        QVERIFY2(read, qPrintable(suffix));
+
+    // A file of the type shows in the dialog under the selected type.
+    QTemporaryDir photos;
+    QVERIFY(touch(photos.filePath(QStringLiteral("phone.") + suffix)));
+    ModalWatch watch;
+    QStringList shown;
+    watch.when<QFileDialog>([&](QFileDialog *dialog) {
+        auto *view = dialog->findChild<QAbstractItemView *>(QStringLiteral("listView"));
+        // The folder is read in the background.
+        if (read)
+            QTRY_VERIFY(view->model()->rowCount(view->rootIndex()) > 0);
+        else
+            QTest::qWait(500);
+        for (int row = 0; row < view->model()->rowCount(view->rootIndex()); ++row)
+            shown << view->model()->index(row, 0, view->rootIndex()).data().toString();
+        dialog->reject();
+    });
+    QStringList files;
+    openImageDialog(nullptr, files, photos.path(), QFileDialog::ExistingFile);
+    QVERIFY2(watch.problem.isEmpty(), qPrintable(watch.problem));
+    QCOMPARE(shown.contains(QStringLiteral("phone.") + suffix), read);
+}
+
+// The name box starts with the background's name and "mosaic", with the
+// extension of the type the dialog starts on (the last one used).
+void TestImageFileDialogs::saveSuggestsAName_data()
+{
+    QTest::addColumn<QString>("background");
+    QTest::addColumn<QString>("lastType");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("beach, nothing saved yet") << QStringLiteral("/photos/beach.jpg") << QString()
+                                              << QStringLiteral("beach mosaic.jpg");
+    QTest::newRow("two dots, PNG last") << QStringLiteral("/photos/my.trip.heic") << QStringLiteral("png")
+                                        << QStringLiteral("my.trip mosaic.png");
+    QTest::newRow("no background file, BMP last") << QString() << QStringLiteral("bmp")
+                                                  << QStringLiteral("mosaic.bmp");
+}
+
+void TestImageFileDialogs::saveSuggestsAName()
+{
+    QFETCH(QString, background);
+    QFETCH(QString, lastType);
+    QFETCH(QString, expected);
+    QCOMPARE(suggestedMosaicName(background) + QLatin1Char('.') + QFileInfo(expected).suffix(), expected);
+    ModalWatch watch;
+    QString typed;
+    QString type;
+    watch.when<QFileDialog>([&](QFileDialog *dialog) {
+        typed = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->text();
+        type = dialog->selectedNameFilter();
+        QTest::mouseClick(acceptButton(dialog), Qt::LeftButton);
+    });
+    QString file;
+    QCOMPARE(saveImageDialog(nullptr, file, dir.path(), saveFilterForSuffix(lastType), suggestedMosaicName(background)),
+             int(QDialog::Accepted));
+    QVERIFY2(watch.problem.isEmpty(), qPrintable(watch.problem));
+    QCOMPARE(typed, expected);
+    QCOMPARE(type, saveFilterForSuffix(lastType));
+    QCOMPARE(normalised(file), normalised(dir.filePath(expected)));
+}
+
+// The save dialog starts in the remembered folder unless tiles were taken
+// from it or from a folder above it; then in the next folder that holds no
+// tile (Pictures, Documents, home), never in a missing one.
+void TestImageFileDialogs::saveNeverStartsAmongTheTiles_data()
+{
+    QTest::addColumn<QString>("remembered");
+    QTest::addColumn<QStringList>("tileFolders");
+    QTest::addColumn<bool>("keepsRemembered");
+    QTest::newRow("no tile there") << QStringLiteral("out") << QStringList{QStringLiteral("tiles")} << true;
+    QTest::newRow("the tiles' folder") << QStringLiteral("tiles") << QStringList{QStringLiteral("tiles")} << false;
+    QTest::newRow("under a tiles folder") << QStringLiteral("tiles/sub") << QStringList{QStringLiteral("x"), QStringLiteral("tiles")} << false;
+    QTest::newRow("same name start") << QStringLiteral("tiles2") << QStringList{QStringLiteral("tiles")} << true;
+    QTest::newRow("missing folder") << QStringLiteral("gone") << QStringList{QStringLiteral("tiles")} << false;
+}
+
+void TestImageFileDialogs::saveNeverStartsAmongTheTiles()
+{
+    QFETCH(QString, remembered);
+    QFETCH(QStringList, tileFolders);
+    QFETCH(bool, keepsRemembered);
+    QTemporaryDir root;
+    for (const QString &folder : {QStringLiteral("out"), QStringLiteral("tiles/sub"), QStringLiteral("tiles2"), QStringLiteral("x")})
+        QVERIFY(QDir(root.path()).mkpath(folder));
+    QStringList avoided;
+    for (const QString &folder : qAsConst(tileFolders))
+        avoided << root.filePath(folder);
+    // Pictures, Documents and home are left out when they hold tiles too.
+    const QString start = saveStartFolder({root.filePath(remembered)}, avoided);
+    if (keepsRemembered) {
+        QCOMPARE(start, QDir::cleanPath(root.filePath(remembered)));
+        return;
+    }
+    QVERIFY(start != QDir::cleanPath(root.filePath(remembered)));
+    for (const QString &folder : qAsConst(avoided))
+        QVERIFY2(!QString(start + QLatin1Char('/')).startsWith(QString(folder + QLatin1Char('/'))), qPrintable(start));
+    QVERIFY(start.isEmpty() || QFileInfo(start).isDir());
+
+    // Tiles right in every fallback leave nothing to suggest but a folder
+    // that holds none.
+    const QString home = QDir::homePath();
+    const QString none = saveStartFolder({root.filePath(QStringLiteral("tiles"))},
+                                         {root.filePath(QStringLiteral("tiles")), home, QStringLiteral("/")});
+    QVERIFY2(none.isEmpty(), qPrintable(none));
 }
 
 QTEST_MAIN(TestImageFileDialogs)

@@ -79,6 +79,8 @@ private slots:
     void firstRunAnswersPictures();
     void foldersAreRememberedApart();
     void writeReachesTheFileAtOnce();
+    void lastSaveTypeIsRemembered_data();
+    void lastSaveTypeIsRemembered();
     void unusableValueAnswersPictures_data();
     void unusableValueAnswersPictures();
     void unparsableFileCountsAsEmpty_data();
@@ -180,6 +182,36 @@ void TestIQSettings::foldersAreRememberedApart()
     QCOMPARE(next.lastOpenDir(), background);
     QCOMPARE(next.lastOpenTileDir(), tiles);
     QCOMPARE(next.lastSaveDir(), saved);
+}
+
+// The type the last mosaic was saved as comes back in the next run; a
+// value that names no type the save dialog offers counts as none.
+void TestIQSettings::lastSaveTypeIsRemembered_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("read");
+    QTest::newRow("nothing stored") << QString() << QString();
+    QTest::newRow("png") << QStringLiteral("png") << QStringLiteral("png");
+    QTest::newRow("bmp") << QStringLiteral("bmp") << QStringLiteral("bmp");
+    QTest::newRow("jpg") << QStringLiteral("jpg") << QStringLiteral("jpg");
+    QTest::newRow("unknown tif") << QStringLiteral("tif") << QString();
+    QTest::newRow("upper case") << QStringLiteral("PNG") << QString();
+}
+
+void TestIQSettings::lastSaveTypeIsRemembered()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, read);
+    const QString fileName = iniPath(QStringLiteral("save-type-") + QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')));
+    {
+        IQSettings store(fileName);
+        if (!stored.isEmpty())
+            store.setLastSaveType(stored);
+    }
+    IQSettings nextRun(fileName);
+    QCOMPARE(nextRun.lastSaveType(), read);
+    if (!stored.isEmpty())
+        QVERIFY(fileContents(fileName).contains("lastSaveType=" + stored.toLatin1()));
 }
 
 void TestIQSettings::writeReachesTheFileAtOnce()

@@ -9,11 +9,17 @@
 #include <QWindow>
 #include <QApplication>
 #include <QLabel>
+#include <QMessageBox>
+#include <QSet>
 #include <QPushButton>
 #include <QTranslator>
 #include <QtTest>
 
 #include <atomic>
+#include <cstdlib>
+#include <cstring>
+
+#include <xcb/xcb.h>
 
 // A task in the program's manner: a QThread that is also a QRunnable and
 // reports one result. It can wait for the test to let it finish.
@@ -88,6 +94,11 @@ private slots:
     void escapeWithoutCancelDoesNothing();
     void textsFitInEveryLanguage_data();
     void textsFitInEveryLanguage();
+    void lineSaysWhatItWaitsFor_data();
+    void lineSaysWhatItWaitsFor();
+    void neverShowsDoneWhileOpen();
+    void closingTheWindowAsksToStop_data();
+    void closingTheWindowAsksToStop();
 
 private:
     QTranslator english;
@@ -398,6 +409,192 @@ void TestWaitingDialog::textsFitInEveryLanguage()
 
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1String(", "))));
     QCOMPARE(after, before);
+}
+
+void TestWaitingDialog::lineSaysWhatItWaitsFor_data()
+{
+    textsFitInEveryLanguage_data();
+}
+
+// The line under the indicator says what the dialog waits for, whole, in
+// every language, between the indicator and the Cancel button.
+void TestWaitingDialog::lineSaysWhatItWaitsFor()
+{
+    QFETCH(QString, suffix);
+    QTranslator translator;
+    QVERIFY(translator.load(QStringLiteral(":/qm/montage_") + suffix));
+    QCoreApplication::installTranslator(&translator);
+    const QFont font = QApplication::font();
+    QFont arial(QStringLiteral("Arial"));
+    arial.setPixelSize(13);
+    QApplication::setFont(arial);
+
+    QStringList clipped;
+    QStringList texts;
+    for (const char *key : {"IDS_WAIT_GENERATING", "IDS_WAIT_SAVING", "IDS_WAIT_READING"}) {
+        QWidget parent;
+        IQWaitingDialog dialog(&parent);
+        dialog.setText(IQWaitingDialog::tr(key));
+        auto *task = new ProgressTask(10);
+        connect(task, &ProgressTask::progress, &dialog, &IQWaitingDialog::setProgress);
+        connect(&dialog, &IQWaitingDialog::cancelRequested, task, &ProgressTask::cancel);
+        QTimer::singleShot(0, &dialog, [&] {
+            QCoreApplication::processEvents();
+            const auto *line = dialog.findChild<QLabel *>(QStringLiteral("messageLabel"));
+            const auto *indicator = dialog.findChild<QProgressIndicator *>();
+            const auto *button = dialog.findChild<QPushButton *>(QStringLiteral("cancelButton"));
+            texts << line->text();
+            const QRect lineRect(line->mapTo(&dialog, QPoint(0, 0)), line->size());
+            if (!line->isVisible() || line->fontMetrics().horizontalAdvance(line->text()) > line->width()
+                || !dialog.rect().contains(lineRect)
+                || lineRect.top() < indicator->mapTo(&dialog, QPoint(0, 0)).y() + indicator->height()
+                || lineRect.bottom() > button->mapTo(&dialog, QPoint(0, 0)).y())
+                clipped << line->text();
+            task->cancel();
+        });
+        dialog.runTask(task, IQWaitingDialog::ReportsProgress | IQWaitingDialog::CanCancel);
+    }
+    QCoreApplication::removeTranslator(&translator);
+    QApplication::setFont(font);
+
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1String(", "))));
+    for (const QString &text : qAsConst(texts))
+        QVERIFY2(!text.startsWith(QLatin1String("IDS_")), qPrintable(text));
+    QCOMPARE(QSet<QString>(texts.begin(), texts.end()).size(), 3);
+}
+
+// A task that has counted all its work is not done yet (a save still
+// closes and renames its file): the dialog never says 100 % while open.
+void TestWaitingDialog::neverShowsDoneWhileOpen()
+{
+    QWidget parent;
+    IQWaitingDialog dialog(&parent);
+    auto *task = new ProgressTask(100);
+    connect(task, &ProgressTask::progress, &dialog, &IQWaitingDialog::setProgress);
+    QString shown;
+    int progress = -1;
+    QTimer::singleShot(0, &dialog, [&] {
+        QTRY_VERIFY(dialog.progress() > 0);
+        progress = dialog.progress();
+        shown = dialog.findChild<QLabel *>(QStringLiteral("percentLabel"))->text();
+        task->release();
+    });
+    dialog.runTask(task, IQWaitingDialog::ReportsProgress);
+    QCOMPARE(progress, 99);
+    QCOMPARE(shown, QStringLiteral("99%"));
+}
+
+namespace {
+
+xcb_atom_t atom(xcb_connection_t *connection, const char *name)
+{
+    xcb_intern_atom_reply_t *reply =
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, uint16_t(strlen(name)), name), nullptr);
+    const xcb_atom_t found = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    std::free(reply);
+    return found;
+}
+
+// Asks the X server to have `window` closed, as a window manager does when
+// its close button is clicked: a WM_DELETE_WINDOW message from another
+// client.
+bool sendCloseRequest(WId window)
+{
+    xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
+    if (!connection || xcb_connection_has_error(connection))
+        return false;
+    xcb_client_message_event_t event = {};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = xcb_window_t(window);
+    event.type = atom(connection, "WM_PROTOCOLS");
+    event.data.data32[0] = atom(connection, "WM_DELETE_WINDOW");
+    event.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(connection, 0, xcb_window_t(window), XCB_EVENT_MASK_NO_EVENT,
+                   reinterpret_cast<const char *>(&event));
+    // A round trip: the server has handled the request before we leave.
+    std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+    xcb_disconnect(connection);
+    return true;
+}
+
+} // namespace
+
+// The window behind the dialog is closed while a task that can stop runs:
+// the user is asked. Stop cancels the task as Cancel does and closes the
+// window once the task has ended; Continue lets it run and keeps the
+// window.
+void TestWaitingDialog::closingTheWindowAsksToStop_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("stops");
+    QTest::newRow("stop") << QStringLiteral("Stop") << true;
+    QTest::newRow("continue") << QStringLiteral("Continue") << false;
+}
+
+void TestWaitingDialog::closingTheWindowAsksToStop()
+{
+    QFETCH(QString, answer);
+    QFETCH(bool, stops);
+    QWidget parent;
+    parent.resize(400, 300);
+    parent.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&parent));
+    IQWaitingDialog dialog(&parent);
+    dialog.setText(IQWaitingDialog::tr("IDS_WAIT_SAVING"));
+    dialog.setCloseQuestion(IQWaitingDialog::tr("IDS_STOP_SAVING_QUESTION"));
+    auto *task = new ProgressTask(20);
+    connect(task, &ProgressTask::progress, &dialog, &IQWaitingDialog::setProgress);
+    connect(&dialog, &IQWaitingDialog::cancelRequested, task, &ProgressTask::cancel);
+    bool cancelled = false;
+    connect(task, &ProgressTask::done, &parent, [&cancelled](bool value) { cancelled = value; });
+
+    QString question;
+    QStringList buttons;
+    bool sent = false;
+    // The question runs its own event loop: it is answered from a timer
+    // that fires there.
+    QTimer answerer;
+    answerer.setInterval(20);
+    connect(&answerer, &QTimer::timeout, &dialog, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        answerer.stop();
+        question = box->text();
+        for (QAbstractButton *button : box->buttons())
+            buttons << button->text();
+        for (QAbstractButton *button : box->buttons()) {
+            if (button->text() == answer)
+                button->click();
+        }
+        if (!stops)
+            QTimer::singleShot(50, &dialog, [task] { task->release(); });
+    });
+    // Should no question come, the task ends all the same.
+    QTimer::singleShot(10000, &dialog, [&] {
+        if (question.isEmpty())
+            task->release();
+    });
+    QTimer::singleShot(0, &dialog, [&] {
+        if (QTest::qWaitForWindowExposed(&dialog))
+            sent = sendCloseRequest(parent.winId());
+        answerer.start();
+    });
+    dialog.runTask(task, IQWaitingDialog::ReportsProgress | IQWaitingDialog::CanCancel);
+
+    QVERIFY(sent);
+    QCOMPARE(question, QStringLiteral("The mosaic is still being saved. Stop saving and close the window? "
+                                      "The file will not be written."));
+    QCOMPARE(buttons, QStringList({QStringLiteral("Stop"), QStringLiteral("Continue")}));
+    QCOMPARE(cancelled, stops);
+    QCOMPARE(dialog.isClosingWindow(), stops);
+    QCOMPARE(dialog.isCancelRequested(), stops);
+    // The window closes only after the task has ended, on the next turn of
+    // the event loop.
+    QVERIFY(parent.isVisible());
+    QTest::qWait(100);
+    QCOMPARE(parent.isVisible(), !stops);
 }
 
 QTEST_MAIN(TestWaitingDialog)

@@ -131,7 +131,9 @@ QString keysMissingFrom(const Catalogue &a, const Catalogue &b)
 
 const QString openFilters = QStringLiteral(
     "JPEG (*.jpg *.jpeg);;PNG (*.png);;Bitmap (*.bmp);;All images(*.jpg *.jpeg *.png *.bmp )");
-const QString allImagesFilter = QStringLiteral("All images(*.jpg *.jpeg *.png *.bmp )");
+// The filter in front of them, selected at start, lists what the program
+// reads on the machine in place of %1.
+const QString readableFilter = QStringLiteral("All pictures this program reads (%1)");
 
 // The toolkit's own entry that sets the layout direction: "RTL" mirrors every
 // widget layout, "LTR" keeps it. The program's code never asks for it.
@@ -264,8 +266,9 @@ void TestCatalogues::catalogue()
     QCOMPARE(file, catalogue.value(MessageKey{QStringLiteral("MainWindow"), QStringLiteral("IDS_FILE"), QString()}).text);
 }
 
-// The open dialog's translated filter list keeps every pattern and ends with
-// the translated "All images" filter, which the dialog selects at start.
+// The open dialog's translated filter list keeps every pattern; the filter
+// in front of it, which the dialog selects at start, keeps its place for
+// the suffixes.
 void TestCatalogues::fileFilters()
 {
     QFETCH(QString, suffix);
@@ -274,9 +277,9 @@ void TestCatalogues::fileFilters()
     QString language, error;
     QVERIFY2(readCatalogue(catalogueSource(suffix), catalogue, language, error), qPrintable(error));
     const MessageKey listKey{QStringLiteral("QObject"), openFilters, QString()};
-    const MessageKey allKey{QStringLiteral("QObject"), allImagesFilter, QString()};
+    const MessageKey readableKey{QStringLiteral("QObject"), readableFilter, QString()};
     QVERIFY(catalogue.contains(listKey));
-    QVERIFY(catalogue.contains(allKey));
+    QVERIFY(catalogue.contains(readableKey));
 
     const QStringList englishFilters = openFilters.split(QStringLiteral(";;"));
     const QStringList filters = catalogue.value(listKey).text.split(QStringLiteral(";;"));
@@ -287,7 +290,8 @@ void TestCatalogues::fileFilters()
         const QString patterns = filters.at(i).mid(open);
         QCOMPARE(patterns, englishFilters.at(i).mid(englishFilters.at(i).indexOf(QLatin1Char('('))));
     }
-    QCOMPARE(filters.last(), catalogue.value(allKey).text);
+    const QString readable = catalogue.value(readableKey).text;
+    QVERIFY2(readable.endsWith(QLatin1String("(%1)")) && readable.count(QLatin1String("%1")) == 1, qPrintable(readable));
 }
 
 void TestCatalogues::layoutDirection_data()
