@@ -19,6 +19,9 @@ PictureProblem::Kind PictureProblem::check(const QString &path, QSize *size)
     case ImageGuard::TooLarge:
         return TooLarge;
     case ImageGuard::Damaged:
+    // A picture whose size nothing tells before decoding is not opened:
+    // to the user it is one this program cannot read.
+    case ImageGuard::SizeUnknown:
         return NotAPicture;
     case ImageGuard::Missing:
         break;

@@ -3,6 +3,7 @@
 #include "iqmontageframe.h"
 #include "iqtilesframe.h"
 #include "mainwindow.h"
+#include "mnemonictext.h"
 #include "montageproject.h"
 
 #include <QAbstractButton>
@@ -232,8 +233,8 @@ void TestPageTexts::nothingClipped()
     QStringList clipped;
     if (page >= 2) {
         // The hint above Generate names the button it means.
-        QString generate = frame->findChild<QAbstractButton *>(QStringLiteral("generateButton"))->text();
-        generate.remove(QLatin1Char('&'));
+        const QString generate = textWithoutMnemonic(
+            frame->findChild<QAbstractButton *>(QStringLiteral("generateButton"))->text());
         const QString hint = frame->findChild<QLabel *>(QStringLiteral("montageLabel"))->text();
         if (!hint.contains(generate))
             clipped.append(QStringLiteral("montageLabel \"%1\" does not name \"%2\"").arg(hint, generate));

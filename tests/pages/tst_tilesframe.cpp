@@ -798,7 +798,8 @@ void TestTilesFrame::unusableTilesAreMarked()
     QCOMPARE(tileCount(), usable ? QStringLiteral("2 tiles") : QStringLiteral("2 tiles, 1 unusable"));
     // The good tile stays unmarked.
     QCOMPARE(list()->item(0)->data(Qt::ToolTipRole).toString(), QDir::toNativeSeparators(colourFile(1)));
-    QVERIFY(!list()->item(0)->data(Qt::AccessibleDescriptionRole).isValid());
+    QCOMPARE(list()->item(0)->data(Qt::AccessibleDescriptionRole).toString(),
+             QDir::toNativeSeparators(colourFile(1)));
 
     // A sign shows on the icon: over what could be read of a usable file,
     // alone in the middle of the box for an unusable one.
