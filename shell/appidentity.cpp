@@ -26,7 +26,7 @@ void setApplicationIcon()
 
 QString legalNotice()
 {
-    return QStringLiteral("Copyright \u00A9 2026 The Tesselon developers. All rights reserved.");
+    return QStringLiteral("Copyright \u00A9 2026 The Tesselon developers. MIT licence.");
 }
 
 QPoint centredPosition(const QRect &desktop, const QRect &window)
