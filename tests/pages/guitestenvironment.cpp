@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFont>
 #include <QLoggingCategory>
 #include <QStandardPaths>
+#include <QStyleFactory>
 
 GuiTestEnvironment::GuiTestEnvironment()
 {
@@ -21,4 +23,12 @@ QString GuiTestEnvironment::makeFolder(const QString &name) const
     const QString path = home.path() + QLatin1Char('/') + name;
     QDir().mkpath(path);
     return path;
+}
+
+void GuiTestEnvironment::applyProgramLook()
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(13);
+    QApplication::setFont(font);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("fusion")));
 }

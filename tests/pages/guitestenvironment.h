@@ -18,6 +18,10 @@ public:
     QString makeFolder(const QString &name) const;
     QString homePath() const { return home.path(); }
 
+    // The look the program sets at start: Arial at 13 pixels and the
+    // "fusion" style, so that sizes and texts are measured as users see them.
+    static void applyProgramLook();
+
 private:
     QTemporaryDir home;
 };

@@ -13,7 +13,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSemaphore>
-#include <QStyleFactory>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
@@ -154,10 +153,7 @@ void TestAccessibility::initTestCase()
 {
     environment = std::make_unique<GuiTestEnvironment>();
     QVERIFY(environment->isValid());
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(13);
-    QApplication::setFont(font);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("fusion")));
+    GuiTestEnvironment::applyProgramLook();
     const QString folder = environment->makeFolder(QStringLiteral("tiles"));
     for (int i = 0; i < 3; ++i) {
         tiles.append(folder + QStringLiteral("/tile %1.png").arg(i));

@@ -25,7 +25,6 @@
 #include <QSignalSpy>
 #include <QSlider>
 #include <QSpinBox>
-#include <QStyleFactory>
 #include <QTest>
 #include <QTranslator>
 
@@ -133,10 +132,7 @@ void TestKeyboard::initTestCase()
 {
     environment = std::make_unique<GuiTestEnvironment>();
     QVERIFY(environment->isValid());
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(13);
-    QApplication::setFont(font);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("fusion")));
+    GuiTestEnvironment::applyProgramLook();
     folder = environment->makeFolder(QStringLiteral("tiles"));
     picture = TestImages::photo(QSize(240, 160), 3);
 }

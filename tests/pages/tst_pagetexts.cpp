@@ -22,7 +22,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSlider>
-#include <QStyleFactory>
 #include <QTest>
 #include <QTranslator>
 
@@ -54,10 +53,7 @@ private:
 void TestPageTexts::initTestCase()
 {
     environment = std::make_unique<GuiTestEnvironment>();
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(13);
-    QApplication::setFont(font);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("fusion")));
+    GuiTestEnvironment::applyProgramLook();
     QFile styleSheet(QStringLiteral(":/qss/psblack.css"));
     QVERIFY(styleSheet.open(QIODevice::ReadOnly));
     MainWindow::applyStyleSheet(styleSheet.readAll());

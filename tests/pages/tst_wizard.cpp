@@ -15,7 +15,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSlider>
-#include <QStyleFactory>
 #include <QTest>
 
 #include <memory>
@@ -78,10 +77,7 @@ void TestWizard::initTestCase()
 {
     environment = std::make_unique<GuiTestEnvironment>();
     QVERIFY(environment->isValid());
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(13);
-    QApplication::setFont(font);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("fusion")));
+    GuiTestEnvironment::applyProgramLook();
 
     pictures = environment->makeFolder(QStringLiteral("Pictures/holiday"));
     saves = environment->makeFolder(QStringLiteral("mosaics"));
