@@ -26,6 +26,7 @@ public:
     // decoding at 1/8 does not use (the AC scans of the components decoded
     // at one pixel per block) and without application segments other than
     // JFIF (APP0) and Adobe (APP14). Empty when `data` is not a progressive
-    // JPEG or its structure cannot be followed.
+    // JPEG or its structure cannot be followed. The scans are chosen by
+    // progressiveScansForEighth(), which the tile reader uses too.
     static QByteArray scansForEighth(const QByteArray &data);
 };

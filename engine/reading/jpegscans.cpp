@@ -1,17 +1,18 @@
 #include "jpegscans.h"
 
-#include <QFile>
-#include <QVector>
+#include "localfilename.h"
 
+#include <csetjmp>
+#include <cstdio> // before jpeglib.h, which needs FILE
 #include <cstring>
+
+#include <jpeglib.h>
 
 namespace {
 
 // Marker codes (the byte after 0xff).
-constexpr uchar StartOfImage = 0xd8;
 constexpr uchar EndOfImage = 0xd9;
 constexpr uchar StartOfScan = 0xda;
-constexpr uchar ProgressiveHuffmanFrame = 0xc2;
 constexpr uchar DefineHuffmanTable = 0xc4;
 constexpr uchar DefineRestartInterval = 0xdd;
 constexpr uchar FirstApplicationSegment = 0xe0; // APP0, JFIF
@@ -37,12 +38,90 @@ bool isDescriptive(uchar code)
            || code == Comment;
 }
 
-struct Component
+// The frame as libjpeg reads it from the headers up to the first scan;
+// plain data, as it is filled where libjpeg may leave with a long jump.
+struct Frame
 {
-    uchar id = 0;
-    int horizontal = 1;
-    int vertical = 1;
+    bool progressive;
+    bool arithmetic;
+    int width;
+    int height;
+    int componentCount;
+    int maxHorizontal;
+    int maxVertical;
+    struct
+    {
+        int id;
+        int horizontal;
+        int vertical;
+        // Enlarged at 1/8 by a transform that takes AC coefficients: sampled
+        // at half the finest resolution or less in both directions.
+        bool needsAc;
+    } components[MAX_COMPONENTS];
+
+    // Whether the component `id` (any one for -1) needs AC coefficients.
+    bool needsAc(int id) const
+    {
+        for (int c = 0; c < componentCount; ++c) {
+            if (components[c].needsAc && (id == -1 || components[c].id == id))
+                return true;
+        }
+        return false;
+    }
 };
+
+struct ErrorManager
+{
+    jpeg_error_mgr manager;
+    std::jmp_buf jump;
+};
+
+[[noreturn]] void exitOnError(j_common_ptr info)
+{
+    std::longjmp(reinterpret_cast<ErrorManager *>(info->err)->jump, 1);
+}
+
+void ignoreMessage(j_common_ptr, int)
+{
+}
+
+// Reads the headers of the JPEG in `data` (or in `file` when given) up to
+// its first scan; false when libjpeg cannot.
+bool readFrame(Frame *frame, const uchar *data, unsigned long size, std::FILE *file)
+{
+    jpeg_decompress_struct info;
+    ErrorManager errors;
+    info.err = jpeg_std_error(&errors.manager);
+    errors.manager.error_exit = exitOnError;
+    errors.manager.emit_message = ignoreMessage;
+    jpeg_create_decompress(&info);
+    if (setjmp(errors.jump)) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    if (file)
+        jpeg_stdio_src(&info, file);
+    else
+        jpeg_mem_src(&info, data, size);
+    jpeg_read_header(&info, TRUE);
+    frame->progressive = info.progressive_mode;
+    frame->arithmetic = info.arith_code;
+    frame->width = int(info.image_width);
+    frame->height = int(info.image_height);
+    frame->componentCount = info.num_components;
+    frame->maxHorizontal = info.max_h_samp_factor;
+    frame->maxVertical = info.max_v_samp_factor;
+    for (int c = 0; c < info.num_components; ++c) {
+        const jpeg_component_info &component = info.comp_info[c];
+        frame->components[c].id = component.component_id;
+        frame->components[c].horizontal = component.h_samp_factor;
+        frame->components[c].vertical = component.v_samp_factor;
+        frame->components[c].needsAc = frame->maxHorizontal % (2 * component.h_samp_factor) == 0
+                                       && frame->maxVertical % (2 * component.v_samp_factor) == 0;
+    }
+    jpeg_destroy_decompress(&info);
+    return true;
+}
 
 // Writes Huffman-coded bits, most significant first, with the byte
 // stuffing of entropy-coded data.
@@ -111,20 +190,23 @@ void appendZeroScan(QByteArray &out, uchar componentId, qint64 blocks)
 
 } // namespace
 
-QByteArray progressiveDcScans(const QByteArray &jpeg)
+QByteArray progressiveScansForEighth(const QByteArray &jpeg, MissingCoefficients missing)
 {
     const uchar *data = reinterpret_cast<const uchar *>(jpeg.constData());
     const auto byte = [data](int at) { return data[at]; };
     const int size = jpeg.size();
-    if (size < 4 || byte(0) != 0xff || byte(1) != StartOfImage)
+    Frame frame;
+    if (size < 4 || !readFrame(&frame, data, static_cast<unsigned long>(size), nullptr) || !frame.progressive)
+        return QByteArray();
+    // The zero scans are Huffman-coded, and declare all AC coefficients.
+    const bool declareZeros = missing == MissingCoefficients::Smoothed;
+    if (declareZeros && (frame.arithmetic || frame.needsAc(-1)))
         return QByteArray();
 
     QByteArray result;
-    result.reserve(size / 8);
+    result.reserve(size / 4);
     result.append(jpeg.constData(), 2);
-    int width = 0;
-    int height = 0;
-    QVector<Component> components;
+    int frames = 0;
     int dcScans = 0;
     int at = 2;
     for (;;) {
@@ -148,34 +230,19 @@ QByteArray progressiveDcScans(const QByteArray &jpeg)
         const int segmentEnd = at + 2 + length;
         if (length < 2 || segmentEnd > size)
             return QByteArray();
-        if (isFrameMarker(code)) {
-            // Only Huffman-coded progressive frames are thinned out.
-            if (code != ProgressiveHuffmanFrame || length < 8 || !components.isEmpty())
-                return QByteArray();
-            height = byte(at + 5) << 8 | byte(at + 6);
-            width = byte(at + 7) << 8 | byte(at + 8);
-            const int count = byte(at + 9);
-            if (width == 0 || height == 0 || count == 0 || length != 8 + 3 * count)
-                return QByteArray();
-            for (int i = 0; i < count; ++i) {
-                Component component;
-                component.id = byte(at + 10 + 3 * i);
-                component.horizontal = byte(at + 11 + 3 * i) >> 4;
-                component.vertical = byte(at + 11 + 3 * i) & 0x0f;
-                if (component.horizontal < 1 || component.vertical < 1)
-                    return QByteArray();
-                components.append(component);
-            }
-        }
+        if (isFrameMarker(code) && ++frames > 1)
+            return QByteArray();
         if (code != StartOfScan) {
             if (!isDescriptive(code))
                 result.append(jpeg.constData() + at, segmentEnd - at);
             at = segmentEnd;
             continue;
         }
-        if (components.isEmpty() || length < 6)
+        // The scan's header: its components, then its spectral selection
+        // Ss, Se and Ah/Al.
+        const int count = length >= 6 ? byte(at + 4) : 0;
+        if (frames == 0 || count == 0 || length != 6 + 2 * count)
             return QByteArray();
-        // The scan's spectral selection closes its header: Ss, Se, Ah/Al.
         const int spectralStart = byte(segmentEnd - 3);
         const int spectralEnd = byte(segmentEnd - 2);
         // Its entropy-coded data runs to the next marker that is neither a
@@ -193,69 +260,52 @@ QByteArray progressiveDcScans(const QByteArray &jpeg)
                 break;
             dataEnd += 2;
         }
-        if (spectralStart == 0 && spectralEnd == 0) {
+        const bool dc = spectralStart == 0 && spectralEnd == 0;
+        if (dc || (count == 1 && frame.needsAc(byte(at + 5))))
             result.append(jpeg.constData() + at, dataEnd - at);
+        if (dc)
             ++dcScans;
-        }
         at = dataEnd;
     }
     if (dcScans == 0)
         return QByteArray();
-    int maxHorizontal = 1;
-    int maxVertical = 1;
-    for (const Component &component : qAsConst(components)) {
-        maxHorizontal = qMax(maxHorizontal, component.horizontal);
-        maxVertical = qMax(maxVertical, component.vertical);
-    }
-    // A component sampled at half the resolution or less in both directions
-    // is enlarged by the decoder's transform at 1/8 (2 x 2 instead of 1 x 1),
-    // which needs more than the means: such files are left whole.
-    for (const Component &component : qAsConst(components)) {
-        if (maxHorizontal % (2 * component.horizontal) == 0 && maxVertical % (2 * component.vertical) == 0)
-            return QByteArray();
-    }
 
-    // Every other coefficient known to be zero, so that the decoder takes
-    // the means as they are (it smooths blocks whose coefficients it lacks).
-    const char noRestarts[] = {char(0xff), char(DefineRestartInterval), 0, 4, 0, 0};
-    result.append(noRestarts, sizeof(noRestarts));
-    appendRunTable(result);
-    for (const Component &component : qAsConst(components)) {
-        const qint64 samplesWide = (qint64(width) * component.horizontal + maxHorizontal - 1) / maxHorizontal;
-        const qint64 samplesHigh = (qint64(height) * component.vertical + maxVertical - 1) / maxVertical;
-        appendZeroScan(result, component.id, ((samplesWide + 7) / 8) * ((samplesHigh + 7) / 8));
+    if (declareZeros) {
+        // Every other coefficient known to be zero, so that the decoder takes
+        // the means as they are (it smooths blocks whose coefficients it
+        // lacks).
+        const char noRestarts[] = {char(0xff), char(DefineRestartInterval), 0, 4, 0, 0};
+        result.append(noRestarts, sizeof(noRestarts));
+        appendRunTable(result);
+        for (int c = 0; c < frame.componentCount; ++c) {
+            const auto &component = frame.components[c];
+            const qint64 samplesWide
+                = (qint64(frame.width) * component.horizontal + frame.maxHorizontal - 1) / frame.maxHorizontal;
+            const qint64 samplesHigh
+                = (qint64(frame.height) * component.vertical + frame.maxVertical - 1) / frame.maxVertical;
+            appendZeroScan(result, uchar(component.id), ((samplesWide + 7) / 8) * ((samplesHigh + 7) / 8));
+        }
     }
     result.append(char(0xff));
     result.append(char(EndOfImage));
     return result;
 }
 
+QByteArray progressiveDcScans(const QByteArray &jpeg)
+{
+    return progressiveScansForEighth(jpeg, MissingCoefficients::Smoothed);
+}
+
 bool isProgressiveJpeg(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // A FIFO or a device is no picture, and would block the open.
+    if (!LocalFileName::isRegularFile(path))
         return false;
-    uchar head[4];
-    if (file.read(reinterpret_cast<char *>(head), 2) != 2 || head[0] != 0xff || head[1] != StartOfImage)
+    std::FILE *file = std::fopen(LocalFileName::encode(path).constData(), "rb");
+    if (!file)
         return false;
-    // Skip from segment to segment up to the frame header.
-    for (;;) {
-        if (file.read(reinterpret_cast<char *>(head), 2) != 2 || head[0] != 0xff)
-            return false;
-        while (head[1] == 0xff) {
-            if (!file.getChar(reinterpret_cast<char *>(&head[1])))
-                return false;
-        }
-        if (isFrameMarker(head[1]))
-            return head[1] == ProgressiveHuffmanFrame;
-        if (head[1] == StartOfScan || head[1] == EndOfImage)
-            return false;
-        if (isStandaloneMarker(head[1]))
-            continue;
-        if (file.read(reinterpret_cast<char *>(head + 2), 2) != 2)
-            return false;
-        const int length = head[2] << 8 | head[3];
-        if (length < 2 || !file.seek(file.pos() + length - 2))
-            return false;
-    }
+    Frame frame;
+    const bool read = readFrame(&frame, nullptr, 0, file);
+    std::fclose(file);
+    return read && frame.progressive && !frame.arithmetic;
 }
