@@ -41,7 +41,8 @@ if(TESSELON_SANITIZE)
     # tesselon-cli (0 to 3), with the stack of the fault.
     set(TESSELON_SANITIZER_ENVIRONMENT
         ASAN_OPTIONS=halt_on_error=1:print_stacktrace=1:exitcode=86
-        UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1:exitcode=86)
+        UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1:exitcode=86
+        LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_LIST_DIR}/lsan-suppressions.txt)
 endif()
 
 # tesselon_add_test(<name> SOURCES <files...> LIBS <targets...>)

@@ -568,7 +568,7 @@
     </message>
     <message>
         <source>IDS_WAIT_GENERATING</source>
-        <translation>Creazione del mosaico…</translation>
+        <translation>Creo il mosaico…</translation>
     </message>
     <message>
         <source>IDS_WAIT_SAVING</source>
