@@ -50,15 +50,17 @@ public:
         });
     }
 
+    // An action that only reads the dialog passes `typing` false: it need
+    // not wait for the window to become active.
     template <typename T>
-    void when(const std::function<void(T *)> &action, int attempts = 750)
+    void when(const std::function<void(T *)> &action, int attempts = 750, bool typing = true)
     {
-        QTimer::singleShot(20, this, [this, action, attempts]() {
+        QTimer::singleShot(20, this, [this, action, attempts, typing]() {
             if (T *widget = qobject_cast<T *>(QApplication::activeModalWidget())) {
                 if (widget->isVisible()) {
                     // Typing needs the keyboard focus: a file dialog whose
                     // name box has none rewrites the box from its selection.
-                    if (!QTest::qWaitForWindowActive(widget, 5000)) {
+                    if (typing && !QTest::qWaitForWindowActive(widget, 5000)) {
                         giveUp(QStringLiteral("%1 never became the active window")
                                    .arg(QLatin1String(T::staticMetaObject.className())));
                         return;
@@ -69,7 +71,7 @@ public:
                 }
             }
             if (attempts > 0) {
-                when<T>(action, attempts - 1);
+                when<T>(action, attempts - 1, typing);
                 return;
             }
             giveUp(QStringLiteral("no %1 came up").arg(QLatin1String(T::staticMetaObject.className())));
@@ -415,7 +417,7 @@ void TestImageFileDialogs::readableFilterListsWhatIsRead()
         for (int row = 0; row < view->model()->rowCount(view->rootIndex()); ++row)
             shown << view->model()->index(row, 0, view->rootIndex()).data().toString();
         dialog->reject();
-    });
+    }, 750, false);
     QStringList files;
     openImageDialog(nullptr, files, photos.path(), QFileDialog::ExistingFile);
     QVERIFY2(watch.problem.isEmpty(), qPrintable(watch.problem));
