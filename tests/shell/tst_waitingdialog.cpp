@@ -9,6 +9,7 @@
 #include <QWindow>
 #include <QApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QSet>
 #include <QPushButton>
@@ -439,13 +440,17 @@ void TestWaitingDialog::lineSaysWhatItWaitsFor()
         connect(task, &ProgressTask::progress, &dialog, &IQWaitingDialog::setProgress);
         connect(&dialog, &IQWaitingDialog::cancelRequested, task, &ProgressTask::cancel);
         QTimer::singleShot(0, &dialog, [&] {
+            // Measured once the dialog is on screen and laid out.
+            const bool exposed = QTest::qWaitForWindowExposed(&dialog, 5000);
+            if (dialog.layout())
+                dialog.layout()->activate();
             QCoreApplication::processEvents();
             const auto *line = dialog.findChild<QLabel *>(QStringLiteral("messageLabel"));
             const auto *indicator = dialog.findChild<QProgressIndicator *>();
             const auto *button = dialog.findChild<QPushButton *>(QStringLiteral("cancelButton"));
             texts << line->text();
             const QRect lineRect(line->mapTo(&dialog, QPoint(0, 0)), line->size());
-            if (!line->isVisible() || line->fontMetrics().horizontalAdvance(line->text()) > line->width()
+            if (!exposed || !line->isVisible() || line->fontMetrics().horizontalAdvance(line->text()) > line->width()
                 || !dialog.rect().contains(lineRect)
                 || lineRect.top() < indicator->mapTo(&dialog, QPoint(0, 0)).y() + indicator->height()
                 || lineRect.bottom() > button->mapTo(&dialog, QPoint(0, 0)).y())
