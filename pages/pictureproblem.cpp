@@ -1,6 +1,7 @@
 #include "pictureproblem.h"
 
 #include "imageguard.h"
+#include "localfilename.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -37,8 +38,9 @@ PictureProblem::Kind PictureProblem::check(const QString &path, QSize *size)
 
 bool PictureProblem::isIncompleteJpeg(const QString &path)
 {
+    // Only a regular file, opened without blocking on a FIFO or a device.
     QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+    if (!LocalFileName::openRegularForReading(file))
         return false;
     // Most files end with the end-of-picture marker: then only their first
     // and last bytes are read. (Inside compressed data 0xFF is always
