@@ -389,6 +389,10 @@ bool MontageProject::composeOnce(const MontageSettings &settings, QImage &output
         return false;
     }
     output = job.mosaic;
+    m_lastPlacement = job.placesCells
+        ? MontagePlacement(job.columns, job.rows, job.cellSize, job.grid.interlaced, std::move(job.picks),
+                           m_tilePaths)
+        : MontagePlacement();
     return true;
 }
 

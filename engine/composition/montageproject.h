@@ -1,5 +1,6 @@
 #pragma once
 
+#include "montageplacement.h"
 #include "montagesettings.h"
 #include "tilepicker.h"
 #include "tileentry.h"
@@ -116,6 +117,10 @@ public:
     const std::vector<int> &readTiles() const { return m_readTiles; }
     const std::vector<int> &unreadableTiles() const { return m_unreadableTiles; }
 
+    // Which tile the last composition that made a mosaic put in each cell;
+    // empty before the first, and for mosaics that place no cells.
+    const MontagePlacement &lastPlacement() const { return m_lastPlacement; }
+
 private:
     MontageProject();
     Q_DISABLE_COPY(MontageProject)
@@ -144,4 +149,5 @@ private:
     Failure m_lastFailure = NoFailure;
     std::vector<int> m_readTiles;
     std::vector<int> m_unreadableTiles;
+    MontagePlacement m_lastPlacement;
 };

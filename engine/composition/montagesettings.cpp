@@ -14,6 +14,8 @@ void MontageSettings::reset()
     tintStrength = 100;
     repeatDistance = DefaultRepeatDistance;
     maxUses = 0;
+    tileShape = SquareShape;
+    crop = CentreCrop;
 }
 
 bool MontageSettings::operator==(const MontageSettings &other) const
@@ -23,5 +25,5 @@ bool MontageSettings::operator==(const MontageSettings &other) const
         && tileHeight == other.tileHeight && columnCount == other.columnCount
         && matchColor == other.matchColor && tileChoice == other.tileChoice
         && tintStrength == other.tintStrength && repeatDistance == other.repeatDistance
-        && maxUses == other.maxUses;
+        && maxUses == other.maxUses && tileShape == other.tileShape && crop == other.crop;
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "tilecrop.h"
+#include "tileshape.h"
+
 #include <QImage>
 
 // How the cells of a mosaic are laid out.
@@ -51,4 +54,9 @@ public:
     // cell, when the tiles are too few to honour them.
     int repeatDistance = DefaultRepeatDistance;
     int maxUses = 0;
+    // The cells' proportions (a TileShape). tileHeight is what the mosaic
+    // uses: whoever sets the shape sets tileHeight to match it, a
+    // ShapeLikeTiles resolved to a fixed shape first.
+    int tileShape = SquareShape;
+    int crop = CentreCrop; // a TileCrop: how each tile is cut to its cell
 };
