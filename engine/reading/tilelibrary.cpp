@@ -348,3 +348,10 @@ qint64 TileLibrary::memoryBytes() const
     QMutexLocker lock(&m_mutex);
     return m_memoryUsed;
 }
+
+TileAnalysis TileLibrary::analysisFor(const QString &path, int crop)
+{
+    Q_UNUSED(path)
+    Q_UNUSED(crop)
+    return TileAnalysis();
+}

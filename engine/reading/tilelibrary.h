@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tileanalysis.h"
 #include "tilecachekey.h"
 #include "tileentry.h"
 
@@ -65,6 +66,12 @@ public:
     // all a composition needs of them.
     bool findReducedBackground(const QString &path, const QSize &size, bool stretched, QImage &reduced);
     void keepReducedBackground(const QString &path, const QSize &size, bool stretched, const QImage &reduced);
+
+    // The analysis of the tile at `path` for `crop` (a TileCrop): from the
+    // cache when it holds one for the file as it is now (with faces when
+    // the crop looks for faces), else made from the picture and kept.
+    // Invalid for CentreCrop, which needs none, and for unreadable files.
+    TileAnalysis analysisFor(const QString &path, int crop);
 
     // Whether the cell of `path` at `cellSize` is in memory or on disk.
     bool contains(const QString &path, const QSize &cellSize, TileEntry::DecodeSize decodeSize);
