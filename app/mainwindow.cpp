@@ -172,6 +172,9 @@ IQMontageFrame *MainWindow::montageFrame()
         ui->horizontalLayout->addWidget(montagePage);
         connect(montagePage, &IQMontageFrame::startover, this, &MainWindow::onNext);
         connect(montagePage, &IQMontageFrame::back, this, &MainWindow::onBack);
+        // A photo left out from the mosaic leaves the tiles page's list too.
+        connect(montagePage, &IQMontageFrame::photoLeftOut, this,
+                [this](const QString &path) { tilesFrame()->leaveOut(path); });
         handOverZoomActions(montagePage);
     }
     return montagePage;

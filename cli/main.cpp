@@ -8,6 +8,7 @@
 #include "imagefilewriter.h"
 #include "imageguard.h"
 #include "montageproject.h"
+#include "montagetilelist.h"
 #include "montagesettings.h"
 #include "progressreport.h"
 #include "tilelibrary.h"
@@ -113,6 +114,35 @@ bool writeMosaic(const QImage &mosaic, const QString &output, QString *error, in
         return false;
     }
     if (!ImageFileWriter::write(mosaic, temporary, error, dotsPerInch, progress)) {
+        error->replace(QDir::toNativeSeparators(temporary), shown(output));
+        return false;
+    }
+    QString reason;
+    if (!LocalFileName::rename(temporary, output, &reason)) {
+        QFile::remove(temporary);
+        *error = QStringLiteral("Could not save \"%1\": %2").arg(shown(output), reason);
+        return false;
+    }
+    return true;
+}
+
+// Writes the list of which tile each cell shows to `output` (CSV). A name
+// with bytes the locale's encoding cannot express is written under a plain
+// temporary name in the same folder first and then renamed, as the mosaic is.
+bool writeTileList(const MontagePlacement &placement, const QString &output, const QStringList &names,
+                   QString *error)
+{
+    if (!LocalFileName::hasRawBytes(output))
+        return MontageTileList::write(placement, output, error, names);
+    const int slash = output.lastIndexOf(QLatin1Char('/'));
+    const QString folder = slash < 0 ? QStringLiteral(".") : slash == 0 ? QStringLiteral("/") : output.left(slash);
+    const QString temporary = LocalFileName::openable(folder)
+        + QStringLiteral("/.tesselon-cli-%1.csv").arg(QCoreApplication::applicationPid());
+    if (LocalFileName::hasRawBytes(temporary)) {
+        *error = QStringLiteral("Could not save \"%1\": the folder cannot be opened.").arg(shown(output));
+        return false;
+    }
+    if (!MontageTileList::write(placement, temporary, error, names)) {
         error->replace(QDir::toNativeSeparators(temporary), shown(output));
         return false;
     }
@@ -259,11 +289,15 @@ int main(int argc, char *argv[])
         QStringLiteral("Resolution recorded in the file, in dots per inch, 1 to 10000 (default 300): "
                        "the mosaic prints at its width in pixels / N inches."),
         QStringLiteral("N"));
+    const QCommandLineOption tileListOption(QStringLiteral("tile-list"),
+        QStringLiteral("Also write which tile each cell shows to FILE, as CSV: row, column, x, y, width, "
+                       "height (in mosaic pixels) and the tile's absolute path, one line per cell."),
+        QStringLiteral("FILE"));
     const QCommandLineOption quietOption({QStringLiteral("q"), QStringLiteral("quiet")},
         QStringLiteral("Show no progress."));
     parser.addOptions({outputOption, tilesDirOption, noRecurseOption, columnsOption, tileSizeOption, modeOption,
                        frameOption, noMatchOption, chooseOption, tintStrengthOption,
-                       repeatDistanceOption, maxUsesOption, dpiOption, quietOption});
+                       repeatDistanceOption, maxUsesOption, dpiOption, tileListOption, quietOption});
     const QCommandLineOption noCacheOption(QStringLiteral("no-cache"),
         QStringLiteral("Neither read nor write the tile cache: decode every tile."));
     parser.addOption(noCacheOption);
@@ -338,6 +372,10 @@ int main(int argc, char *argv[])
     if (!hasMosaicSuffix(output))
         return fail(BadArguments, QStringLiteral("cannot tell the format of '%1': "
                                                  "name it .jpg, .jpeg, .png or .bmp").arg(shown(output)));
+
+    const QString tileList = parser.value(tileListOption);
+    if (parser.isSet(tileListOption) && tileList.isEmpty())
+        return fail(BadArguments, QStringLiteral("no file given for --tile-list"));
 
     QStringList arguments = parser.positionalArguments();
     if (arguments.isEmpty())
@@ -458,5 +496,13 @@ int main(int argc, char *argv[])
     }
     if (!written)
         return fail(NotMade, writeError);
+    if (!tileList.isEmpty()) {
+        // The tiles as they were named, not the handles some were opened by.
+        QStringList names;
+        for (const QString &tile : qAsConst(tiles))
+            names << shown(tile);
+        if (!writeTileList(project->lastPlacement(), tileList, names, &writeError))
+            return fail(NotMade, writeError);
+    }
     return Written;
 }

@@ -2,6 +2,7 @@
 #include "ui_iqmontageframe.h"
 
 #include "defaultbuttonkey.h"
+#include "folderreveal.h"
 #include "imagefiledialogs.h"
 #include "imagefilewriter.h"
 #include "iqimagesavethread.h"
@@ -12,19 +13,25 @@
 #include "mnemonictext.h"
 #include "montagefailuremessage.h"
 #include "montageproject.h"
+#include "montagetilelist.h"
 #include "tilelibrary.h"
 
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QDir>
 #include <QEvent>
 #include <QFileInfo>
 #include <QListWidgetItem>
 #include <QLocale>
+#include <QMenu>
 #include <QPainter>
 #include <QShowEvent>
 #include <QStyle>
+#include <QToolTip>
+
+#include <cmath>
 
 namespace {
 
@@ -116,6 +123,22 @@ IQMontageFrame::IQMontageFrame(QWidget *parent)
     ui->saveButton->setText(tr("IDS_SAVEAS"));
     ui->newButn->setText(tr("IDS_STARTOVER"));
     ui->saveButton->setDefault(true);
+    ui->tileListCheckBox->setText(tr("IDS_SAVE_TILE_LIST"));
+    ui->tileListCheckBox->setToolTip(tr("IDS_SAVE_TILE_LIST_TIP"));
+
+    // Hovering a cell of the mosaic names its photo; its context menu
+    // leaves the photo out or shows it in its folder.
+    cellContextMenu = new QMenu(this);
+    cellContextMenu->setObjectName(QStringLiteral("cellMenu"));
+    leaveOutEntry = cellContextMenu->addAction(tr("IDS_LEAVE_PHOTO_OUT"));
+    leaveOutEntry->setObjectName(QStringLiteral("leaveOutAction"));
+    showInFolderEntry = cellContextMenu->addAction(tr("IDS_SHOW_IN_FOLDER"));
+    showInFolderEntry->setObjectName(QStringLiteral("showInFolderAction"));
+    connect(leaveOutEntry, &QAction::triggered, this, [this]() { leavePhotoOut(menuPhoto); });
+    connect(showInFolderEntry, &QAction::triggered, this, [this]() { FolderReveal::reveal(menuPhoto); });
+    connect(this, &IQOpenGLImageFrame::viewHovered, this, &IQMontageFrame::showPhotoName);
+    connect(this, &IQOpenGLImageFrame::viewLeft, this, []() { QToolTip::hideText(); });
+    connect(this, &IQOpenGLImageFrame::viewContextMenuRequested, this, &IQMontageFrame::showCellMenu);
 
     // While the options differ from those of the shown mosaic, the hint
     // says so in bold amber, so a mosaic out of date is not taken for the
@@ -193,7 +216,7 @@ void IQMontageFrame::setUpKeyboardAndScreenReaders()
                               ui->tintStrengthSlider, ui->randomRadioButton,  ui->colorRadioButton,
                               ui->repeatDistanceSlider, ui->maxUsesSpinBox,   ui->generateButton,
                               ui->dpiSpinBox,         ui->zoomSlider,         ui->backButn,
-                              ui->saveButton,         ui->newButn};
+                              ui->tileListCheckBox,   ui->saveButton,         ui->newButn};
     for (size_t i = 1; i < sizeof(order) / sizeof(order[0]); ++i)
         setTabOrder(order[i - 1], order[i]);
     new DefaultButtonKey(this, ui->saveButton);
@@ -299,6 +322,12 @@ bool IQMontageFrame::eventFilter(QObject *watched, QEvent *event)
 
 void IQMontageFrame::setMontageImage(const QImage &image)
 {
+    // The cells of this mosaic: the composition that made it is the last
+    // one to have made a mosaic (no other runs while its result is handed
+    // over). A record of another size belongs to another mosaic.
+    const MontagePlacement &last = MontageProject::instance()->lastPlacement();
+    placement = !image.isNull() && last.mosaicSize() == image.size() ? last : MontagePlacement();
+    tilesChanged = false;
     IQOpenGLImageFrame::setImage(image);
     // Made with the options shown now: the main window's first generation
     // uses the defaults, which the page shows whenever it is entered, and
@@ -313,17 +342,20 @@ void IQMontageFrame::setMontageImage(const QImage &image)
 bool IQMontageFrame::isOutOfDate() const
 {
     const QImage *shown = image();
-    return shown && !shown->isNull() && settings != shownSettings;
+    return shown && !shown->isNull() && (settings != shownSettings || tilesChanged);
 }
 
 void IQMontageFrame::updateOutOfDateHint()
 {
     updateReadOuts();
     const bool outOfDate = isOutOfDate();
+    // Changed options are named first; tiles left out alone say so.
+    ui->montageLabel->setText(!outOfDate ? tr("IDS_MONATGE_TIPS")
+                              : settings != shownSettings ? tr("IDS_MONTAGE_OUTDATED")
+                                                          : tr("IDS_TILES_CHANGED"));
     if (ui->montageLabel->property("outOfDate").toBool() == outOfDate)
         return;
     ui->montageLabel->setProperty("outOfDate", outOfDate);
-    ui->montageLabel->setText(outOfDate ? tr("IDS_MONTAGE_OUTDATED") : tr("IDS_MONATGE_TIPS"));
     // The style sheet's rule for the property applies only once the label
     // is polished anew.
     ui->montageLabel->style()->unpolish(ui->montageLabel);
@@ -385,7 +417,72 @@ bool IQMontageFrame::saveMontage()
     // or a cancelled save New Mosaic and closing still ask.
     if (saved)
         modified = false;
+    // The list of its tiles goes beside it, named after it (NAME.csv). A
+    // list that cannot be written leaves the mosaic saved, and says why.
+    if (saved && savesTileList() && !placement.isEmpty()) {
+        QString error;
+        if (!MontageTileList::write(placement, MontageTileList::besideMosaic(path), &error))
+            showWarning(this, error, tr("IDS_OK"));
+    }
     return saved;
+}
+
+bool IQMontageFrame::savesTileList() const
+{
+    return ui->tileListCheckBox->isChecked();
+}
+
+QString IQMontageFrame::photoAt(const QPoint &pos) const
+{
+    if (placement.isEmpty())
+        return QString();
+    const QPointF point = imagePointAt(pos);
+    if (!(point.x() >= 0.0 && point.y() >= 0.0))
+        return QString();
+    const MontagePlacement::Cell cell =
+        placement.cellAt(QPoint(int(std::floor(point.x())), int(std::floor(point.y()))));
+    return placement.tilePaths().value(cell.tile);
+}
+
+void IQMontageFrame::showPhotoName(QPoint pos, QPoint globalPos)
+{
+    const QString photo = photoAt(pos);
+    if (photo.isEmpty()) {
+        QToolTip::hideText();
+        return;
+    }
+    // The name first, then the folder it lies in.
+    const QFileInfo info(photo);
+    QToolTip::showText(globalPos, info.fileName() + QLatin1Char('\n')
+                                      + QDir::toNativeSeparators(info.absolutePath()),
+                       viewContainer());
+}
+
+void IQMontageFrame::showCellMenu(QPoint pos, QPoint globalPos)
+{
+    menuPhoto = photoAt(pos);
+    if (menuPhoto.isEmpty())
+        return;
+    QToolTip::hideText();
+    // A photo already left out, or the last one, cannot be left out; a
+    // file that is gone cannot be shown.
+    const QStringList &tiles = MontageProject::instance()->tilePaths();
+    leaveOutEntry->setEnabled(tiles.contains(menuPhoto) && tiles.count(menuPhoto) < tiles.size());
+    showInFolderEntry->setEnabled(QFileInfo::exists(menuPhoto));
+    cellContextMenu->popup(globalPos);
+}
+
+bool IQMontageFrame::leavePhotoOut(const QString &path)
+{
+    MontageProject *project = MontageProject::instance();
+    QStringList tiles = project->tilePaths();
+    if (path.isEmpty() || tiles.removeAll(path) == 0 || tiles.isEmpty())
+        return false;
+    project->setTilePaths(tiles);
+    tilesChanged = true;
+    updateOutOfDateHint();
+    emit photoLeftOut(path);
+    return true;
 }
 
 QString IQMontageFrame::saveFolder()

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "iqopenglimageframe.h"
+#include "montageplacement.h"
 #include "montagesettings.h"
 
 #include <QImage>
 
+class QAction;
+class QMenu;
 namespace Ui { class IQMontageFrame; }
 
 // Step 3 of the wizard: shows the mosaic with a thumbnail of the background
@@ -32,9 +35,30 @@ public:
 
     // The options the next Generate uses.
     const MontageSettings &montageSettings() const { return settings; }
-    // Whether the options differ from those of the shown mosaic, so that
-    // it no longer shows them (the hint above Generate says so).
+    // Whether the options or the tiles differ from those of the shown
+    // mosaic, so that it no longer shows them (the hint above Generate says
+    // so).
     bool isOutOfDate() const;
+
+    // Which tile each cell of the shown mosaic holds, taken from the
+    // composition that made it; empty when none is shown.
+    const MontagePlacement &shownPlacement() const { return placement; }
+    // The tile file shown at `pos` of the view (the view's coordinates);
+    // empty outside every cell.
+    QString photoAt(const QPoint &pos) const;
+    // Whether the list of tiles is saved beside the mosaic.
+    bool savesTileList() const;
+
+    // Takes the tile file `path` out of the project's tiles; the next
+    // Generate goes without it and the shown mosaic is out of date.
+    // Emits photoLeftOut. False when it is not among the tiles, or is the
+    // last of them.
+    bool leavePhotoOut(const QString &path);
+    // The context menu of the view's cells, and its entries, created with
+    // the page.
+    QMenu *cellMenu() const { return cellContextMenu; }
+    QAction *leaveOutAction() const { return leaveOutEntry; }
+    QAction *showInFolderAction() const { return showInFolderEntry; }
 
     // The print read-out of a mosaic of `pixels` whose tiles are `tileWidth`
     // pixels wide, printed at `dotsPerInch`, in the units of the default
@@ -47,6 +71,8 @@ public:
 signals:
     void back(QFrame *frame);
     void startover(QFrame *frame);
+    // The tile file `path` was left out of the tiles from this page.
+    void photoLeftOut(const QString &path);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -82,6 +108,8 @@ private:
     bool mayDropMosaic();
     void updateOutOfDateHint();
     void updateReadOuts();
+    void showPhotoName(QPoint pos, QPoint globalPos);
+    void showCellMenu(QPoint pos, QPoint globalPos);
 
     Ui::IQMontageFrame *ui;
     MontageSettings settings;
@@ -89,4 +117,12 @@ private:
     MontageSettings shownSettings;
     bool modified = false;
     QImage backgroundThumbnailSource;
+    MontagePlacement placement;
+    // Tiles were left out since the shown mosaic was made.
+    bool tilesChanged = false;
+    QMenu *cellContextMenu = nullptr;
+    QAction *leaveOutEntry = nullptr;
+    QAction *showInFolderEntry = nullptr;
+    // The tile file of the cell the menu was opened on.
+    QString menuPhoto;
 };

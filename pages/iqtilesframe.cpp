@@ -401,20 +401,42 @@ void IQTilesFrame::updateRemoveButton()
 void IQTilesFrame::on_removeTileButn_clicked()
 {
     const QList<QListWidgetItem *> rows = ui->tileListView->selectedItems();
-    for (QListWidgetItem *row : rows) {
-        if (IQTileReadingThread *task = taskOf(row)) {
-            task->abort();
-            // A task still waiting in the queue is taken back and destroyed
-            // here; one that is running or has run destroys itself once its
-            // run has been handed over, without delivering a thumbnail.
-            if (threadPool.tryTake(task))
-                delete task;
-        }
-        tilePaths.removeOne(row->data(TilePathRole).toString());
-        delete row;
-    }
+    for (QListWidgetItem *row : rows)
+        removeRow(row);
     updateNextButton();
     updateTileCount();
+}
+
+void IQTilesFrame::removeRow(QListWidgetItem *row)
+{
+    if (IQTileReadingThread *task = taskOf(row)) {
+        task->abort();
+        // A task still waiting in the queue is taken back and destroyed
+        // here; one that is running or has run destroys itself once its
+        // run has been handed over, without delivering a thumbnail.
+        if (threadPool.tryTake(task))
+            delete task;
+    }
+    tilePaths.removeOne(row->data(TilePathRole).toString());
+    delete row;
+}
+
+int IQTilesFrame::leaveOut(const QString &path)
+{
+    int removed = 0;
+    for (int i = ui->tileListView->count() - 1; i >= 0; --i) {
+        QListWidgetItem *row = ui->tileListView->item(i);
+        if (row->data(TilePathRole).toString() == path) {
+            removeRow(row);
+            ++removed;
+        }
+    }
+    if (removed > 0) {
+        updateRemoveButton();
+        updateNextButton();
+        updateTileCount();
+    }
+    return removed;
 }
 
 void IQTilesFrame::showEvent(QShowEvent *event)

@@ -49,6 +49,9 @@ public:
     bool isAddingFolders() const { return listing != nullptr; }
     // The paths of the rows, in row order.
     const QStringList &chosenPaths() const { return tilePaths; }
+    // Removes every row of the file `path`, as Remove does; returns how
+    // many there were.
+    int leaveOut(const QString &path);
     // How many rows have been found unusable so far (not a picture,
     // damaged, too large, unreadable, missing).
     int unusableCount() const;
@@ -86,6 +89,8 @@ private:
     // read here); the message naming the problems when none is.
     bool hasUsableTile(QString *problems);
     void updateRemoveButton();
+    // Stops the row's thumbnail and removes the row with its path.
+    void removeRow(QListWidgetItem *row);
     void updateNextButton();
     void updateTileCount();
     void startNextListing();

@@ -90,6 +90,17 @@ QViewerViewPort dragZoom(const QViewerViewPort &viewPort, QPoint pos, QPoint las
     return zoomAboutPoint(viewPort, newZoom, pos, windowHeight);
 }
 
+QPointF imagePoint(const QViewerViewPort &viewPort, const Fit &fit, QPointF pos, int windowHeight)
+{
+    if (!(fit.scale > 0.0f) || !(viewPort.zoom > 0.0f))
+        return QPointF(-1.0, -1.0);
+    // Window space, y upwards, then the fitted image's space before the
+    // zoom and translation, then image pixels (their row 0 at the top).
+    const double x = pos.x() / double(viewPort.zoom) - double(viewPort.translationX);
+    const double y = (windowHeight - pos.y()) / double(viewPort.zoom) - double(viewPort.translationY);
+    return QPointF((x - fit.left) / double(fit.scale), (fit.top - y) / double(fit.scale));
+}
+
 QViewerViewPort zoomAroundCenter(const QViewerViewPort &viewPort, float zoom, float maxZoom,
                                  const Fit &fit)
 {

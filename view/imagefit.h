@@ -3,6 +3,7 @@
 #include "qviewerviewport.h"
 
 #include <QPoint>
+#include <QPointF>
 #include <QRect>
 #include <QVector>
 
@@ -54,6 +55,13 @@ QViewerViewPort pan(const QViewerViewPort &viewPort, QPoint pos, QPoint lastPos)
 // ignored.
 QViewerViewPort dragZoom(const QViewerViewPort &viewPort, QPoint pos, QPoint lastPos,
                          int windowHeight);
+
+// The image point (in image pixels, x to the right and y downwards from its
+// top-left corner) shown at the window position pos (y downwards), for a
+// window of windowHeight showing the image fitted by `fit` under
+// `viewPort`. Points outside the image are returned as they are, outside
+// the image's rectangle.
+QPointF imagePoint(const QViewerViewPort &viewPort, const Fit &fit, QPointF pos, int windowHeight);
 
 // Zooms to min(zoom, maxZoom) keeping the centre of the fitted image fixed.
 QViewerViewPort zoomAroundCenter(const QViewerViewPort &viewPort, float zoom, float maxZoom,

@@ -48,6 +48,20 @@ void IQOpenGLImageFrame::attachView(QLayout *layout)
     layout->addWidget(m_viewContainer);
     connect(m_view.data(), &QOpenGLImageWindow::viewPortChanged, this,
             &IQOpenGLImageFrame::onViewPortChanged);
+    connect(m_view.data(), &QOpenGLImageWindow::pointerMoved, this, [this](QPoint pos) {
+        if (m_view)
+            emit viewHovered(pos, m_view->mapToGlobal(pos));
+    });
+    connect(m_view.data(), &QOpenGLImageWindow::pointerLeft, this, &IQOpenGLImageFrame::viewLeft);
+    connect(m_view.data(), &QOpenGLImageWindow::contextMenuRequested, this, [this](QPoint pos) {
+        if (m_view)
+            emit viewContextMenuRequested(pos, m_view->mapToGlobal(pos));
+    });
+}
+
+QPointF IQOpenGLImageFrame::imagePointAt(const QPoint &pos) const
+{
+    return m_view ? m_view->imagePointAt(QPointF(pos)) : QPointF(-1.0, -1.0);
 }
 
 void IQOpenGLImageFrame::setViewAccessibleName(const QString &name)

@@ -58,6 +58,22 @@ public:
     ZoomState zoomState() const;
     double currentZoom() const;
 
+    // The image pixel shown at `pos` of the view (its own coordinates);
+    // outside the image where none is, or without a view.
+    QPointF imagePointAt(const QPoint &pos) const;
+    // The widget that holds the view in the page, once the view exists.
+    QWidget *viewContainer() const { return m_viewContainer; }
+
+signals:
+    // The pointer rests over the view, with no button held, at `pos` (the
+    // view's coordinates) and `globalPos` (the screen's); viewLeft when it
+    // leaves the view.
+    void viewHovered(QPoint pos, QPoint globalPos);
+    void viewLeft();
+    // The view's context menu is asked for at `pos` (the view's
+    // coordinates) and `globalPos`.
+    void viewContextMenuRequested(QPoint pos, QPoint globalPos);
+
 private:
     void onViewPortChanged(QViewerViewPort viewPort);
     void onZoomSliderChanged(double value);

@@ -132,8 +132,31 @@ int QOpenGLImageWindow::tileSizeLimit() const
     return m_tileSizeLimit;
 }
 
+QPointF QOpenGLImageWindow::imagePointAt(const QPointF &pos) const
+{
+    if (m_image.isNull())
+        return QPointF(-1.0, -1.0);
+    // Before the first expose the fit is not known yet; it is the one the
+    // next paint uses.
+    const ImageFit::Fit fit = m_fit.scale > 0.0f
+        ? m_fit
+        : ImageFit::fitImage(width(), height(), m_image.width(), m_image.height());
+    return ImageFit::imagePoint(viewPort(), fit, pos, height());
+}
+
+bool QOpenGLImageWindow::event(QEvent *event)
+{
+    if (event->type() == QEvent::Leave)
+        emit pointerLeft();
+    return QOpenGLWindow::event(event);
+}
+
 void QOpenGLImageWindow::mousePressEvent(QMouseEvent *event)
 {
+#ifndef Q_OS_WIN
+    if (event->button() == Qt::RightButton)
+        emit contextMenuRequested(event->localPos().toPoint());
+#endif
     m_lastMousePos = event->localPos().toPoint();
     if (event->button() == Qt::LeftButton)
         m_panning = true;
@@ -143,7 +166,12 @@ void QOpenGLImageWindow::mousePressEvent(QMouseEvent *event)
 
 void QOpenGLImageWindow::mouseReleaseEvent(QMouseEvent *event)
 {
+#ifdef Q_OS_WIN
+    if (event->button() == Qt::RightButton)
+        emit contextMenuRequested(event->localPos().toPoint());
+#else
     Q_UNUSED(event)
+#endif
     m_panning = false;
     m_zoomDragging = false;
 }
@@ -169,6 +197,8 @@ void QOpenGLImageWindow::mouseMoveEvent(QMouseEvent *event)
         m_lastMousePos = pos;
         update();
     }
+    if (event->buttons() == Qt::NoButton)
+        emit pointerMoved(pos);
 }
 
 void QOpenGLImageWindow::wheelEvent(QWheelEvent *event)

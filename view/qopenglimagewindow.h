@@ -39,6 +39,10 @@ public:
     // Back to the fit: no translation, zoom 1. Emits viewPortChanged.
     void resetViewPort();
 
+    // The image pixel shown at the window position pos (logical pixels, y
+    // downwards); outside the image's rectangle where no image pixel is.
+    QPointF imagePointAt(const QPointF &pos) const;
+
     float glZoom() const;
     void setGlZoom(float zoom);
     float glTranslationX() const;
@@ -56,6 +60,12 @@ public:
 
 signals:
     void viewPortChanged(QViewerViewPort viewPort);
+    // The pointer moves over the window with no button held, at pos
+    // (window coordinates, y downwards); pointerLeft when it leaves.
+    void pointerMoved(QPoint pos);
+    void pointerLeft();
+    // The right button was pressed (released, on Windows) at pos.
+    void contextMenuRequested(QPoint pos);
     // Uploading a piece of the image failed with this GL error code.
     void glError(GLenum error);
 
@@ -65,6 +75,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
+    bool event(QEvent *event) override;
 
     void initializeGL() override;
     void resizeGL(int w, int h) override;

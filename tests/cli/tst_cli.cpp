@@ -21,10 +21,12 @@ struct Run
     QString standardError;
 };
 
-Run runCli(const QStringList &arguments)
+Run runCli(const QStringList &arguments, const QString &workingDirectory = QString())
 {
     QProcess process;
     process.setProgram(cliPath());
+    if (!workingDirectory.isEmpty())
+        process.setWorkingDirectory(workingDirectory);
     process.setArguments(arguments);
     process.start();
     Run run;
@@ -73,6 +75,8 @@ private slots:
     void recordsTheResolution();
     void refusesABadResolution_data();
     void refusesABadResolution();
+    void writesTheTileList();
+    void tileListFailureIsReported();
 
 private:
     QTemporaryDir dir;
@@ -483,6 +487,81 @@ void TestCli::refusesABadResolution()
     QVERIFY2(lines.first().startsWith(QLatin1String("tesselon-cli: --dpi")), qPrintable(lines.first()));
     QVERIFY2(lines.first().contains(QLatin1Char('\'') + dpi + QLatin1Char('\'')), qPrintable(lines.first()));
     QVERIFY(!QFileInfo::exists(output));
+}
+
+// Every line of the list names the tile whose flat colour its cell shows,
+// by its absolute path, however the tile was named.
+void TestCli::writesTheTileList()
+{
+    QTemporaryDir work;
+    QVERIFY(QDir(work.path()).mkpath(QStringLiteral("sub")));
+    const QStringList names = {QStringLiteral("a.png"), QStringLiteral("b,c.png"), QStringLiteral("sub/=d.png")};
+    QList<QRgb> colors;
+    for (int i = 0; i < names.size(); ++i) {
+        QImage tile(24, 24, QImage::Format_RGB32);
+        colors << qRgb(60 + 90 * i, 230 - 80 * i, (97 * i) % 256);
+        tile.fill(colors.last());
+        QVERIFY(tile.save(work.filePath(names.at(i))));
+    }
+    const Run run = runCli(QStringList{QStringLiteral("-q"), QStringLiteral("--no-match-color"),
+                                       QStringLiteral("-m"), QStringLiteral("interlace"),
+                                       QStringLiteral("--tile-list"), QStringLiteral("cells.csv"),
+                                       QStringLiteral("-o"), QStringLiteral("out.png"), background}
+                               + names,
+                           work.path());
+    QVERIFY2(run.exitCode == 0, qPrintable(run.standardError));
+    const QImage mosaic(work.filePath(QStringLiteral("out.png")));
+    QVERIFY(!mosaic.isNull());
+    QFile csv(work.filePath(QStringLiteral("cells.csv")));
+    QVERIFY(csv.open(QIODevice::ReadOnly));
+    QCOMPARE(csv.readLine(), QByteArray("row,column,x,y,width,height,path\r\n"));
+    QStringList quotedPaths;
+    for (const QString &name : names) {
+        const QString path = QDir::toNativeSeparators(QDir(work.path()).absoluteFilePath(name));
+        quotedPaths << (path.contains(QLatin1Char(',')) ? QLatin1Char('"') + path + QLatin1Char('"') : path);
+    }
+    int lines = 0;
+    qint64 area = 0;
+    QSet<int> shownTiles;
+    while (!csv.atEnd()) {
+        const QString line = QString::fromUtf8(csv.readLine());
+        QVERIFY(line.endsWith(QLatin1String("\r\n")));
+        const QStringList numbers = line.section(QLatin1Char(','), 0, 5).split(QLatin1Char(','));
+        const QString path = line.section(QLatin1Char(','), 6).chopped(2);
+        const int tile = quotedPaths.indexOf(path);
+        QVERIFY2(tile >= 0, qPrintable(path));
+        const QRect rect(numbers.at(2).toInt(), numbers.at(3).toInt(), numbers.at(4).toInt(),
+                         numbers.at(5).toInt());
+        QVERIFY(mosaic.rect().contains(rect));
+        QCOMPARE(mosaic.pixel(rect.center()) | 0xff000000u, colors.at(tile));
+        shownTiles.insert(tile);
+        area += qint64(rect.width()) * rect.height();
+        ++lines;
+    }
+    QVERIFY(lines >= 60 * 2);
+    QVERIFY(area <= qint64(mosaic.width()) * mosaic.height());
+    QCOMPARE(shownTiles.size(), names.size());
+}
+
+// The mosaic is written; the list that could not be is named, and the exit
+// status says the work is not all done.
+void TestCli::tileListFailureIsReported()
+{
+    QTemporaryDir work;
+    const QString output = work.filePath(QStringLiteral("out.png"));
+    const QString list = work.filePath(QStringLiteral("missing/cells.csv"));
+    Run run = runCli({QStringLiteral("-q"), QStringLiteral("--tile-list"), list, QStringLiteral("-o"), output,
+                      background, singleTile});
+    QCOMPARE(run.exitCode, 3);
+    QVERIFY2(run.standardError.startsWith(QLatin1String("tesselon-cli: ")), qPrintable(run.standardError));
+    QVERIFY2(run.standardError.contains(QDir::toNativeSeparators(list)), qPrintable(run.standardError));
+    QVERIFY(QFileInfo::exists(output));
+    QVERIFY(!QFileInfo::exists(list));
+
+    run = runCli({QStringLiteral("-q"), QStringLiteral("--tile-list="), QStringLiteral("-o"), output,
+                  background, singleTile});
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.standardError.contains(QLatin1String("--tile-list")), qPrintable(run.standardError));
 }
 
 QTEST_GUILESS_MAIN(TestCli)

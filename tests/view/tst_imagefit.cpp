@@ -54,6 +54,8 @@ private slots:
     void zoomSteps();
     void zoomActionStates_data();
     void zoomActionStates();
+    void imagePointUndoesTheDrawing_data();
+    void imagePointUndoesTheDrawing();
 };
 
 void TestImageFit::fitImage_data()
@@ -450,6 +452,43 @@ void TestImageFit::zoomActionStates()
     QCOMPARE(states.fit, fit);
     QCOMPARE(states.zoomIn, zoomIn);
     QCOMPARE(states.zoomOut, zoomOut);
+}
+
+void TestImageFit::imagePointUndoesTheDrawing_data()
+{
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<QSize>("image");
+    QTest::addColumn<QViewerViewPort>("viewPort");
+    QTest::addColumn<QPointF>("point");
+    QTest::newRow("fit, wide window") << QSize(800, 400) << QSize(300, 200) << viewPortOf(0, 0, 1)
+                                      << QPointF(10.5, 190.25);
+    QTest::newRow("fit, tall window") << QSize(300, 900) << QSize(600, 400) << viewPortOf(0, 0, 1)
+                                      << QPointF(599.5, 0.5);
+    QTest::newRow("zoomed and moved") << QSize(640, 480) << QSize(2000, 1500)
+                                      << viewPortOf(-120.0f, 35.5f, 3.25f) << QPointF(1234.0, 567.0);
+}
+
+// A point of the image drawn at a window position is found again there.
+void TestImageFit::imagePointUndoesTheDrawing()
+{
+    QFETCH(QSize, window);
+    QFETCH(QSize, image);
+    QFETCH(QViewerViewPort, viewPort);
+    QFETCH(QPointF, point);
+    const Fit fit = ImageFit::fitImage(window.width(), window.height(), image.width(), image.height());
+    // The drawing: image pixels to fit space (y upwards), then translation
+    // and zoom, then y downwards.
+    const double fitX = fit.left + double(fit.scale) * point.x();
+    const double fitY = fit.top - double(fit.scale) * point.y();
+    const QPointF pos(viewPort.zoom * (fitX + viewPort.translationX),
+                      window.height() - viewPort.zoom * (fitY + viewPort.translationY));
+    const QPointF found = imagePoint(viewPort, fit, pos, window.height());
+    QVERIFY2(qAbs(found.x() - point.x()) < 1e-3 && qAbs(found.y() - point.y()) < 1e-3,
+             qPrintable(QStringLiteral("%1, %2").arg(found.x()).arg(found.y())));
+    // Outside the image on the left of a letterboxed fit.
+    if (fit.left > 0)
+        QVERIFY(imagePoint(QViewerViewPort(), fit, QPointF(fit.left / 2.0, window.height() / 2.0),
+                           window.height()).x() < 0);
 }
 
 QTEST_APPLESS_MAIN(TestImageFit)
