@@ -78,7 +78,8 @@ private slots:
     void rowsFollowThePlacement();
     void awkwardPathsReadBack_data();
     void awkwardPathsReadBack();
-    void readOnlyFolderFails();
+    void unwritableFolderFails_data();
+    void unwritableFolderFails();
     void nameBesideTheMosaic();
 
 private:
@@ -216,20 +217,43 @@ void TestMontageTileList::awkwardPathsReadBack()
             && first != QLatin1Char('@'));
 }
 
-void TestMontageTileList::readOnlyFolderFails()
+void TestMontageTileList::unwritableFolderFails_data()
 {
-    const QString folder = m_dir.filePath(QStringLiteral("locked"));
-    QVERIFY(QDir().mkpath(folder));
-    const QString csv = folder + QStringLiteral("/list.csv");
-    QFile old(csv);
-    QVERIFY(old.open(QIODevice::WriteOnly));
-    old.write("earlier list\r\n");
-    old.close();
-    QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
-    if (QFileInfo(folder).isWritable() && QFile(folder + QStringLiteral("/probe")).open(QIODevice::WriteOnly)) {
-        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        QSKIP("Running with rights that ignore folder permissions");
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("read-only folder") << QStringLiteral("read-only");
+    QTest::newRow("a file instead of the folder") << QStringLiteral("file");
+#ifdef Q_OS_LINUX
+    // Not even the administrator may make files there.
+    QTest::newRow("the system's process folder") << QStringLiteral("proc");
+#endif
+}
+
+void TestMontageTileList::unwritableFolderFails()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir base;
+    QString folder = base.filePath(QStringLiteral("locked"));
+    if (kind == QLatin1String("read-only")) {
+        QVERIFY(QDir().mkpath(folder));
+        QFile old(folder + QStringLiteral("/list.csv"));
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("earlier list\r\n");
+        old.close();
+        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+        QFile probe(folder + QStringLiteral("/probe"));
+        if (probe.open(QIODevice::WriteOnly)) {
+            probe.close();
+            probe.remove();
+            QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            QSKIP("This user may write into read-only folders (root); the other rows cover the failure.");
+        }
+    } else if (kind == QLatin1String("file")) {
+        QFile file(folder);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    } else {
+        folder = QStringLiteral("/proc/self");
     }
+    const QString csv = folder + QStringLiteral("/list.csv");
     int given = 0;
     const auto cells = [&](TileListWriter::Cell &cell) {
         cell.path = m_tiles.first();
@@ -238,12 +262,17 @@ void TestMontageTileList::readOnlyFolderFails()
     };
     QString error;
     const bool written = TileListWriter::write(csv, cells, &error);
-    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    if (kind == QLatin1String("read-only"))
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QVERIFY(!written);
     QVERIFY2(error.contains(QDir::toNativeSeparators(csv)), qPrintable(error));
-    // The list that was there is untouched, and nothing else is left.
-    QCOMPARE(readAll(csv), QByteArray("earlier list\r\n"));
-    QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList(QStringLiteral("list.csv")));
+    if (kind == QLatin1String("read-only")) {
+        // The list that was there is untouched, and nothing else is left.
+        QCOMPARE(readAll(csv), QByteArray("earlier list\r\n"));
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList(QStringLiteral("list.csv")));
+    } else if (kind == QLatin1String("file")) {
+        QCOMPARE(QDir(base.path()).entryList(QDir::Files | QDir::Hidden), QStringList(QStringLiteral("locked")));
+    }
 }
 
 void TestMontageTileList::nameBesideTheMosaic()
