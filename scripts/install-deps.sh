@@ -41,6 +41,8 @@ if $with_tests; then
         # Chinese and Japanese as a desktop shows them, for the page text
         # checks.
         fonts-noto-cjk
+        # A private session bus for the Show in Folder test.
+        dbus-daemon
     )
 fi
 

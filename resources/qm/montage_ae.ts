@@ -282,6 +282,26 @@
         <translation>تم تغيير الإعدادات. انقر على «إنشاء» لتطبيقها.</translation>
     </message>
     <message>
+        <source>IDS_SAVE_TILE_LIST</source>
+        <translation>حفظ قائمة البلاطات أ&amp;يضًا (CSV)</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_TILE_LIST_TIP</source>
+        <translation>يحفظ بجانب الفسيفساء ملف CSV بالاسم نفسه: صورة كل خلية مع صفها وعمودها وموضعها بالبكسل.</translation>
+    </message>
+    <message>
+        <source>IDS_LEAVE_PHOTO_OUT</source>
+        <translation>ا&amp;ستبعاد هذه الصورة</translation>
+    </message>
+    <message>
+        <source>IDS_SHOW_IN_FOLDER</source>
+        <translation>إظهار في ال&amp;مجلد</translation>
+    </message>
+    <message>
+        <source>IDS_TILES_CHANGED</source>
+        <translation>تم استبعاد صور. انقر على «إنشاء» للتطبيق.</translation>
+    </message>
+    <message>
         <source>IDS_STYLE</source>
         <translation>الوضع:</translation>
     </message>

@@ -267,6 +267,26 @@
         <translation>设置已更改。单击“生成”以应用。</translation>
     </message>
     <message>
+        <source>IDS_SAVE_TILE_LIST</source>
+        <translation>同时保存拼贴列表 (CSV)(&amp;L)</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_TILE_LIST_TIP</source>
+        <translation>在马赛克旁保存同名的 CSV 文件：每个单元格的照片及其行、列和像素位置。</translation>
+    </message>
+    <message>
+        <source>IDS_LEAVE_PHOTO_OUT</source>
+        <translation>排除此照片(&amp;L)</translation>
+    </message>
+    <message>
+        <source>IDS_SHOW_IN_FOLDER</source>
+        <translation>在文件夹中显示(&amp;F)</translation>
+    </message>
+    <message>
+        <source>IDS_TILES_CHANGED</source>
+        <translation>已排除照片。单击“生成”以应用。</translation>
+    </message>
+    <message>
         <source>IDS_STYLE</source>
         <translation>模式：</translation>
     </message>

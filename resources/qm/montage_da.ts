@@ -270,6 +270,26 @@
         <translation>Indstillingerne er ændret. Klik på Opret for at anvende dem.</translation>
     </message>
     <message>
+        <source>IDS_SAVE_TILE_LIST</source>
+        <translation>Gem også listen over fliser (&amp;CSV)</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_TILE_LIST_TIP</source>
+        <translation>Gemmer en CSV-fil med samme navn ved siden af mosaikken: fotoet i hver celle med række, kolonne og placering i pixels.</translation>
+    </message>
+    <message>
+        <source>IDS_LEAVE_PHOTO_OUT</source>
+        <translation>&amp;Udelad dette foto</translation>
+    </message>
+    <message>
+        <source>IDS_SHOW_IN_FOLDER</source>
+        <translation>Vis i &amp;mappe</translation>
+    </message>
+    <message>
+        <source>IDS_TILES_CHANGED</source>
+        <translation>Fotos udeladt. Klik på Opret for at anvende.</translation>
+    </message>
+    <message>
         <source>IDS_STYLE</source>
         <translation>Tilstand:</translation>
     </message>

@@ -270,6 +270,26 @@
         <translation>Einstellungen geändert. Klicken Sie auf „Erstellen“, um sie anzuwenden.</translation>
     </message>
     <message>
+        <source>IDS_SAVE_TILE_LIST</source>
+        <translation>Auch die &amp;Liste der Kacheln speichern (CSV)</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_TILE_LIST_TIP</source>
+        <translation>Speichert neben dem Mosaik eine CSV-Datei gleichen Namens: das Foto jeder Zelle mit Zeile, Spalte und Lage in Pixeln.</translation>
+    </message>
+    <message>
+        <source>IDS_LEAVE_PHOTO_OUT</source>
+        <translation>Dieses Foto &amp;weglassen</translation>
+    </message>
+    <message>
+        <source>IDS_SHOW_IN_FOLDER</source>
+        <translation>Im &amp;Ordner zeigen</translation>
+    </message>
+    <message>
+        <source>IDS_TILES_CHANGED</source>
+        <translation>Fotos weggelassen. Klicken Sie auf „Erstellen“, um dies anzuwenden.</translation>
+    </message>
+    <message>
         <source>IDS_STYLE</source>
         <translation>Modus:</translation>
     </message>

@@ -270,6 +270,26 @@
         <translation>Instellingen gewijzigd. Klik op Genereren om ze toe te passen.</translation>
     </message>
     <message>
+        <source>IDS_SAVE_TILE_LIST</source>
+        <translation>Ook &amp;de lijst met tegels opslaan (CSV)</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_TILE_LIST_TIP</source>
+        <translation>Slaat naast het mozaïek een CSV-bestand met dezelfde naam op: de foto van elke cel, met rij, kolom en positie in pixels.</translation>
+    </message>
+    <message>
+        <source>IDS_LEAVE_PHOTO_OUT</source>
+        <translation>Deze foto &amp;weglaten</translation>
+    </message>
+    <message>
+        <source>IDS_SHOW_IN_FOLDER</source>
+        <translation>In &amp;map tonen</translation>
+    </message>
+    <message>
+        <source>IDS_TILES_CHANGED</source>
+        <translation>Foto's weggelaten. Klik op Genereren om toe te passen.</translation>
+    </message>
+    <message>
         <source>IDS_STYLE</source>
         <translation>Modus:</translation>
     </message>

@@ -270,6 +270,26 @@
         <translation>Settings changed. Click Generate to apply them.</translation>
     </message>
     <message>
+        <source>IDS_SAVE_TILE_LIST</source>
+        <translation>Also save the &amp;list of tiles (CSV)</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_TILE_LIST_TIP</source>
+        <translation>Writes a CSV file of the same name beside the saved mosaic: the photo of every cell, with its row, column and place in pixels.</translation>
+    </message>
+    <message>
+        <source>IDS_LEAVE_PHOTO_OUT</source>
+        <translation>&amp;Leave This Photo Out</translation>
+    </message>
+    <message>
+        <source>IDS_SHOW_IN_FOLDER</source>
+        <translation>Show in &amp;Folder</translation>
+    </message>
+    <message>
+        <source>IDS_TILES_CHANGED</source>
+        <translation>Photos left out. Click Generate to apply.</translation>
+    </message>
+    <message>
         <source>IDS_STYLE</source>
         <translation>Mode:</translation>
     </message>

@@ -270,6 +270,26 @@
         <translation>Paramètres modifiés. Cliquez sur Générer pour les appliquer.</translation>
     </message>
     <message>
+        <source>IDS_SAVE_TILE_LIST</source>
+        <translation>Enregistrer aussi la liste des tuiles (CS&amp;V)</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_TILE_LIST_TIP</source>
+        <translation>Enregistre à côté de la mosaïque un fichier CSV du même nom : la photo de chaque cellule, avec sa ligne, sa colonne et sa position en pixels.</translation>
+    </message>
+    <message>
+        <source>IDS_LEAVE_PHOTO_OUT</source>
+        <translation>&amp;Exclure cette photo</translation>
+    </message>
+    <message>
+        <source>IDS_SHOW_IN_FOLDER</source>
+        <translation>Afficher dans le &amp;dossier</translation>
+    </message>
+    <message>
+        <source>IDS_TILES_CHANGED</source>
+        <translation>Photos exclues. Cliquez sur Générer pour appliquer.</translation>
+    </message>
+    <message>
         <source>IDS_STYLE</source>
         <translation>Mode :</translation>
     </message>

@@ -270,6 +270,26 @@
         <translation>Οι ρυθμίσεις άλλαξαν. Κάντε κλικ στο «Δημιουργία» για να εφαρμοστούν.</translation>
     </message>
     <message>
+        <source>IDS_SAVE_TILE_LIST</source>
+        <translation>Αποθήκευση και τ&amp;ης λίστας πλακιδίων (CSV)</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_TILE_LIST_TIP</source>
+        <translation>Αποθηκεύει δίπλα στο μωσαϊκό ένα αρχείο CSV με το ίδιο όνομα: τη φωτογραφία κάθε κελιού, με γραμμή, στήλη και θέση σε pixel.</translation>
+    </message>
+    <message>
+        <source>IDS_LEAVE_PHOTO_OUT</source>
+        <translation>&amp;Εξαίρεση αυτής της φωτογραφίας</translation>
+    </message>
+    <message>
+        <source>IDS_SHOW_IN_FOLDER</source>
+        <translation>Εμφάνιση στον &amp;φάκελο</translation>
+    </message>
+    <message>
+        <source>IDS_TILES_CHANGED</source>
+        <translation>Εξαιρέθηκαν φωτογραφίες. Κάντε κλικ στο «Δημιουργία» για εφαρμογή.</translation>
+    </message>
+    <message>
         <source>IDS_STYLE</source>
         <translation>Λειτουργία:</translation>
     </message>

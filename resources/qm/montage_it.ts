@@ -270,6 +270,26 @@
         <translation>Impostazioni modificate. Fai clic su Genera per applicarle.</translation>
     </message>
     <message>
+        <source>IDS_SAVE_TILE_LIST</source>
+        <translation>Salva anc&amp;he l'elenco delle tessere (CSV)</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_TILE_LIST_TIP</source>
+        <translation>Salva accanto al mosaico un file CSV con lo stesso nome: la foto di ogni cella, con riga, colonna e posizione in pixel.</translation>
+    </message>
+    <message>
+        <source>IDS_LEAVE_PHOTO_OUT</source>
+        <translation>&amp;Escludi questa foto</translation>
+    </message>
+    <message>
+        <source>IDS_SHOW_IN_FOLDER</source>
+        <translation>Mostra nella &amp;cartella</translation>
+    </message>
+    <message>
+        <source>IDS_TILES_CHANGED</source>
+        <translation>Foto escluse. Fai clic su Genera per applicare.</translation>
+    </message>
+    <message>
         <source>IDS_STYLE</source>
         <translation>Modalità:</translation>
     </message>

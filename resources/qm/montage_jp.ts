@@ -267,6 +267,26 @@
         <translation>設定が変更されました。「生成」をクリックすると適用されます。</translation>
     </message>
     <message>
+        <source>IDS_SAVE_TILE_LIST</source>
+        <translation>タイルの一覧も保存 (CSV)(&amp;L)</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_TILE_LIST_TIP</source>
+        <translation>モザイクの横に同じ名前の CSV ファイルを保存します：各セルの写真と、その行・列・ピクセル位置。</translation>
+    </message>
+    <message>
+        <source>IDS_LEAVE_PHOTO_OUT</source>
+        <translation>この写真を除外(&amp;L)</translation>
+    </message>
+    <message>
+        <source>IDS_SHOW_IN_FOLDER</source>
+        <translation>フォルダーに表示(&amp;F)</translation>
+    </message>
+    <message>
+        <source>IDS_TILES_CHANGED</source>
+        <translation>写真を除外しました。「生成」をクリックすると適用されます。</translation>
+    </message>
+    <message>
         <source>IDS_STYLE</source>
         <translation>モード:</translation>
     </message>

@@ -270,6 +270,26 @@
         <translation>Innstillingene er endret. Klikk på Generer for å bruke dem.</translation>
     </message>
     <message>
+        <source>IDS_SAVE_TILE_LIST</source>
+        <translation>Lagre også listen over fliser (&amp;CSV)</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_TILE_LIST_TIP</source>
+        <translation>Lagrer en CSV-fil med samme navn ved siden av mosaikken: bildet i hver celle med rad, kolonne og plassering i piksler.</translation>
+    </message>
+    <message>
+        <source>IDS_LEAVE_PHOTO_OUT</source>
+        <translation>&amp;Utelat dette bildet</translation>
+    </message>
+    <message>
+        <source>IDS_SHOW_IN_FOLDER</source>
+        <translation>Vis i &amp;mappe</translation>
+    </message>
+    <message>
+        <source>IDS_TILES_CHANGED</source>
+        <translation>Bilder utelatt. Klikk på Generer for å bruke endringen.</translation>
+    </message>
+    <message>
         <source>IDS_STYLE</source>
         <translation>Modus:</translation>
     </message>

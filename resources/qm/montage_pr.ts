@@ -270,6 +270,26 @@
         <translation>Configurações alteradas. Clique em Gerar para as aplicar.</translation>
     </message>
     <message>
+        <source>IDS_SAVE_TILE_LIST</source>
+        <translation>Salvar tam&amp;bém a lista de peças (CSV)</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_TILE_LIST_TIP</source>
+        <translation>Guarda ao lado do mosaico um ficheiro CSV com o mesmo nome: a foto de cada célula, com a sua linha, coluna e posição em pixels.</translation>
+    </message>
+    <message>
+        <source>IDS_LEAVE_PHOTO_OUT</source>
+        <translation>&amp;Excluir esta foto</translation>
+    </message>
+    <message>
+        <source>IDS_SHOW_IN_FOLDER</source>
+        <translation>Mostrar na &amp;pasta</translation>
+    </message>
+    <message>
+        <source>IDS_TILES_CHANGED</source>
+        <translation>Fotos excluídas. Clique em Gerar para aplicar.</translation>
+    </message>
+    <message>
         <source>IDS_STYLE</source>
         <translation>Modo:</translation>
     </message>

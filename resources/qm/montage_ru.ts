@@ -273,6 +273,26 @@
         <translation>Настройки изменены. Нажмите «Создать», чтобы применить их.</translation>
     </message>
     <message>
+        <source>IDS_SAVE_TILE_LIST</source>
+        <translation>Со&amp;хранить также список плиток (CSV)</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_TILE_LIST_TIP</source>
+        <translation>Сохраняет рядом с мозаикой CSV-файл с тем же именем: фото каждой ячейки с её строкой, столбцом и положением в пикселях.</translation>
+    </message>
+    <message>
+        <source>IDS_LEAVE_PHOTO_OUT</source>
+        <translation>&amp;Исключить это фото</translation>
+    </message>
+    <message>
+        <source>IDS_SHOW_IN_FOLDER</source>
+        <translation>Показать в &amp;папке</translation>
+    </message>
+    <message>
+        <source>IDS_TILES_CHANGED</source>
+        <translation>Фото исключены. Нажмите «Создать», чтобы применить.</translation>
+    </message>
+    <message>
         <source>IDS_STYLE</source>
         <translation>Режим:</translation>
     </message>

@@ -270,6 +270,26 @@
         <translation>Configuración modificada. Haga clic en Generar para aplicarla.</translation>
     </message>
     <message>
+        <source>IDS_SAVE_TILE_LIST</source>
+        <translation>Guardar tam&amp;bién la lista de teselas (CSV)</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_TILE_LIST_TIP</source>
+        <translation>Guarda junto al mosaico un archivo CSV con el mismo nombre: la foto de cada celda, con su fila, columna y posición en píxeles.</translation>
+    </message>
+    <message>
+        <source>IDS_LEAVE_PHOTO_OUT</source>
+        <translation>&amp;Excluir esta foto</translation>
+    </message>
+    <message>
+        <source>IDS_SHOW_IN_FOLDER</source>
+        <translation>Mostrar en la &amp;carpeta</translation>
+    </message>
+    <message>
+        <source>IDS_TILES_CHANGED</source>
+        <translation>Fotos excluidas. Haga clic en Generar para aplicarlo.</translation>
+    </message>
+    <message>
         <source>IDS_STYLE</source>
         <translation>Modo:</translation>
     </message>

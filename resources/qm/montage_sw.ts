@@ -270,6 +270,26 @@
         <translation>Inställningarna har ändrats. Klicka på Skapa för att tillämpa dem.</translation>
     </message>
     <message>
+        <source>IDS_SAVE_TILE_LIST</source>
+        <translation>Spara även listan över plattor (&amp;CSV)</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_TILE_LIST_TIP</source>
+        <translation>Sparar en CSV-fil med samma namn bredvid mosaiken: fotot i varje cell med rad, kolumn och läge i pixlar.</translation>
+    </message>
+    <message>
+        <source>IDS_LEAVE_PHOTO_OUT</source>
+        <translation>&amp;Utelämna detta foto</translation>
+    </message>
+    <message>
+        <source>IDS_SHOW_IN_FOLDER</source>
+        <translation>Visa i &amp;mapp</translation>
+    </message>
+    <message>
+        <source>IDS_TILES_CHANGED</source>
+        <translation>Foton utelämnade. Klicka på Skapa för att tillämpa.</translation>
+    </message>
+    <message>
         <source>IDS_STYLE</source>
         <translation>Läge:</translation>
     </message>

@@ -267,6 +267,26 @@
         <translation>Ayarlar değişti. Uygulamak için Oluştur'a tıklayın.</translation>
     </message>
     <message>
+        <source>IDS_SAVE_TILE_LIST</source>
+        <translation>Karo listesini de kaydet (&amp;CSV)</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_TILE_LIST_TIP</source>
+        <translation>Mozaiğin yanına aynı adlı bir CSV dosyası kaydeder: her hücrenin fotoğrafı, satırı, sütunu ve piksel cinsinden konumu.</translation>
+    </message>
+    <message>
+        <source>IDS_LEAVE_PHOTO_OUT</source>
+        <translation>Bu fotoğrafı &amp;hariç tut</translation>
+    </message>
+    <message>
+        <source>IDS_SHOW_IN_FOLDER</source>
+        <translation>&amp;Klasörde göster</translation>
+    </message>
+    <message>
+        <source>IDS_TILES_CHANGED</source>
+        <translation>Fotoğraflar çıkarıldı. Uygulamak için Oluştur'a tıklayın.</translation>
+    </message>
+    <message>
         <source>IDS_STYLE</source>
         <translation>Mod:</translation>
     </message>

@@ -326,7 +326,7 @@ void TestInstall::completes_data()
 {
     QTest::addColumn<QString>("line");
     QTest::addColumn<QStringList>("expected");
-    const QStringList tileSize{QStringLiteral("--tile-size"), QStringLiteral("--tiles-dir")};
+    const QStringList tileSize{QStringLiteral("--tile-list"), QStringLiteral("--tile-size"), QStringLiteral("--tiles-dir")};
     QTest::newRow("long options") << QStringLiteral("tesselon-cli --til") << tileSize;
     QTest::newRow("one option") << QStringLiteral("tesselon-cli --no-m") << QStringList{QStringLiteral("--no-match-color")};
     QTest::newRow("cache option") << QStringLiteral("tesselon-cli --no-c") << QStringList{QStringLiteral("--no-cache")};
