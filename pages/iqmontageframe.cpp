@@ -29,6 +29,7 @@
 #include <QPainter>
 #include <QShowEvent>
 #include <QStyle>
+#include <QTextDocument>
 #include <QToolTip>
 
 #include <cmath>
@@ -453,9 +454,11 @@ void IQMontageFrame::showPhotoName(QPoint pos, QPoint globalPos)
     }
     // The name first, then the folder it lies in.
     const QFileInfo info(photo);
-    QToolTip::showText(globalPos, info.fileName() + QLatin1Char('\n')
-                                      + QDir::toNativeSeparators(info.absolutePath()),
-                       viewContainer());
+    QString text = info.fileName() + QLatin1Char('\n') + QDir::toNativeSeparators(info.absolutePath());
+    // A name that looks like markup is shown as it is written.
+    if (Qt::mightBeRichText(text))
+        text = Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal);
+    QToolTip::showText(globalPos, text, viewContainer());
 }
 
 void IQMontageFrame::showCellMenu(QPoint pos, QPoint globalPos)
