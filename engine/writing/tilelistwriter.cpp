@@ -4,7 +4,10 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QSaveFile>
+
+#include <cstdio>
 
 namespace {
 
@@ -78,20 +81,26 @@ bool TileListWriter::write(const QString &filePath, const CellSource &cells, QSt
     QByteArray block = QByteArrayLiteral("row,column,x,y,width,height,path\r\n");
     block.reserve(BlockBytes + 4096);
     Cell cell;
-    // The same path is written for many cells: its field is made once.
-    QString lastPath;
-    QByteArray lastField;
-    bool first = true;
+    // Each path is written for many cells: its field is made once.
+    QHash<QString, QByteArray> fields;
+    char digits[16];
+    const auto appendNumber = [&block, &digits](int value, char after) {
+        const int length = std::snprintf(digits, sizeof digits, "%d", value);
+        block.append(digits, length);
+        block.append(after);
+    };
     while (cells(cell)) {
-        if (first || cell.path != lastPath) {
-            lastPath = cell.path;
-            lastField = field(safePath(cell.path));
-            first = false;
-        }
-        block += QByteArray::number(cell.row) + ',' + QByteArray::number(cell.column) + ','
-                 + QByteArray::number(cell.rect.x()) + ',' + QByteArray::number(cell.rect.y()) + ','
-                 + QByteArray::number(cell.rect.width()) + ','
-                 + QByteArray::number(cell.rect.height()) + ',' + lastField + "\r\n";
+        QHash<QString, QByteArray>::iterator known = fields.find(cell.path);
+        if (known == fields.end())
+            known = fields.insert(cell.path, field(safePath(cell.path)));
+        appendNumber(cell.row, ',');
+        appendNumber(cell.column, ',');
+        appendNumber(cell.rect.x(), ',');
+        appendNumber(cell.rect.y(), ',');
+        appendNumber(cell.rect.width(), ',');
+        appendNumber(cell.rect.height(), ',');
+        block += known.value();
+        block += "\r\n";
         if (block.size() >= BlockBytes) {
             if (file.write(block) != block.size())
                 break;
