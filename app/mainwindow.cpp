@@ -570,7 +570,11 @@ bool MainWindow::saveProject(bool askName)
             return false;
         path = dialog.selectedFiles().first();
     }
+    return saveProjectTo(path);
+}
 
+bool MainWindow::saveProjectTo(const QString &path)
+{
     const ProjectFile project = currentProject();
     QString error;
     if (!project.save(path, &error)) {

@@ -72,6 +72,9 @@ public:
     const QString &projectFile() const { return projectPath; }
     // Whether the open project differs from its file.
     bool isProjectModified() const;
+    // Writes the project to `path`, which becomes the open project; says
+    // why when it could not be written. True when it was.
+    bool saveProjectTo(const QString &path);
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -269,6 +269,9 @@ bool ProjectFile::fromJson(const QByteArray &json, const QString &projectPath, Q
         return false;
     }
 
+    // The settings are complete, mask included, where the frames are built
+    // in.
+    read.loadFrame();
     *this = read;
     return true;
 }

@@ -37,7 +37,8 @@ public:
     QString backgroundPath;
     QStringList tilePaths;
     QStringList tileFolders;
-    // Every option; frameImage and useFrame follow from `frame`.
+    // Every option; frameImage and useFrame follow from `frame` (set when
+    // the record is read, where the program's frame masks are built in).
     MontageSettings settings;
     // The frame mask of the mosaic page, 1 (no frame) to FrameCount.
     int frame = 1;

@@ -151,6 +151,8 @@ void TestProjectFile::roundTrip()
     QCOMPARE(read.tileFolders, project.tileFolders.isEmpty() ? QStringList() : project.tileFolders);
     QCOMPARE(read.frame, project.frame);
     QCOMPARE(read.dotsPerInch, project.dotsPerInch);
+    // Read with its frame mask, where the masks are built in.
+    QVERIFY(project.loadFrame() || project.frame > 1);
     QVERIFY(read.settings == project.settings);
     QVERIFY(read == project);
 
