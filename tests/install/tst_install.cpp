@@ -349,6 +349,7 @@ void TestInstall::completes_data()
     QTest::newRow("long options") << QStringLiteral("tesselon-cli --til") << tileSize;
     QTest::newRow("one option") << QStringLiteral("tesselon-cli --no-m") << QStringList{QStringLiteral("--no-match-color")};
     QTest::newRow("cache option") << QStringLiteral("tesselon-cli --no-c") << QStringList{QStringLiteral("--no-cache")};
+    QTest::newRow("project option") << QStringLiteral("tesselon-cli --proj") << QStringList{QStringLiteral("--project")};
     QTest::newRow("options sharing a prefix") << QStringLiteral("tesselon-cli --no-")
                                               << QStringList{QStringLiteral("--no-cache"), QStringLiteral("--no-match-color"),
                                                                QStringLiteral("--no-recurse")};
