@@ -129,13 +129,15 @@ static QStringList stackingOrder()
 }
 
 // The program's main window: its process's largest window, as an X id.
-static QString mainWindowOf(qint64 pid)
+// `title` is a pattern of the window's title: a window with a project open
+// shows the project's name before the program's.
+static QString mainWindowOf(qint64 pid, const QString &title = QStringLiteral("Tesselon"))
 {
     QProcess xwininfo;
     xwininfo.start(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-children")});
     if (!xwininfo.waitForFinished(10000))
         return QString();
-    const QRegularExpression line(QStringLiteral("(0x[0-9a-f]+) \"Tesselon\":.*\\s(\\d+)x(\\d+)\\+"));
+    const QRegularExpression line(QStringLiteral("(0x[0-9a-f]+) \"") + title + QStringLiteral("\":.*\\s(\\d+)x(\\d+)\\+"));
     QString found;
     int largest = 1;
     QRegularExpressionMatchIterator it = line.globalMatch(QString::fromLocal8Bit(xwininfo.readAllStandardOutput()));
@@ -290,7 +292,7 @@ void TestStartup::projectsOpenAndHandOver()
     first.start(program, {QStringLiteral("party/party.tesselon")});
     QVERIFY(first.waitForStarted());
     QString window;
-    QTRY_VERIFY_WITH_TIMEOUT(!(window = mainWindowOf(first.processId())).isEmpty(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!(window = mainWindowOf(first.processId(), QStringLiteral("party\\.tesselon[^\"]*Tesselon"))).isEmpty(), 20000);
     QTRY_VERIFY_WITH_TIMEOUT(looksLike(centreColour(window), Qt::red), 20000);
 
     QProcess second;
@@ -301,6 +303,7 @@ void TestStartup::projectsOpenAndHandOver()
     QCOMPARE(second.exitStatus(), QProcess::NormalExit);
     QCOMPARE(second.exitCode(), 0);
     QTRY_VERIFY_WITH_TIMEOUT(looksLike(centreColour(window), Qt::blue), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(mainWindowOf(first.processId(), QStringLiteral("other\\.tesselon[^\"]*Tesselon")) == window, 20000);
     QCOMPARE(first.state(), QProcess::Running);
 
     first.terminate();
