@@ -4,6 +4,7 @@
 #include "localfilename.h"
 #include "mainwindow.h"
 #include "montageproject.h"
+#include "projectfile.h"
 #include "singleapplication.h"
 #include "tilelibrary.h"
 #include "translation.h"
@@ -39,7 +40,9 @@ bool answerInformationOption(int argc, char *argv[])
                         "\n"
                         "Arguments:\n"
                         "  PICTURE        Opens PICTURE as the background; a Tesselon that\n"
-                        "                 already runs takes it over.\n");
+                        "                 already runs takes it over. A project file\n"
+                        "                 (NAME.tesselon, saved with File > Save Project)\n"
+                        "                 opens with its background, tiles and options.\n");
             return true;
         }
         if (std::strcmp(argument, "-v") == 0 || std::strcmp(argument, "--version") == 0) {
@@ -113,13 +116,17 @@ int main(int argc, char *argv[])
 
     // Later starts bring this window forward and may hand over a picture.
     QObject::connect(&app, &SingleApplication::instanceStarted, &window, &MainWindow::bringToFront);
-    QObject::connect(&app, &SingleApplication::openRequested, &window, &MainWindow::openBackgroundFile);
+    QObject::connect(&app, &SingleApplication::openRequested, &window, &MainWindow::openFile);
 
     // "tesselon PICTURE": the picture is read as the background at once. The
     // toolkit's own options are gone from argv by now; the name is used as
     // bytes, so that names that are not valid text open too.
+    // "tesselon PROJECT.tesselon" opens the project; its own paths are
+    // relative to its folder, so it is read under its real name.
     int pictureDescriptor = -1;
-    if (argc > 1 && argv[1])
+    if (argc > 1 && argv[1] && ProjectFile::isProjectName(LocalFileName::decode(QByteArray(argv[1]))))
+        window.openProjectFile(LocalFileName::decode(LocalFileName::absolute(QByteArray(argv[1]))));
+    else if (argc > 1 && argv[1])
         window.openBackgroundFile(LocalFileName::openRegularFile(LocalFileName::absolute(QByteArray(argv[1])), &pictureDescriptor));
 
     const int status = app.exec();

@@ -4,6 +4,7 @@
 #include "appidentity.h"
 #include "helplinks.h"
 #include "iqbackgroundframe.h"
+#include "iqsettings.h"
 #include "iqmontageframe.h"
 #include "iqmontagethread.h"
 #include "iqtilesframe.h"
@@ -17,7 +18,10 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -75,6 +79,13 @@ void MainWindow::createMenus()
     fileMenu->addSeparator();
     saveAsAction = fileMenu->addAction(tr("IDS_SAVEAS"), this, &MainWindow::save);
     saveAsAction->setShortcut(QKeySequence::Save);
+    fileMenu->addSeparator();
+    // Projects: the choices made, kept to make the mosaic again later.
+    fileMenu->addAction(tr("IDS_OPEN_PROJECT"), this, &MainWindow::openProject);
+    recentMenu = fileMenu->addMenu(tr("IDS_OPEN_RECENT"));
+    fileMenu->addAction(tr("IDS_SAVE_PROJECT"), this, [this]() { saveProject(false); });
+    fileMenu->addAction(tr("IDS_SAVE_PROJECT_AS"), this, &MainWindow::saveProjectAs);
+    updateRecentMenu();
     fileMenu->addSeparator();
     QAction *exitAction = fileMenu->addAction(tr("E&xit"), this, &QWidget::close);
     exitAction->setShortcut(QKeySequence(tr("Ctrl+Q"), QKeySequence::NativeText));
@@ -175,6 +186,7 @@ IQMontageFrame *MainWindow::montageFrame()
         // A photo left out from the mosaic leaves the tiles page's list too.
         connect(montagePage, &IQMontageFrame::photoLeftOut, this,
                 [this](const QString &path) { tilesFrame()->leaveOut(path); });
+        montagePage->setNewMosaicCheck([this]() { return mayDiscardChanges(); });
         handOverZoomActions(montagePage);
     }
     return montagePage;
@@ -270,7 +282,9 @@ void MainWindow::onNext(QFrame *frame)
         step = 1;
     } else if (frame == tilesFrame()) {
         IQWaitingDialog dialog(this);
-        MontageSettings settings;
+        // The options the mosaic page holds: the defaults, or those of an
+        // open project.
+        const MontageSettings settings = montagePage ? montagePage->montageSettings() : MontageSettings();
         auto *task = new IQMontageThread(MontageProject::instance(), settings);
         connect(task, &IQMontageThread::montageFinished, this, &MainWindow::onMontageFinished);
         connect(task, &IQMontageThread::montageProgress, &dialog, &IQWaitingDialog::setProgress);
@@ -279,9 +293,12 @@ void MainWindow::onNext(QFrame *frame)
         dialog.setCloseQuestion(IQWaitingDialog::tr("IDS_STOP_GENERATING_QUESTION"));
         dialog.runTask(task, IQWaitingDialog::ReportsProgress | IQWaitingDialog::CanCancel);
     } else if (frame == montageFrame()) {
+        // New Mosaic: the project, if any, is closed (its changes were
+        // asked about).
         montageFrame()->hideAndClear();
         backgroundFrame()->showPage();
         step = 0;
+        setProjectFile(QString());
     }
     updateActions();
 }
@@ -323,27 +340,10 @@ void MainWindow::onBack(QFrame *frame)
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    if (step != 2 || !montageFrame()->isModified()) {
+    if (mayDiscardChanges())
         event->accept();
-        return;
-    }
-
-    switch (askToSaveChanges(this, tr("IDS_SAVE_PROMPT"), tr("IDS_SAVE"), tr("IDS_CANCEL"),
-                             tr("IDS_DONT_SAVE"))) {
-    case 0:
-        // Close only once the mosaic really was written.
-        if (montageFrame()->saveMontage())
-            event->accept();
-        else
-            event->ignore();
-        break;
-    case 2:
-        event->accept();
-        break;
-    default:
+    else
         event->ignore();
-        break;
-    }
 }
 
 void MainWindow::bringToFront()
@@ -391,25 +391,11 @@ void MainWindow::openWaitingBackgroundFile()
 
 void MainWindow::openBackgroundFileNow()
 {
-    if (step == 2 && montageFrame()->isModified()) {
-        // Pictures that come while the user answers belong to the same
-        // request: Cancel drops them all, otherwise the latest is read.
-        bool proceed = false;
-        switch (askToSaveChanges(this, tr("IDS_SAVE_PROMPT"), tr("IDS_SAVE"), tr("IDS_CANCEL"),
-                                 tr("IDS_DONT_SAVE"))) {
-        case 0:
-            proceed = montageFrame()->saveMontage();
-            break;
-        case 2:
-            proceed = true;
-            break;
-        default:
-            break;
-        }
-        if (!proceed) {
-            backgroundFilePending = false;
-            return;
-        }
+    // Pictures that come while the user answers belong to the same request:
+    // Cancel drops them all, otherwise the latest is read.
+    if (!mayDiscardChanges()) {
+        backgroundFilePending = false;
+        return;
     }
     backgroundFilePending = false;
     const QString path = pendingBackgroundFile;
@@ -429,4 +415,227 @@ void MainWindow::openBackgroundFileNow()
     else
         backgroundFrame()->readBackground(path);
     updateActions();
+}
+
+bool MainWindow::mayDiscardChanges()
+{
+    const bool mosaic = step == 2 && montageFrame()->isModified();
+    const bool project = isProjectModified();
+    if (!mosaic && !project)
+        return true;
+    const QString question = mosaic && project ? tr("IDS_SAVE_BOTH_PROMPT")
+                             : project         ? tr("IDS_SAVE_PROJECT_PROMPT")
+                                               : tr("IDS_SAVE_PROMPT");
+    switch (askToSaveChanges(this, question, tr("IDS_SAVE"), tr("IDS_CANCEL"), tr("IDS_DONT_SAVE"))) {
+    case 0:
+        // Go on only once everything asked about really was written.
+        return (!mosaic || montageFrame()->saveMontage()) && (!project || saveProject());
+    case 2:
+        return true;
+    default:
+        return false;
+    }
+}
+
+ProjectFile MainWindow::currentProject() const
+{
+    ProjectFile project;
+    QString background = MontageProject::instance()->backgroundName();
+    // A picture named on the command line may have been read through its
+    // open descriptor: the project names the file itself.
+    if (background.startsWith(QLatin1String("/proc/self/fd/")))
+        background = QFileInfo(background).symLinkTarget();
+    project.backgroundPath = background.isEmpty() ? QString() : QFileInfo(background).absoluteFilePath();
+    if (tilesPage) {
+        for (const QString &tile : tilesPage->chosenPaths())
+            project.tilePaths << QFileInfo(tile).absoluteFilePath();
+        project.tileFolders = tilesPage->chosenFolders();
+    }
+    if (montagePage) {
+        project.settings = montagePage->montageSettings();
+        project.frame = montagePage->frameNumber();
+        project.dotsPerInch = montagePage->dotsPerInch();
+    } else {
+        project.dotsPerInch = IQSettings::instance()->dotsPerInch(project.dotsPerInch);
+    }
+    return project;
+}
+
+bool MainWindow::isProjectModified() const
+{
+    return !projectPath.isEmpty() && currentProject() != savedProject;
+}
+
+void MainWindow::openProject()
+{
+    const QString start = projectPath.isEmpty() ? IQSettings::instance()->lastSaveDir()
+                                                : QFileInfo(projectPath).path();
+    QFileDialog dialog(this, textWithoutMnemonic(tr("IDS_OPEN_PROJECT")), start, tr("IDS_PROJECT_FILTER"));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    openProjectFile(dialog.selectedFiles().first());
+}
+
+void MainWindow::openFile(const QString &path)
+{
+    if (ProjectFile::isProjectName(path))
+        openProjectFile(path);
+    else
+        openBackgroundFile(path);
+}
+
+void MainWindow::openProjectFile(const QString &path)
+{
+    pendingProjectFile = path;
+    // A dialog or a task behind the waiting dialog may be using the pages:
+    // the project waits until they are done.
+    if (QApplication::activeModalWidget() || openingBackgroundFile) {
+        if (!projectRetryScheduled) {
+            projectRetryScheduled = true;
+            QTimer::singleShot(250, this, [this]() {
+                projectRetryScheduled = false;
+                if (!pendingProjectFile.isEmpty())
+                    openProjectFile(pendingProjectFile);
+            });
+        }
+        return;
+    }
+    pendingProjectFile.clear();
+
+    // Read first: a file that is no project changes nothing, not even the
+    // unsaved work, and asks nothing.
+    ProjectFile project;
+    QString error;
+    if (!project.load(path, &error)) {
+        if (!QFileInfo::exists(path)) {
+            IQSettings::instance()->removeRecentProject(QFileInfo(path).absoluteFilePath());
+            updateRecentMenu();
+        }
+        showWarning(this, error, tr("IDS_OK"));
+        return;
+    }
+    if (!mayDiscardChanges())
+        return;
+
+    const QStringList missing = project.missingFiles();
+    project.dropMissingFiles();
+    applyProject(project);
+    setProjectFile(QFileInfo(path).absoluteFilePath());
+    if (!missing.isEmpty())
+        showWarning(this, ProjectFile::missingFilesMessage(path, missing), tr("IDS_OK"));
+}
+
+void MainWindow::applyProject(const ProjectFile &project)
+{
+    // Back to the first step, where the background is read.
+    if (step == 1) {
+        tilesFrame()->hide();
+        backgroundFrame()->showPage();
+    } else if (step == 2) {
+        montageFrame()->hideAndClear();
+        backgroundFrame()->showPage();
+    }
+    step = 0;
+
+    // The mosaic page holds the options until it is shown; an open project
+    // keeps them when the page is left.
+    const bool created = montagePage == nullptr;
+    montageFrame()->setOptions(project.settings, project.frame, project.dotsPerInch);
+    montageFrame()->setKeepsOptions(true);
+    if (created)
+        montageFrame()->hide();
+    const bool createdTiles = tilesPage == nullptr;
+    tilesFrame()->setTiles(project.tilePaths, project.tileFolders);
+    if (createdTiles)
+        tilesFrame()->hide();
+
+    backgroundFrame()->clearBackground();
+    if (!project.backgroundPath.isEmpty())
+        backgroundFrame()->readBackground(project.backgroundPath);
+    updateActions();
+
+    if (!MontageProject::instance()->background().isNull() && !project.tilePaths.isEmpty())
+        onNext(backgroundFrame());
+}
+
+bool MainWindow::saveProject(bool askName)
+{
+    QString path = projectPath;
+    if (askName || path.isEmpty()) {
+        // Beside the last project, or where mosaics are saved.
+        const QString start = projectPath.isEmpty() ? IQSettings::instance()->lastSaveDir() : projectPath;
+        QFileDialog dialog(this, textWithoutMnemonic(tr("IDS_SAVE_PROJECT_AS")), start, tr("IDS_PROJECT_FILTER"));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix(ProjectFile::suffix());
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return false;
+        path = dialog.selectedFiles().first();
+    }
+    return saveProjectTo(path);
+}
+
+bool MainWindow::saveProjectTo(const QString &path)
+{
+    const ProjectFile project = currentProject();
+    QString error;
+    if (!project.save(path, &error)) {
+        // The old file, if any, is as it was; the work stays open.
+        showWarning(this, error, tr("IDS_OK"));
+        return false;
+    }
+    savedProject = project;
+    setProjectFile(QFileInfo(path).absoluteFilePath());
+    return true;
+}
+
+void MainWindow::saveProjectAs()
+{
+    saveProject(true);
+}
+
+void MainWindow::setProjectFile(const QString &path)
+{
+    // A project closed takes its options along: the next mosaic starts
+    // from the defaults, as without projects.
+    if (path.isEmpty() && !projectPath.isEmpty() && montagePage) {
+        montagePage->setKeepsOptions(false);
+        montagePage->setOptions(MontageSettings(), 1, montagePage->dotsPerInch());
+    }
+    projectPath = path;
+    if (path.isEmpty()) {
+        savedProject = ProjectFile();
+    } else {
+        savedProject = currentProject();
+        IQSettings::instance()->addRecentProject(path);
+    }
+    if (montagePage)
+        montagePage->setKeepsOptions(!path.isEmpty());
+    updateRecentMenu();
+    updateTitle();
+}
+
+void MainWindow::updateTitle()
+{
+    const QString name = QGuiApplication::applicationDisplayName();
+    setWindowTitle(projectPath.isEmpty() ? name
+                                         : QFileInfo(projectPath).fileName() + QStringLiteral(" – ") + name);
+}
+
+void MainWindow::updateRecentMenu()
+{
+    recentMenu->clear();
+    const QStringList paths = IQSettings::instance()->recentProjects();
+    for (int i = 0; i < paths.size(); ++i) {
+        const QString path = paths.at(i);
+        // Numbered 1 to 9, then 0, each number its entry's mnemonic.
+        const QString label = QStringLiteral("&%1 %2").arg((i + 1) % 10).arg(QFileInfo(path).fileName().replace(
+            QLatin1Char('&'), QLatin1String("&&")));
+        QAction *action = recentMenu->addAction(label, this, [this, path]() { openProjectFile(path); });
+        action->setToolTip(QDir::toNativeSeparators(path));
+        action->setStatusTip(QDir::toNativeSeparators(path));
+    }
+    recentMenu->setToolTipsVisible(true);
+    recentMenu->setEnabled(!paths.isEmpty());
 }

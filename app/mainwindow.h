@@ -1,9 +1,12 @@
 #pragma once
 
+#include "projectfile.h"
+
 #include <QImage>
 #include <QMainWindow>
 
 class QAction;
+class QMenu;
 class QFrame;
 class IQBackgroundFrame;
 class IQOpenGLImageFrame;
@@ -50,6 +53,28 @@ public slots:
     // the question, the save dialog or the reading) waits, and replaces any
     // that was waiting, so that the last one wins.
     void openBackgroundFile(const QString &path);
+    // Opens a file handed over on the command line or by another start of
+    // the program: a project (by its suffix) or a background picture.
+    void openFile(const QString &path);
+    // Opens the project at `path`, asking first about unsaved changes. A
+    // file that cannot be read as a project changes nothing and says why;
+    // files of the project that are gone are listed in one message and
+    // the rest opens. Waits while a dialog occupies the window.
+    void openProjectFile(const QString &path);
+    // Saves the project to its file, or asks for one first (always with
+    // `askName`). True only when the file was written.
+    bool saveProject(bool askName = false);
+
+public:
+    // The project as the pages hold it now.
+    ProjectFile currentProject() const;
+    // The open project's file; empty when none is open.
+    const QString &projectFile() const { return projectPath; }
+    // Whether the open project differs from its file.
+    bool isProjectModified() const;
+    // Writes the project to `path`, which becomes the open project; says
+    // why when it could not be written. True when it was.
+    bool saveProjectTo(const QString &path);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -58,6 +83,8 @@ private slots:
     void openBackground();
     void openTile();
     void save();
+    void openProject();
+    void saveProjectAs();
     void zoomFit();
     void zoomActual();
     void zoomIn();
@@ -86,6 +113,15 @@ private:
     // Opens the waiting picture at once: the question, the step change and
     // the reading.
     void openBackgroundFileNow();
+    // Asks whether to save the unsaved mosaic and project changes, in one
+    // question; true when the caller may go on (saved or dropped).
+    bool mayDiscardChanges();
+    // Shows the record on the pages: the background read, the tile list
+    // and the options; goes to the tiles page when both are there.
+    void applyProject(const ProjectFile &project);
+    void setProjectFile(const QString &path);
+    void updateRecentMenu();
+    void updateTitle();
 
     QAction *actualSizeAction = nullptr;
     QAction *fitAction = nullptr;
@@ -94,6 +130,7 @@ private:
     QAction *selectBackgroundAction = nullptr;
     QAction *openTileAction = nullptr;
     QAction *saveAsAction = nullptr;
+    QMenu *recentMenu = nullptr;
     Ui::MainWindow *ui;
     IQBackgroundFrame *backgroundPage = nullptr;
     IQTilesFrame *tilesPage = nullptr;
@@ -106,4 +143,9 @@ private:
     // in which later pictures arrive.
     bool openingBackgroundFile = false;
     bool backgroundRetryScheduled = false;
+    // The open project's file and what it held when opened or last saved.
+    QString projectPath;
+    ProjectFile savedProject;
+    QString pendingProjectFile;
+    bool projectRetryScheduled = false;
 };

@@ -11,6 +11,7 @@
 #include "montagetilelist.h"
 #include "montagesettings.h"
 #include "progressreport.h"
+#include "projectfile.h"
 #include "tilelibrary.h"
 
 #include <QCommandLineParser>
@@ -301,6 +302,12 @@ int main(int argc, char *argv[])
     const QCommandLineOption noCacheOption(QStringLiteral("no-cache"),
         QStringLiteral("Neither read nor write the tile cache: decode every tile."));
     parser.addOption(noCacheOption);
+    const QCommandLineOption projectOption(QStringLiteral("project"),
+        QStringLiteral("Take the background, the tiles and every option from the project FILE saved by "
+                       "Tesselon; the options given here override the project's, a BACKGROUND given "
+                       "replaces its background, and TILE arguments or -t replace its tiles."),
+        QStringLiteral("FILE"));
+    parser.addOption(projectOption);
     parser.addPositionalArgument(QStringLiteral("BACKGROUND"),
                                  QStringLiteral("The picture the mosaic shows."));
     parser.addPositionalArgument(QStringLiteral("TILE"), QStringLiteral("Pictures to use as tiles."),
@@ -314,16 +321,31 @@ int main(int argc, char *argv[])
     if (parser.isSet(versionOption))
         parser.showVersion();
 
-    // Settings: the defaults of a first generation, changed by the options.
-    MontageSettings settings;
+    // Settings: the defaults of a first generation, or the project's,
+    // changed by the options given.
+    ProjectFile projectFile;
+    const bool hasProject = parser.isSet(projectOption);
     QString error;
+    if (hasProject) {
+        const QString projectPath = parser.value(projectOption);
+        if (!projectFile.load(LocalFileName::openable(projectPath), &error))
+            return fail(NoInput, error);
+    }
+    MontageSettings settings = projectFile.settings;
     if (!readNumber(parser, columnsOption, QStringLiteral("--columns"), 20, 200,
                     settings.columnCount, error)
         || !readNumber(parser, tileSizeOption, QStringLiteral("--tile-size"), 10, 140,
                        settings.tileWidth, error))
         return fail(BadArguments, error);
-    settings.tileHeight = settings.tileWidth;
-    int frame = 1;
+    if (!hasProject) {
+        settings.tileHeight = settings.tileWidth;
+    } else if (parser.isSet(tileSizeOption)) {
+        // The project's cell shape holds for the new width.
+        const int shape = settings.tileShape == ShapeLikeTiles ? TileShapes::shapeOfPictures(projectFile.tilePaths)
+                                                               : settings.tileShape;
+        settings.tileHeight = TileShapes::heightFor(settings.tileWidth, shape);
+    }
+    int frame = projectFile.frame;
     if (!readNumber(parser, frameOption, QStringLiteral("--frame"), 1, 9, frame, error))
         return fail(BadArguments, error);
     if (parser.isSet(modeOption)) {
@@ -336,7 +358,8 @@ int main(int argc, char *argv[])
             return fail(BadArguments, QStringLiteral("--mode must be tile or interlace, not '%1'")
                                           .arg(parser.value(modeOption)));
     }
-    settings.matchColor = !parser.isSet(noMatchOption);
+    if (parser.isSet(noMatchOption))
+        settings.matchColor = false;
     if (parser.isSet(chooseOption)) {
         const QString choice = parser.value(chooseOption).toLower();
         if (choice == QLatin1String("random"))
@@ -354,7 +377,7 @@ int main(int argc, char *argv[])
         || !readNumber(parser, maxUsesOption, QStringLiteral("--max-uses"), 0, 100000,
                        settings.maxUses, error))
         return fail(BadArguments, error);
-    int dotsPerInch = ImageFileWriter::DefaultDotsPerInch;
+    int dotsPerInch = hasProject ? projectFile.dotsPerInch : ImageFileWriter::DefaultDotsPerInch;
     if (!readNumber(parser, dpiOption, QStringLiteral("--dpi"), ImageFileWriter::MinDotsPerInch,
                     ImageFileWriter::MaxDotsPerInch, dotsPerInch, error))
         return fail(BadArguments, error);
@@ -364,6 +387,9 @@ int main(int argc, char *argv[])
         if (settings.frameImage.isNull())
             return fail(NotMade, QStringLiteral("frame %1 is missing from this build").arg(frame));
         settings.useFrame = 1;
+    } else {
+        settings.useFrame = 0;
+        settings.frameImage = QImage();
     }
 
     const QString output = parser.value(outputOption);
@@ -378,10 +404,20 @@ int main(int argc, char *argv[])
         return fail(BadArguments, QStringLiteral("no file given for --tile-list"));
 
     QStringList arguments = parser.positionalArguments();
-    if (arguments.isEmpty())
+    if (arguments.isEmpty() && (!hasProject || projectFile.backgroundPath.isEmpty()))
         return fail(BadArguments, QStringLiteral("no background picture given"));
-    const QString backgroundPath = arguments.takeFirst();
+    const QString backgroundPath = arguments.isEmpty() ? projectFile.backgroundPath : arguments.takeFirst();
     QStringList tiles = arguments;
+    if (hasProject && tiles.isEmpty() && !parser.isSet(tilesDirOption)) {
+        // The project's tiles; those that are gone are named and left out.
+        for (const QString &tile : qAsConst(projectFile.tilePaths)) {
+            if (QFileInfo(tile).isFile())
+                tiles << tile;
+            else
+                printLine(QStringLiteral("tesselon-cli: warning: the tile '%1' of the project is not "
+                                         "there; the mosaic is made without it").arg(shown(tile)));
+        }
+    }
     if (parser.isSet(tilesDirOption)) {
         const QString dirPath = parser.value(tilesDirOption);
         if (dirPath.isEmpty() || !QFileInfo(LocalFileName::openable(dirPath)).isDir())

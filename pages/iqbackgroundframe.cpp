@@ -208,6 +208,16 @@ void IQBackgroundFrame::setBackgroundImage(const QImage &image)
     emit imageChanged(IQOpenGLImageFrame::image());
 }
 
+void IQBackgroundFrame::clearBackground()
+{
+    clearImage();
+    ui->sizeLabel->clear();
+    ui->nextButn->setEnabled(false);
+    MontageProject::instance()->setBackground(QImage());
+    MontageProject::instance()->setBackgroundName(QString());
+    emit imageChanged(IQOpenGLImageFrame::image());
+}
+
 void IQBackgroundFrame::showEvent(QShowEvent *event)
 {
     IQOpenGLImageFrame::showEvent(event);

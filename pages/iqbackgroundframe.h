@@ -33,6 +33,9 @@ public:
     // image tells the user the file could not be opened and changes nothing.
     void setBackgroundImage(const QImage &image);
 
+    // Drops the background: the page shows none and Next waits for one.
+    void clearBackground();
+
     // Shows the page again with the project's background.
     void showPage();
     // Releases the view's image and hides the page.

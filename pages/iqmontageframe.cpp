@@ -501,10 +501,40 @@ QString IQMontageFrame::saveFolder()
 
 void IQMontageFrame::leavePage()
 {
+    const MontageSettings kept = settings;
+    const int keptFrame = frameNumber();
     settings.reset();
     setMontageImage(QImage());
     updateUi();
     clearImage();
+    if (keepsOptions)
+        setOptions(kept, keptFrame, dotsPerInch());
+}
+
+int IQMontageFrame::frameNumber() const
+{
+    return qMax(ui->frameListWidget->currentRow(), 0) + 1;
+}
+
+int IQMontageFrame::dotsPerInch() const
+{
+    return ui->dpiSpinBox->value();
+}
+
+void IQMontageFrame::setOptions(const MontageSettings &options, int frame, int dotsPerInch)
+{
+    settings = options;
+    updateUi();
+    ui->frameListWidget->setCurrentRow(qBound(0, frame - 1, FrameCount - 1));
+    // The controls write back what they show; the options without a
+    // control of their own (or one that rounds them) are taken whole.
+    const int useFrame = settings.useFrame;
+    const QImage mask = settings.frameImage;
+    settings = options;
+    settings.useFrame = useFrame;
+    settings.frameImage = mask;
+    ui->dpiSpinBox->setValue(dotsPerInch);
+    updateOutOfDateHint();
 }
 
 // New Mosaic and Back both drop the shown mosaic: an unsaved one is only
@@ -603,7 +633,7 @@ void IQMontageFrame::on_dpiSpinBox_valueChanged(int value)
 
 void IQMontageFrame::on_newButn_clicked()
 {
-    if (!mayDropMosaic())
+    if (newMosaicCheck ? !newMosaicCheck() : !mayDropMosaic())
         return;
     leavePage();
     emit startover(this);

@@ -6,6 +6,8 @@
 
 #include <QImage>
 
+#include <functional>
+
 class QAction;
 class QMenu;
 namespace Ui { class IQMontageFrame; }
@@ -35,6 +37,19 @@ public:
 
     // The options the next Generate uses.
     const MontageSettings &montageSettings() const { return settings; }
+    // The frame chosen, 1 (none) to 9, and the print resolution.
+    int frameNumber() const;
+    int dotsPerInch() const;
+    // Shows and takes `options` (its frame mask comes from `frame`) and the
+    // print resolution, as a project brings them.
+    void setOptions(const MontageSettings &options, int frame, int dotsPerInch);
+    // Whether Back and New Mosaic keep the options (those of an open
+    // project) instead of putting them back to their defaults.
+    void setKeepsOptions(bool keep) { keepsOptions = keep; }
+    // Asked instead of the page's own question before New Mosaic drops the
+    // mosaic, so that the window can ask about its other changes too in one
+    // question; true lets the mosaic go.
+    void setNewMosaicCheck(const std::function<bool()> &check) { newMosaicCheck = check; }
     // Whether the options or the tiles differ from those of the shown
     // mosaic, so that it no longer shows them (the hint above Generate says
     // so).
@@ -116,6 +131,8 @@ private:
     // The options the shown mosaic was made with.
     MontageSettings shownSettings;
     bool modified = false;
+    bool keepsOptions = false;
+    std::function<bool()> newMosaicCheck;
     QImage backgroundThumbnailSource;
     MontagePlacement placement;
     // Tiles were left out since the shown mosaic was made.

@@ -105,10 +105,12 @@ void IQTilesFrame::selectTiles()
     addTiles(files);
 }
 
-void IQTilesFrame::addTiles(const QStringList &paths)
+void IQTilesFrame::addTiles(const QStringList &paths, const QStringList &folders)
 {
-    for (const QString &path : paths) {
+    for (int i = 0; i < paths.size(); ++i) {
+        const QString &path = paths.at(i);
         tilePaths.append(path);
+        tileFolders.append(folders.value(i));
 
         auto *row = new QListWidgetItem;
         row->setData(Qt::SizeHintRole, QSize(120, 140));
@@ -125,6 +127,7 @@ void IQTilesFrame::addTiles(const QStringList &paths)
         connect(task, &IQTileReadingThread::readFinished, this, &IQTilesFrame::setTileIcon);
         row->setData(TileTaskRole, QVariant::fromValue(task));
         row->setData(TilePathRole, path);
+        row->setData(TileFolderRole, folders.value(i));
         threadPool.start(task, 0);
     }
     updateNextButton();
@@ -156,13 +159,35 @@ void IQTilesFrame::startNextListing()
         updateNextButton();
         return;
     }
-    listing = new IQFolderListingThread(pendingFolders.takeFirst(), this);
+    const QStringList listed = pendingFolders.takeFirst();
+    listing = new IQFolderListingThread(listed, this);
     listingFound = 0;
+    // Each picture found remembers the folder it was found under; a
+    // picture file named itself has none.
+    QStringList roots;
+    for (const QString &path : listed) {
+        if (QFileInfo(path).isDir())
+            roots << QDir::cleanPath(path);
+    }
     // Both arrive queued, in the order the worker sent them: every batch
     // before the end.
-    connect(listing, &IQFolderListingThread::picturesFound, this, [this](const QStringList &paths) {
+    const int serial = listSerial;
+    connect(listing, &IQFolderListingThread::picturesFound, this, [this, roots, serial](const QStringList &paths) {
+        if (serial != listSerial)
+            return;
         listingFound += paths.size();
-        addTiles(paths);
+        QStringList folders;
+        for (const QString &path : paths) {
+            QString found;
+            for (const QString &root : roots) {
+                if (path.startsWith(root + QLatin1Char('/')) || (root == QLatin1String("/") && path.startsWith(root))) {
+                    found = root;
+                    break;
+                }
+            }
+            folders << found;
+        }
+        addTiles(paths, folders);
     });
     connect(listing, &QThread::finished, this, &IQTilesFrame::listingFinished);
     listing->start();
@@ -400,37 +425,59 @@ void IQTilesFrame::updateRemoveButton()
 
 void IQTilesFrame::on_removeTileButn_clicked()
 {
-    const QList<QListWidgetItem *> rows = ui->tileListView->selectedItems();
-    for (QListWidgetItem *row : rows)
-        removeRow(row);
+    removeRows(ui->tileListView->selectedItems());
+}
+
+void IQTilesFrame::setTiles(const QStringList &paths, const QStringList &folders)
+{
+    // Folders still being read would add to the new list.
+    ++listSerial;
+    pendingFolders.clear();
+    if (listing) {
+        listing->abort();
+        listing->wait();
+        delete listing;
+        listing = nullptr;
+    }
+    QList<QListWidgetItem *> rows;
+    for (int i = 0; i < ui->tileListView->count(); ++i)
+        rows << ui->tileListView->item(i);
+    removeRows(rows);
+    addTiles(paths, folders);
+}
+
+void IQTilesFrame::removeRows(const QList<QListWidgetItem *> &rows)
+{
+    for (QListWidgetItem *row : rows) {
+        if (IQTileReadingThread *task = taskOf(row)) {
+            task->abort();
+            // A task still waiting in the queue is taken back and destroyed
+            // here; one that is running or has run destroys itself once its
+            // run has been handed over, without delivering a thumbnail.
+            if (threadPool.tryTake(task))
+                delete task;
+        }
+        const int index = tilePaths.indexOf(row->data(TilePathRole).toString());
+        if (index >= 0) {
+            tilePaths.removeAt(index);
+            tileFolders.removeAt(index);
+        }
+        delete row;
+    }
     updateNextButton();
     updateTileCount();
 }
 
-void IQTilesFrame::removeRow(QListWidgetItem *row)
-{
-    if (IQTileReadingThread *task = taskOf(row)) {
-        task->abort();
-        // A task still waiting in the queue is taken back and destroyed
-        // here; one that is running or has run destroys itself once its
-        // run has been handed over, without delivering a thumbnail.
-        if (threadPool.tryTake(task))
-            delete task;
-    }
-    tilePaths.removeOne(row->data(TilePathRole).toString());
-    delete row;
-}
-
 int IQTilesFrame::leaveOut(const QString &path)
 {
-    int removed = 0;
-    for (int i = ui->tileListView->count() - 1; i >= 0; --i) {
+    QList<QListWidgetItem *> rows;
+    for (int i = 0; i < ui->tileListView->count(); ++i) {
         QListWidgetItem *row = ui->tileListView->item(i);
-        if (row->data(TilePathRole).toString() == path) {
-            removeRow(row);
-            ++removed;
-        }
+        if (row->data(TilePathRole).toString() == path)
+            rows << row;
     }
+    const int removed = rows.size();
+    removeRows(rows);
     if (removed > 0) {
         updateRemoveButton();
         updateNextButton();

@@ -27,7 +27,10 @@ public:
         TilePathRole = Qt::UserRole + 2, // the full path (QString)
         // What keeps the file from serving as a tile (int, a
         // PictureProblem::Kind); none until its thumbnail has been made.
-        TileProblemRole = Qt::UserRole + 3
+        TileProblemRole = Qt::UserRole + 3,
+        // The folder the file was found in by Add Folder or a drop (QString),
+        // empty for a file added alone.
+        TileFolderRole = Qt::UserRole + 4
     };
 
     explicit IQTilesFrame(QWidget *parent = nullptr);
@@ -37,7 +40,10 @@ public:
     // appends them.
     void selectTiles();
     // Appends one row per path, in order, and queues its thumbnail.
-    void addTiles(const QStringList &paths);
+    // `folders`, when given, names for each path the folder it was found in.
+    void addTiles(const QStringList &paths, const QStringList &folders = QStringList());
+    // Replaces the whole list, stopping the folders still being read.
+    void setTiles(const QStringList &paths, const QStringList &folders);
     // Asks for a folder (starting in the remembered tile folder) and adds
     // its pictures and those of its subfolders.
     void selectFolder();
@@ -52,6 +58,9 @@ public:
     // Removes every row of the file `path`, as Remove does; returns how
     // many there were.
     int leaveOut(const QString &path);
+    // For each of chosenPaths(), the folder it was added from, or an empty
+    // string for a file added alone.
+    const QStringList &chosenFolders() const { return tileFolders; }
     // How many rows have been found unusable so far (not a picture,
     // damaged, too large, unreadable, missing).
     int unusableCount() const;
@@ -89,8 +98,7 @@ private:
     // read here); the message naming the problems when none is.
     bool hasUsableTile(QString *problems);
     void updateRemoveButton();
-    // Stops the row's thumbnail and removes the row with its path.
-    void removeRow(QListWidgetItem *row);
+    void removeRows(const QList<QListWidgetItem *> &rows);
     void updateNextButton();
     void updateTileCount();
     void startNextListing();
@@ -103,11 +111,15 @@ private:
     Ui::IQTilesFrame *ui;
     QThreadPool threadPool;
     QStringList tilePaths;
+    QStringList tileFolders;
     // Folders waiting to be read, one entry per addFolders() call, and the
     // listing running now with the number of pictures it has found.
     QList<QStringList> pendingFolders;
     IQFolderListingThread *listing = nullptr;
     int listingFound = 0;
+    // Counts the lists replaced by setTiles: batches of a listing stopped
+    // then may still be on their way and are dropped.
+    int listSerial = 0;
     // The list's current row while the focus is outside the list.
     QPersistentModelIndex focusRow;
 };

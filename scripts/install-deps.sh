@@ -34,7 +34,7 @@ if $with_tests; then
         # The X server and window tools of the GUI tests.
         xvfb xauth x11-utils
         # What tst_install checks an installation with.
-        man-db groff-base appstream desktop-file-utils bash-completion
+        man-db groff-base appstream desktop-file-utils bash-completion shared-mime-info
         # The encoders the tests make their sample pictures of the newer
         # formats with.
         libheif-examples libavif-bin webp libjxl-tools

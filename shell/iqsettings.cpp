@@ -19,6 +19,7 @@ const char dotsPerInchKey[] = "/app/dotsPerInch";
 const char lastSaveTypeKey[] = "/app/lastSaveType";
 const char tileCacheMemoryKey[] = "/app/tileCacheMemoryMB";
 const char tileCacheDiskKey[] = "/app/tileCacheDiskMB";
+const char recentProjectsKey[] = "/app/recentProjects";
 
 QString defaultFileName()
 {
@@ -228,6 +229,32 @@ QString IQSettings::lastSaveType() const
 void IQSettings::setLastSaveType(const QString &suffix)
 {
     store(QLatin1String(lastSaveTypeKey), suffix);
+}
+
+QStringList IQSettings::recentProjects() const
+{
+    // One value, the paths one a line: a path may hold any character but
+    // the line break, and the INI file writes that one escaped.
+    const QString key = QLatin1String(recentProjectsKey);
+    const QString value = (damaged ? kept.value(normalisedKey(key)) : settings->value(key)).toString();
+    QStringList paths = value.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    paths.removeDuplicates();
+    return paths.mid(0, MaxRecentProjects);
+}
+
+void IQSettings::addRecentProject(const QString &path)
+{
+    QStringList paths = recentProjects();
+    paths.removeAll(path);
+    paths.prepend(path);
+    store(QLatin1String(recentProjectsKey), paths.mid(0, MaxRecentProjects).join(QLatin1Char('\n')));
+}
+
+void IQSettings::removeRecentProject(const QString &path)
+{
+    QStringList paths = recentProjects();
+    if (paths.removeAll(path) > 0)
+        store(QLatin1String(recentProjectsKey), paths.join(QLatin1Char('\n')));
 }
 
 QString IQSettings::fallbackDir()

@@ -2,6 +2,7 @@
 
 #include <QMap>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 class QSettings;
@@ -58,6 +59,14 @@ public:
     void setTileCacheMemoryMB(int megabytes);
     int tileCacheDiskMB(int fallback) const;
     void setTileCacheDiskMB(int megabytes);
+
+    // The project files last opened or saved, newest first, at most
+    // MaxRecentProjects ("recentProjects" in the same section, one path a
+    // line). Adding a path puts it first; removing forgets it.
+    static constexpr int MaxRecentProjects = 10;
+    QStringList recentProjects() const;
+    void addRecentProject(const QString &path);
+    void removeRecentProject(const QString &path);
 
     // The folder that a query answers when nothing usable is remembered: the
     // last of the standard Pictures locations, or the current directory when

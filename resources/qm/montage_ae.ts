@@ -115,6 +115,34 @@
         <source>IDS_HELP_MNEMONIC</source>
         <translation>ت</translation>
     </message>
+    <message>
+        <source>IDS_OPEN_PROJECT</source>
+        <translation>&amp;فتح مشروع...</translation>
+    </message>
+    <message>
+        <source>IDS_OPEN_RECENT</source>
+        <translation>&amp;مشاريع حديثة</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_PROJECT</source>
+        <translation>حفظ المشرو&amp;ع</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_PROJECT_AS</source>
+        <translation>حفظ المشروع با&amp;سم...</translation>
+    </message>
+    <message>
+        <source>IDS_PROJECT_FILTER</source>
+        <translation>مشاريع Tesselon (*.tesselon)</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_PROJECT_PROMPT</source>
+        <translation>في المشروع تغييرات غير محفوظة. ستفقدها إذا لم تحفظها.</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_BOTH_PROMPT</source>
+        <translation>ستفقد الفسيفساء وتغييرات المشروع إذا لم تحفظها.</translation>
+    </message>
 </context>
 <context>
     <name>IQBackgroundFrame</name>
@@ -664,6 +692,41 @@
     <message>
         <source>IDS_PICTURE_INCOMPLETE</source>
         <translation>«%1» غير مكتمل: نهايته مفقودة، لذا يظهر جزؤه السفلي رماديًا. لا يزال قابلًا للاستخدام.</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectFile</name>
+    <message>
+        <source>The project &quot;%1&quot; is damaged or is not a Tesselon project. Nothing was changed.</source>
+        <translation>المشروع &quot;%1&quot; تالف أو ليس مشروع Tesselon. لم يتغير شيء.</translation>
+    </message>
+    <message>
+        <source>The project &quot;%1&quot; was saved by a newer version of Tesselon and cannot be opened here. Nothing was changed.</source>
+        <translation>حُفظ المشروع &quot;%1&quot; بإصدار أحدث من Tesselon ولا يمكن فتحه هنا. لم يتغير شيء.</translation>
+    </message>
+    <message>
+        <source>The project &quot;%1&quot; cannot be opened: %2. Nothing was changed.</source>
+        <translation>لا يمكن فتح المشروع &quot;%1&quot;: %2. لم يتغير شيء.</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>الملف غير موجود</translation>
+    </message>
+    <message>
+        <source>The project &quot;%1&quot; is larger than a project can be (%2 MB). Nothing was changed.</source>
+        <translation>المشروع &quot;%1&quot; أكبر من الحجم المسموح به للمشروع (%2 ميغابايت). لم يتغير شيء.</translation>
+    </message>
+    <message>
+        <source>The project could not be saved as &quot;%1&quot;: %2</source>
+        <translation>تعذر حفظ المشروع باسم &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>… and %1 more</source>
+        <translation>… و%1 أخرى</translation>
+    </message>
+    <message>
+        <source>These files of the project &quot;%1&quot; were not found; it was opened without them:</source>
+        <translation>لم يُعثر على هذه الملفات من المشروع &quot;%1&quot;، وفُتح المشروع بدونها:</translation>
     </message>
 </context>
 </TS>

@@ -115,6 +115,34 @@
         <source>IDS_HELP_MNEMONIC</source>
         <translation>H</translation>
     </message>
+    <message>
+        <source>IDS_OPEN_PROJECT</source>
+        <translation>打开项目(&amp;O)...</translation>
+    </message>
+    <message>
+        <source>IDS_OPEN_RECENT</source>
+        <translation>最近打开(&amp;R)</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_PROJECT</source>
+        <translation>保存项目(&amp;P)</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_PROJECT_AS</source>
+        <translation>项目另存为(&amp;J)...</translation>
+    </message>
+    <message>
+        <source>IDS_PROJECT_FILTER</source>
+        <translation>Tesselon 项目 (*.tesselon)</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_PROJECT_PROMPT</source>
+        <translation>项目有未保存的更改。如果不保存，这些更改将会丢失。</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_BOTH_PROMPT</source>
+        <translation>如果不保存，马赛克和项目的更改将会丢失。</translation>
+    </message>
 </context>
 <context>
     <name>IQBackgroundFrame</name>
@@ -649,6 +677,41 @@
     <message>
         <source>IDS_PICTURE_INCOMPLETE</source>
         <translation>“%1”不完整：文件末尾缺失，因此下部显示为灰色。仍可使用。</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectFile</name>
+    <message>
+        <source>The project &quot;%1&quot; is damaged or is not a Tesselon project. Nothing was changed.</source>
+        <translation>项目“%1”已损坏或不是 Tesselon 项目。未做任何更改。</translation>
+    </message>
+    <message>
+        <source>The project &quot;%1&quot; was saved by a newer version of Tesselon and cannot be opened here. Nothing was changed.</source>
+        <translation>项目“%1”由更新版本的 Tesselon 保存，无法在此打开。未做任何更改。</translation>
+    </message>
+    <message>
+        <source>The project &quot;%1&quot; cannot be opened: %2. Nothing was changed.</source>
+        <translation>无法打开项目“%1”：%2。未做任何更改。</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>文件不存在</translation>
+    </message>
+    <message>
+        <source>The project &quot;%1&quot; is larger than a project can be (%2 MB). Nothing was changed.</source>
+        <translation>项目“%1”超出了项目的大小上限（%2 MB）。未做任何更改。</translation>
+    </message>
+    <message>
+        <source>The project could not be saved as &quot;%1&quot;: %2</source>
+        <translation>无法将项目保存为“%1”：%2</translation>
+    </message>
+    <message>
+        <source>… and %1 more</source>
+        <translation>……以及另外 %1 个</translation>
+    </message>
+    <message>
+        <source>These files of the project &quot;%1&quot; were not found; it was opened without them:</source>
+        <translation>未找到项目“%1”中的以下文件，项目已在缺少这些文件的情况下打开：</translation>
     </message>
 </context>
 </TS>

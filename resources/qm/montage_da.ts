@@ -115,6 +115,34 @@
         <source>IDS_HELP_MNEMONIC</source>
         <translation>H</translation>
     </message>
+    <message>
+        <source>IDS_OPEN_PROJECT</source>
+        <translation>Å&amp;bn projekt...</translation>
+    </message>
+    <message>
+        <source>IDS_OPEN_RECENT</source>
+        <translation>Åbn &amp;seneste</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_PROJECT</source>
+        <translation>Gem &amp;projekt</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_PROJECT_AS</source>
+        <translation>Gem projekt s&amp;om...</translation>
+    </message>
+    <message>
+        <source>IDS_PROJECT_FILTER</source>
+        <translation>Tesselon-projekter (*.tesselon)</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_PROJECT_PROMPT</source>
+        <translation>Projektet har ændringer, der ikke er gemt. De går tabt, hvis du ikke gemmer dem.</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_BOTH_PROMPT</source>
+        <translation>Mosaikken og ændringerne i projektet går tabt, hvis du ikke gemmer dem.</translation>
+    </message>
 </context>
 <context>
     <name>IQBackgroundFrame</name>
@@ -652,6 +680,41 @@
     <message>
         <source>IDS_PICTURE_INCOMPLETE</source>
         <translation>»%1« er ufuldstændigt: slutningen mangler, så den nederste del er grå. Det kan stadig bruges.</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectFile</name>
+    <message>
+        <source>The project &quot;%1&quot; is damaged or is not a Tesselon project. Nothing was changed.</source>
+        <translation>Projektet &quot;%1&quot; er beskadiget eller er ikke et Tesselon-projekt. Intet er ændret.</translation>
+    </message>
+    <message>
+        <source>The project &quot;%1&quot; was saved by a newer version of Tesselon and cannot be opened here. Nothing was changed.</source>
+        <translation>Projektet &quot;%1&quot; er gemt med en nyere version af Tesselon og kan ikke åbnes her. Intet er ændret.</translation>
+    </message>
+    <message>
+        <source>The project &quot;%1&quot; cannot be opened: %2. Nothing was changed.</source>
+        <translation>Projektet &quot;%1&quot; kan ikke åbnes: %2. Intet er ændret.</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>filen findes ikke</translation>
+    </message>
+    <message>
+        <source>The project &quot;%1&quot; is larger than a project can be (%2 MB). Nothing was changed.</source>
+        <translation>Projektet &quot;%1&quot; er større, end et projekt må være (%2 MB). Intet er ændret.</translation>
+    </message>
+    <message>
+        <source>The project could not be saved as &quot;%1&quot;: %2</source>
+        <translation>Projektet kunne ikke gemmes som &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>… and %1 more</source>
+        <translation>… og %1 mere</translation>
+    </message>
+    <message>
+        <source>These files of the project &quot;%1&quot; were not found; it was opened without them:</source>
+        <translation>Disse filer i projektet &quot;%1&quot; blev ikke fundet; det blev åbnet uden dem:</translation>
     </message>
 </context>
 </TS>

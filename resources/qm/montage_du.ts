@@ -115,6 +115,34 @@
         <source>IDS_HELP_MNEMONIC</source>
         <translation>H</translation>
     </message>
+    <message>
+        <source>IDS_OPEN_PROJECT</source>
+        <translation>Project o&amp;penen...</translation>
+    </message>
+    <message>
+        <source>IDS_OPEN_RECENT</source>
+        <translation>&amp;Recent geopend</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_PROJECT</source>
+        <translation>Pro&amp;ject opslaan</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_PROJECT_AS</source>
+        <translation>Project opslaan a&amp;ls...</translation>
+    </message>
+    <message>
+        <source>IDS_PROJECT_FILTER</source>
+        <translation>Tesselon-projecten (*.tesselon)</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_PROJECT_PROMPT</source>
+        <translation>Het project heeft niet-opgeslagen wijzigingen. Ze gaan verloren als u ze niet opslaat.</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_BOTH_PROMPT</source>
+        <translation>Het mozaïek en de wijzigingen in het project gaan verloren als u ze niet opslaat.</translation>
+    </message>
 </context>
 <context>
     <name>IQBackgroundFrame</name>
@@ -652,6 +680,41 @@
     <message>
         <source>IDS_PICTURE_INCOMPLETE</source>
         <translation>‘%1’ is onvolledig: het einde ontbreekt, daardoor is het onderste deel grijs. De afbeelding is nog bruikbaar.</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectFile</name>
+    <message>
+        <source>The project &quot;%1&quot; is damaged or is not a Tesselon project. Nothing was changed.</source>
+        <translation>Het project &quot;%1&quot; is beschadigd of is geen Tesselon-project. Er is niets gewijzigd.</translation>
+    </message>
+    <message>
+        <source>The project &quot;%1&quot; was saved by a newer version of Tesselon and cannot be opened here. Nothing was changed.</source>
+        <translation>Het project &quot;%1&quot; is opgeslagen met een nieuwere versie van Tesselon en kan hier niet worden geopend. Er is niets gewijzigd.</translation>
+    </message>
+    <message>
+        <source>The project &quot;%1&quot; cannot be opened: %2. Nothing was changed.</source>
+        <translation>Het project &quot;%1&quot; kan niet worden geopend: %2. Er is niets gewijzigd.</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>het bestand bestaat niet</translation>
+    </message>
+    <message>
+        <source>The project &quot;%1&quot; is larger than a project can be (%2 MB). Nothing was changed.</source>
+        <translation>Het project &quot;%1&quot; is groter dan een project mag zijn (%2 MB). Er is niets gewijzigd.</translation>
+    </message>
+    <message>
+        <source>The project could not be saved as &quot;%1&quot;: %2</source>
+        <translation>Het project kon niet worden opgeslagen als &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>… and %1 more</source>
+        <translation>… en nog %1</translation>
+    </message>
+    <message>
+        <source>These files of the project &quot;%1&quot; were not found; it was opened without them:</source>
+        <translation>Deze bestanden van het project &quot;%1&quot; zijn niet gevonden; het is zonder deze bestanden geopend:</translation>
     </message>
 </context>
 </TS>

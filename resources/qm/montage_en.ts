@@ -115,6 +115,34 @@
         <source>IDS_HELP_MNEMONIC</source>
         <translation>H</translation>
     </message>
+    <message>
+        <source>IDS_OPEN_PROJECT</source>
+        <translation>&amp;Open Project...</translation>
+    </message>
+    <message>
+        <source>IDS_OPEN_RECENT</source>
+        <translation>Open &amp;Recent</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_PROJECT</source>
+        <translation>Save &amp;Project</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_PROJECT_AS</source>
+        <translation>Save Pro&amp;ject As...</translation>
+    </message>
+    <message>
+        <source>IDS_PROJECT_FILTER</source>
+        <translation>Tesselon projects (*.tesselon)</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_PROJECT_PROMPT</source>
+        <translation>The project has changes that are not saved. They will be lost if you don’t save them.</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_BOTH_PROMPT</source>
+        <translation>The mosaic and the changes to the project will be lost if you don’t save them.</translation>
+    </message>
 </context>
 <context>
     <name>IQBackgroundFrame</name>
@@ -652,6 +680,41 @@
     <message>
         <source>IDS_PICTURE_INCOMPLETE</source>
         <translation>“%1” is incomplete: its end is missing, so its lower part shows grey. It can still be used.</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectFile</name>
+    <message>
+        <source>The project &quot;%1&quot; is damaged or is not a Tesselon project. Nothing was changed.</source>
+        <translation>The project &quot;%1&quot; is damaged or is not a Tesselon project. Nothing was changed.</translation>
+    </message>
+    <message>
+        <source>The project &quot;%1&quot; was saved by a newer version of Tesselon and cannot be opened here. Nothing was changed.</source>
+        <translation>The project &quot;%1&quot; was saved by a newer version of Tesselon and cannot be opened here. Nothing was changed.</translation>
+    </message>
+    <message>
+        <source>The project &quot;%1&quot; cannot be opened: %2. Nothing was changed.</source>
+        <translation>The project &quot;%1&quot; cannot be opened: %2. Nothing was changed.</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>the file does not exist</translation>
+    </message>
+    <message>
+        <source>The project &quot;%1&quot; is larger than a project can be (%2 MB). Nothing was changed.</source>
+        <translation>The project &quot;%1&quot; is larger than a project can be (%2 MB). Nothing was changed.</translation>
+    </message>
+    <message>
+        <source>The project could not be saved as &quot;%1&quot;: %2</source>
+        <translation>The project could not be saved as &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>… and %1 more</source>
+        <translation>… and %1 more</translation>
+    </message>
+    <message>
+        <source>These files of the project &quot;%1&quot; were not found; it was opened without them:</source>
+        <translation>These files of the project &quot;%1&quot; were not found; it was opened without them:</translation>
     </message>
 </context>
 </TS>

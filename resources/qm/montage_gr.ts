@@ -115,6 +115,34 @@
         <source>IDS_HELP_MNEMONIC</source>
         <translation>Β</translation>
     </message>
+    <message>
+        <source>IDS_OPEN_PROJECT</source>
+        <translation>Άν&amp;οιγμα έργου...</translation>
+    </message>
+    <message>
+        <source>IDS_OPEN_RECENT</source>
+        <translation>Πρόσ&amp;φατα έργα</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_PROJECT</source>
+        <translation>Αποθήκευση έ&amp;ργου</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_PROJECT_AS</source>
+        <translation>Αποθήκευση έργου &amp;ως...</translation>
+    </message>
+    <message>
+        <source>IDS_PROJECT_FILTER</source>
+        <translation>Έργα Tesselon (*.tesselon)</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_PROJECT_PROMPT</source>
+        <translation>Το έργο έχει αλλαγές που δεν έχουν αποθηκευτεί. Θα χαθούν αν δεν τις αποθηκεύσετε.</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_BOTH_PROMPT</source>
+        <translation>Το μωσαϊκό και οι αλλαγές του έργου θα χαθούν αν δεν τα αποθηκεύσετε.</translation>
+    </message>
 </context>
 <context>
     <name>IQBackgroundFrame</name>
@@ -652,6 +680,41 @@
     <message>
         <source>IDS_PICTURE_INCOMPLETE</source>
         <translation>Το «%1» είναι ελλιπές: λείπει το τέλος του, γι&apos; αυτό το κάτω μέρος φαίνεται γκρι. Μπορεί ακόμη να χρησιμοποιηθεί.</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectFile</name>
+    <message>
+        <source>The project &quot;%1&quot; is damaged or is not a Tesselon project. Nothing was changed.</source>
+        <translation>Το έργο «%1» είναι κατεστραμμένο ή δεν είναι έργο Tesselon. Δεν άλλαξε τίποτα.</translation>
+    </message>
+    <message>
+        <source>The project &quot;%1&quot; was saved by a newer version of Tesselon and cannot be opened here. Nothing was changed.</source>
+        <translation>Το έργο «%1» αποθηκεύτηκε από νεότερη έκδοση του Tesselon και δεν μπορεί να ανοίξει εδώ. Δεν άλλαξε τίποτα.</translation>
+    </message>
+    <message>
+        <source>The project &quot;%1&quot; cannot be opened: %2. Nothing was changed.</source>
+        <translation>Δεν είναι δυνατό να ανοίξει το έργο «%1»: %2. Δεν άλλαξε τίποτα.</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>το αρχείο δεν υπάρχει</translation>
+    </message>
+    <message>
+        <source>The project &quot;%1&quot; is larger than a project can be (%2 MB). Nothing was changed.</source>
+        <translation>Το έργο «%1» είναι μεγαλύτερο από όσο επιτρέπεται για ένα έργο (%2 MB). Δεν άλλαξε τίποτα.</translation>
+    </message>
+    <message>
+        <source>The project could not be saved as &quot;%1&quot;: %2</source>
+        <translation>Δεν ήταν δυνατή η αποθήκευση του έργου ως «%1»: %2</translation>
+    </message>
+    <message>
+        <source>… and %1 more</source>
+        <translation>… και %1 ακόμη</translation>
+    </message>
+    <message>
+        <source>These files of the project &quot;%1&quot; were not found; it was opened without them:</source>
+        <translation>Αυτά τα αρχεία του έργου «%1» δεν βρέθηκαν· το έργο άνοιξε χωρίς αυτά:</translation>
     </message>
 </context>
 </TS>

@@ -115,6 +115,34 @@
         <source>IDS_HELP_MNEMONIC</source>
         <translation>H</translation>
     </message>
+    <message>
+        <source>IDS_OPEN_PROJECT</source>
+        <translation>プロジェクトを開く(&amp;O)...</translation>
+    </message>
+    <message>
+        <source>IDS_OPEN_RECENT</source>
+        <translation>最近使ったプロジェクト(&amp;R)</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_PROJECT</source>
+        <translation>プロジェクトを保存(&amp;P)</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_PROJECT_AS</source>
+        <translation>プロジェクトに名前を付けて保存(&amp;J)...</translation>
+    </message>
+    <message>
+        <source>IDS_PROJECT_FILTER</source>
+        <translation>Tesselon プロジェクト (*.tesselon)</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_PROJECT_PROMPT</source>
+        <translation>プロジェクトに保存されていない変更があります。保存しないと失われます。</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_BOTH_PROMPT</source>
+        <translation>保存しないと、モザイクとプロジェクトの変更内容は失われます。</translation>
+    </message>
 </context>
 <context>
     <name>IQBackgroundFrame</name>
@@ -649,6 +677,41 @@
     <message>
         <source>IDS_PICTURE_INCOMPLETE</source>
         <translation>「%1」は不完全です：末尾が欠けているため、下部が灰色になります。このままでも使えます。</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectFile</name>
+    <message>
+        <source>The project &quot;%1&quot; is damaged or is not a Tesselon project. Nothing was changed.</source>
+        <translation>プロジェクト「%1」は壊れているか、Tesselon のプロジェクトではありません。何も変更されていません。</translation>
+    </message>
+    <message>
+        <source>The project &quot;%1&quot; was saved by a newer version of Tesselon and cannot be opened here. Nothing was changed.</source>
+        <translation>プロジェクト「%1」は新しいバージョンの Tesselon で保存されたため、ここでは開けません。何も変更されていません。</translation>
+    </message>
+    <message>
+        <source>The project &quot;%1&quot; cannot be opened: %2. Nothing was changed.</source>
+        <translation>プロジェクト「%1」を開けません: %2。何も変更されていません。</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>ファイルが存在しません</translation>
+    </message>
+    <message>
+        <source>The project &quot;%1&quot; is larger than a project can be (%2 MB). Nothing was changed.</source>
+        <translation>プロジェクト「%1」はプロジェクトの上限（%2 MB）を超えています。何も変更されていません。</translation>
+    </message>
+    <message>
+        <source>The project could not be saved as &quot;%1&quot;: %2</source>
+        <translation>プロジェクトを「%1」として保存できませんでした: %2</translation>
+    </message>
+    <message>
+        <source>… and %1 more</source>
+        <translation>…ほか %1 件</translation>
+    </message>
+    <message>
+        <source>These files of the project &quot;%1&quot; were not found; it was opened without them:</source>
+        <translation>プロジェクト「%1」の次のファイルが見つかりません。これらを除いて開きました:</translation>
     </message>
 </context>
 </TS>

@@ -115,6 +115,34 @@
         <source>IDS_HELP_MNEMONIC</source>
         <translation>H</translation>
     </message>
+    <message>
+        <source>IDS_OPEN_PROJECT</source>
+        <translation>Å&amp;pne prosjekt...</translation>
+    </message>
+    <message>
+        <source>IDS_OPEN_RECENT</source>
+        <translation>Nylig &amp;brukte</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_PROJECT</source>
+        <translation>Lagre p&amp;rosjekt</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_PROJECT_AS</source>
+        <translation>Lagre prosjekt s&amp;om...</translation>
+    </message>
+    <message>
+        <source>IDS_PROJECT_FILTER</source>
+        <translation>Tesselon-prosjekter (*.tesselon)</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_PROJECT_PROMPT</source>
+        <translation>Prosjektet har endringer som ikke er lagret. De går tapt hvis du ikke lagrer dem.</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_BOTH_PROMPT</source>
+        <translation>Mosaikken og endringene i prosjektet går tapt hvis du ikke lagrer dem.</translation>
+    </message>
 </context>
 <context>
     <name>IQBackgroundFrame</name>
@@ -652,6 +680,41 @@
     <message>
         <source>IDS_PICTURE_INCOMPLETE</source>
         <translation>«%1» er ufullstendig: slutten mangler, så den nederste delen er grå. Det kan fortsatt brukes.</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectFile</name>
+    <message>
+        <source>The project &quot;%1&quot; is damaged or is not a Tesselon project. Nothing was changed.</source>
+        <translation>Prosjektet «%1» er skadet eller er ikke et Tesselon-prosjekt. Ingenting ble endret.</translation>
+    </message>
+    <message>
+        <source>The project &quot;%1&quot; was saved by a newer version of Tesselon and cannot be opened here. Nothing was changed.</source>
+        <translation>Prosjektet «%1» ble lagret av en nyere versjon av Tesselon og kan ikke åpnes her. Ingenting ble endret.</translation>
+    </message>
+    <message>
+        <source>The project &quot;%1&quot; cannot be opened: %2. Nothing was changed.</source>
+        <translation>Prosjektet «%1» kan ikke åpnes: %2. Ingenting ble endret.</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>filen finnes ikke</translation>
+    </message>
+    <message>
+        <source>The project &quot;%1&quot; is larger than a project can be (%2 MB). Nothing was changed.</source>
+        <translation>Prosjektet «%1» er større enn et prosjekt kan være (%2 MB). Ingenting ble endret.</translation>
+    </message>
+    <message>
+        <source>The project could not be saved as &quot;%1&quot;: %2</source>
+        <translation>Prosjektet kunne ikke lagres som «%1»: %2</translation>
+    </message>
+    <message>
+        <source>… and %1 more</source>
+        <translation>… og %1 til</translation>
+    </message>
+    <message>
+        <source>These files of the project &quot;%1&quot; were not found; it was opened without them:</source>
+        <translation>Disse filene i prosjektet «%1» ble ikke funnet; det ble åpnet uten dem:</translation>
     </message>
 </context>
 </TS>

@@ -115,6 +115,34 @@
         <source>IDS_HELP_MNEMONIC</source>
         <translation>С</translation>
     </message>
+    <message>
+        <source>IDS_OPEN_PROJECT</source>
+        <translation>&amp;Открыть проект...</translation>
+    </message>
+    <message>
+        <source>IDS_OPEN_RECENT</source>
+        <translation>&amp;Недавние проекты</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_PROJECT</source>
+        <translation>Сохранить п&amp;роект</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_PROJECT_AS</source>
+        <translation>Сохранить проект &amp;как...</translation>
+    </message>
+    <message>
+        <source>IDS_PROJECT_FILTER</source>
+        <translation>Проекты Tesselon (*.tesselon)</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_PROJECT_PROMPT</source>
+        <translation>В проекте есть несохранённые изменения. Если их не сохранить, они будут потеряны.</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_BOTH_PROMPT</source>
+        <translation>Если не сохранить мозаику и изменения проекта, они будут потеряны.</translation>
+    </message>
 </context>
 <context>
     <name>IQBackgroundFrame</name>
@@ -655,6 +683,41 @@
     <message>
         <source>IDS_PICTURE_INCOMPLETE</source>
         <translation>«%1» неполон: конец файла отсутствует, поэтому нижняя часть серая. Его всё же можно использовать.</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectFile</name>
+    <message>
+        <source>The project &quot;%1&quot; is damaged or is not a Tesselon project. Nothing was changed.</source>
+        <translation>Проект «%1» повреждён или не является проектом Tesselon. Ничего не изменено.</translation>
+    </message>
+    <message>
+        <source>The project &quot;%1&quot; was saved by a newer version of Tesselon and cannot be opened here. Nothing was changed.</source>
+        <translation>Проект «%1» сохранён более новой версией Tesselon и не может быть открыт здесь. Ничего не изменено.</translation>
+    </message>
+    <message>
+        <source>The project &quot;%1&quot; cannot be opened: %2. Nothing was changed.</source>
+        <translation>Не удаётся открыть проект «%1»: %2. Ничего не изменено.</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>файл не существует</translation>
+    </message>
+    <message>
+        <source>The project &quot;%1&quot; is larger than a project can be (%2 MB). Nothing was changed.</source>
+        <translation>Проект «%1» больше допустимого размера проекта (%2 МБ). Ничего не изменено.</translation>
+    </message>
+    <message>
+        <source>The project could not be saved as &quot;%1&quot;: %2</source>
+        <translation>Не удалось сохранить проект как «%1»: %2</translation>
+    </message>
+    <message>
+        <source>… and %1 more</source>
+        <translation>… и ещё %1</translation>
+    </message>
+    <message>
+        <source>These files of the project &quot;%1&quot; were not found; it was opened without them:</source>
+        <translation>Эти файлы проекта «%1» не найдены; проект открыт без них:</translation>
     </message>
 </context>
 </TS>

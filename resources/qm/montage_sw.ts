@@ -115,6 +115,34 @@
         <source>IDS_HELP_MNEMONIC</source>
         <translation>H</translation>
     </message>
+    <message>
+        <source>IDS_OPEN_PROJECT</source>
+        <translation>&amp;Öppna projekt...</translation>
+    </message>
+    <message>
+        <source>IDS_OPEN_RECENT</source>
+        <translation>Öppna s&amp;enaste</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_PROJECT</source>
+        <translation>Spara p&amp;rojekt</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_PROJECT_AS</source>
+        <translation>Spara projekt s&amp;om...</translation>
+    </message>
+    <message>
+        <source>IDS_PROJECT_FILTER</source>
+        <translation>Tesselon-projekt (*.tesselon)</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_PROJECT_PROMPT</source>
+        <translation>Projektet har ändringar som inte har sparats. De går förlorade om du inte sparar dem.</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_BOTH_PROMPT</source>
+        <translation>Mosaiken och ändringarna i projektet går förlorade om du inte sparar dem.</translation>
+    </message>
 </context>
 <context>
     <name>IQBackgroundFrame</name>
@@ -652,6 +680,41 @@
     <message>
         <source>IDS_PICTURE_INCOMPLETE</source>
         <translation>”%1” är ofullständig: slutet saknas, så nedre delen blir grå. Den kan ändå användas.</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectFile</name>
+    <message>
+        <source>The project &quot;%1&quot; is damaged or is not a Tesselon project. Nothing was changed.</source>
+        <translation>Projektet &quot;%1&quot; är skadat eller är inget Tesselon-projekt. Ingenting har ändrats.</translation>
+    </message>
+    <message>
+        <source>The project &quot;%1&quot; was saved by a newer version of Tesselon and cannot be opened here. Nothing was changed.</source>
+        <translation>Projektet &quot;%1&quot; har sparats av en nyare version av Tesselon och kan inte öppnas här. Ingenting har ändrats.</translation>
+    </message>
+    <message>
+        <source>The project &quot;%1&quot; cannot be opened: %2. Nothing was changed.</source>
+        <translation>Projektet &quot;%1&quot; kan inte öppnas: %2. Ingenting har ändrats.</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>filen finns inte</translation>
+    </message>
+    <message>
+        <source>The project &quot;%1&quot; is larger than a project can be (%2 MB). Nothing was changed.</source>
+        <translation>Projektet &quot;%1&quot; är större än ett projekt får vara (%2 MB). Ingenting har ändrats.</translation>
+    </message>
+    <message>
+        <source>The project could not be saved as &quot;%1&quot;: %2</source>
+        <translation>Projektet kunde inte sparas som &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>… and %1 more</source>
+        <translation>… och %1 till</translation>
+    </message>
+    <message>
+        <source>These files of the project &quot;%1&quot; were not found; it was opened without them:</source>
+        <translation>Dessa filer i projektet &quot;%1&quot; hittades inte; det öppnades utan dem:</translation>
     </message>
 </context>
 </TS>

@@ -115,6 +115,34 @@
         <source>IDS_HELP_MNEMONIC</source>
         <translation>Y</translation>
     </message>
+    <message>
+        <source>IDS_OPEN_PROJECT</source>
+        <translation>&amp;Proje Aç...</translation>
+    </message>
+    <message>
+        <source>IDS_OPEN_RECENT</source>
+        <translation>Son Pro&amp;jeler</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_PROJECT</source>
+        <translation>Projeyi Ka&amp;ydet</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_PROJECT_AS</source>
+        <translation>Projeyi Farklı Kay&amp;det...</translation>
+    </message>
+    <message>
+        <source>IDS_PROJECT_FILTER</source>
+        <translation>Tesselon projeleri (*.tesselon)</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_PROJECT_PROMPT</source>
+        <translation>Projede kaydedilmemiş değişiklikler var. Kaydetmezseniz kaybolacaklar.</translation>
+    </message>
+    <message>
+        <source>IDS_SAVE_BOTH_PROMPT</source>
+        <translation>Mozaiği ve projedeki değişiklikleri kaydetmezseniz kaybolacaklar.</translation>
+    </message>
 </context>
 <context>
     <name>IQBackgroundFrame</name>
@@ -649,6 +677,41 @@
     <message>
         <source>IDS_PICTURE_INCOMPLETE</source>
         <translation>“%1” eksik: sonu yok, bu yüzden alt kısmı gri görünüyor. Yine de kullanılabilir.</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectFile</name>
+    <message>
+        <source>The project &quot;%1&quot; is damaged or is not a Tesselon project. Nothing was changed.</source>
+        <translation>&quot;%1&quot; projesi hasarlı ya da bir Tesselon projesi değil. Hiçbir şey değiştirilmedi.</translation>
+    </message>
+    <message>
+        <source>The project &quot;%1&quot; was saved by a newer version of Tesselon and cannot be opened here. Nothing was changed.</source>
+        <translation>&quot;%1&quot; projesi Tesselon&apos;un daha yeni bir sürümüyle kaydedilmiş ve burada açılamıyor. Hiçbir şey değiştirilmedi.</translation>
+    </message>
+    <message>
+        <source>The project &quot;%1&quot; cannot be opened: %2. Nothing was changed.</source>
+        <translation>&quot;%1&quot; projesi açılamıyor: %2. Hiçbir şey değiştirilmedi.</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>dosya bulunamadı</translation>
+    </message>
+    <message>
+        <source>The project &quot;%1&quot; is larger than a project can be (%2 MB). Nothing was changed.</source>
+        <translation>&quot;%1&quot; projesi bir projenin olabileceğinden büyük (%2 MB). Hiçbir şey değiştirilmedi.</translation>
+    </message>
+    <message>
+        <source>The project could not be saved as &quot;%1&quot;: %2</source>
+        <translation>Proje &quot;%1&quot; olarak kaydedilemedi: %2</translation>
+    </message>
+    <message>
+        <source>… and %1 more</source>
+        <translation>… ve %1 tane daha</translation>
+    </message>
+    <message>
+        <source>These files of the project &quot;%1&quot; were not found; it was opened without them:</source>
+        <translation>&quot;%1&quot; projesinin şu dosyaları bulunamadı; proje bunlar olmadan açıldı:</translation>
     </message>
 </context>
 </TS>

@@ -28,6 +28,7 @@ class TestStartup : public QObject
 private slots:
     void windowAppearsCentred();
     void picturesOpenAndHandOver();
+    void projectsOpenAndHandOver();
     void burstsOfHandOvers();
     void simultaneousLaunches();
     void keyOfItsOwn_data();
@@ -128,13 +129,15 @@ static QStringList stackingOrder()
 }
 
 // The program's main window: its process's largest window, as an X id.
-static QString mainWindowOf(qint64 pid)
+// `title` is a pattern of the window's title: a window with a project open
+// shows the project's name before the program's.
+static QString mainWindowOf(qint64 pid, const QString &title = QStringLiteral("Tesselon"))
 {
     QProcess xwininfo;
     xwininfo.start(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-children")});
     if (!xwininfo.waitForFinished(10000))
         return QString();
-    const QRegularExpression line(QStringLiteral("(0x[0-9a-f]+) \"Tesselon\":.*\\s(\\d+)x(\\d+)\\+"));
+    const QRegularExpression line(QStringLiteral("(0x[0-9a-f]+) \"") + title + QStringLiteral("\":.*\\s(\\d+)x(\\d+)\\+"));
     QString found;
     int largest = 1;
     QRegularExpressionMatchIterator it = line.globalMatch(QString::fromLocal8Bit(xwininfo.readAllStandardOutput()));
@@ -252,6 +255,55 @@ void TestStartup::picturesOpenAndHandOver()
     QVERIFY(fourth.readAllStandardError().contains("missing.jpg"));
     QTest::qWait(500);
     QVERIFY(looksLike(centreColour(window), Qt::green));
+    QCOMPARE(first.state(), QProcess::Running);
+
+    first.terminate();
+    QVERIFY(first.waitForFinished(30000));
+}
+
+// "tesselon NAME.tesselon" opens a project, its background named relative
+// to the project's folder; a later start hands its project over.
+void TestStartup::projectsOpenAndHandOver()
+{
+    QTemporaryDir home;
+    QTemporaryDir elsewhere;
+    QVERIFY(home.isValid() && elsewhere.isValid());
+    QVERIFY(QDir(home.path()).mkdir(QStringLiteral("party")));
+    QVERIFY(writePicture(home.filePath(QStringLiteral("party/photo.jpg")), Qt::red, QSize(400, 300)));
+    QVERIFY(writePicture(elsewhere.filePath(QStringLiteral("other.jpg")), Qt::blue, QSize(300, 400)));
+    const auto writeProject = [](const QString &path, const QString &background) {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly)
+            && file.write(QStringLiteral("{\"format\": \"tesselon-project\", \"version\": 1, "
+                                         "\"background\": \"%1\"}").arg(background).toUtf8()) > 0;
+    };
+    QVERIFY(writeProject(home.filePath(QStringLiteral("party/party.tesselon")), QStringLiteral("photo.jpg")));
+    QVERIFY(writeProject(elsewhere.filePath(QStringLiteral("other.tesselon")), QStringLiteral("other.jpg")));
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), home.path());
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    const QString program = QStringLiteral(TESSELON_BIN_DIR "/tesselon");
+
+    QProcess first;
+    first.setProcessEnvironment(env);
+    first.setWorkingDirectory(home.path());
+    first.start(program, {QStringLiteral("party/party.tesselon")});
+    QVERIFY(first.waitForStarted());
+    QString window;
+    QTRY_VERIFY_WITH_TIMEOUT(!(window = mainWindowOf(first.processId(), QStringLiteral("party\\.tesselon[^\"]*Tesselon"))).isEmpty(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(looksLike(centreColour(window), Qt::red), 20000);
+
+    QProcess second;
+    second.setProcessEnvironment(env);
+    second.setWorkingDirectory(elsewhere.path());
+    second.start(program, {QStringLiteral("other.tesselon")});
+    QVERIFY(second.waitForFinished(30000));
+    QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(second.exitCode(), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(looksLike(centreColour(window), Qt::blue), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(mainWindowOf(first.processId(), QStringLiteral("other\\.tesselon[^\"]*Tesselon")) == window, 20000);
     QCOMPARE(first.state(), QProcess::Running);
 
     first.terminate();

@@ -67,6 +67,7 @@ private slots:
     void iconAtThemeSizes();
     void scalableIcon();
     void opensEveryReadablePicture();
+    void projectFilesHaveTheirType();
     void programAnswersWithoutDisplay_data();
     void programAnswersWithoutDisplay();
     void manShowsPage_data();
@@ -141,6 +142,7 @@ void TestInstall::installsFiles_data()
     QTest::newRow("manual page of tesselon-cli") << man + QLatin1String("tesselon-cli.1");
     QTest::newRow("bash completion") << QStringLiteral(TESSELON_INSTALL_COMPLETIONDIR "/tesselon-cli");
     QTest::newRow("licence") << data + QLatin1String("doc/tesselon/LICENSE");
+    QTest::newRow("project file type") << data + QLatin1String("mime/packages/") + appId + QLatin1String(".xml");
 }
 
 void TestInstall::installsFiles()
@@ -216,12 +218,29 @@ void TestInstall::scalableIcon()
 
 // File managers offer "Open with Tesselon" for exactly the picture types Qt
 // reads here, and the metainfo announces the same types.
+// The installed type description gives *.tesselon files the type the
+// desktop entry opens, once the MIME database is brought up to date.
+void TestInstall::projectFilesHaveTheirType()
+{
+    const QString program = tool(QStringLiteral("update-mime-database"));
+    QVERIFY(!program.isEmpty());
+    const QString mime = installed(QStringLiteral(TESSELON_INSTALL_DATADIR "/mime"));
+    const Run update = run(program, {mime});
+    QVERIFY2(update.finished && update.exitCode == 0, qPrintable(update.output));
+    QFile globs(mime + QLatin1String("/globs2"));
+    QVERIFY(globs.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QString text = QString::fromUtf8(globs.readAll());
+    QVERIFY2(text.contains(QLatin1String(":application/x-tesselon-project:*.tesselon")), qPrintable(text));
+}
+
 void TestInstall::opensEveryReadablePicture()
 {
     QStringList readable;
     const QList<QByteArray> mimeTypes = QImageReader::supportedMimeTypes();
     for (const QByteArray &type : mimeTypes)
         readable << QString::fromLatin1(type);
+    // Besides the pictures, the program's own project files.
+    readable << QStringLiteral("application/x-tesselon-project");
     readable = sorted(readable);
 
     QFile desktop(installed(QStringLiteral(TESSELON_INSTALL_DATADIR "/applications/") + appId
@@ -330,6 +349,7 @@ void TestInstall::completes_data()
     QTest::newRow("long options") << QStringLiteral("tesselon-cli --til") << tileSize;
     QTest::newRow("one option") << QStringLiteral("tesselon-cli --no-m") << QStringList{QStringLiteral("--no-match-color")};
     QTest::newRow("cache option") << QStringLiteral("tesselon-cli --no-c") << QStringList{QStringLiteral("--no-cache")};
+    QTest::newRow("project option") << QStringLiteral("tesselon-cli --proj") << QStringList{QStringLiteral("--project")};
     QTest::newRow("options sharing a prefix") << QStringLiteral("tesselon-cli --no-")
                                               << QStringList{QStringLiteral("--no-cache"), QStringLiteral("--no-match-color"),
                                                                QStringLiteral("--no-recurse")};

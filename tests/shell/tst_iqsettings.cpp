@@ -88,6 +88,7 @@ private slots:
     void damagedFileKeepsReadableKeys_data();
     void damagedFileKeepsReadableKeys();
     void damagedFileStaysWhenItCannotBeMovedAside();
+    void recentProjectsAreTheLastTen();
 
 private:
     void addFolderRows();
@@ -413,6 +414,43 @@ void TestIQSettings::damagedFileStaysWhenItCannotBeMovedAside()
     QCoreApplication::processEvents();
     QCOMPARE(fileContents(fileName), contents);
     QCOMPARE(fileContents(aside), QByteArray("older damage"));
+}
+
+// Open Recent: the newest first, each once, ten at most, kept across runs
+// whatever characters the paths hold; a damaged file still answers.
+void TestIQSettings::recentProjectsAreTheLastTen()
+{
+    const QString fileName = iniPath(QStringLiteral("recent"));
+    QStringList added;
+    for (int i = 0; i < 12; ++i)
+        added.prepend(QStringLiteral("/projects/p%1, \"odd\" = [name];#%1.tesselon").arg(i));
+    {
+        IQSettings store(fileName);
+        QVERIFY(store.recentProjects().isEmpty());
+        for (int i = added.size() - 1; i >= 0; --i)
+            store.addRecentProject(added.at(i));
+        QCOMPARE(store.recentProjects(), added.mid(0, IQSettings::MaxRecentProjects));
+        // Opened again: first once more, not twice.
+        store.addRecentProject(added.at(4));
+        QCOMPARE(store.recentProjects().first(), added.at(4));
+        QCOMPARE(store.recentProjects().count(added.at(4)), 1);
+        QCOMPARE(store.recentProjects().size(), IQSettings::MaxRecentProjects);
+        store.removeRecentProject(added.at(0));
+        QVERIFY(!store.recentProjects().contains(added.at(0)));
+    }
+    IQSettings nextRun(fileName);
+    QStringList expected = added.mid(0, IQSettings::MaxRecentProjects);
+    expected.removeAll(added.at(0));
+    expected.removeAll(added.at(4));
+    expected.prepend(added.at(4));
+    QCOMPARE(nextRun.recentProjects(), expected);
+
+    // A damaged file: the list read from its well-formed section stays.
+    const QString damaged = iniPath(QStringLiteral("recent-damaged"));
+    QVERIFY(writeFile(damaged, "[app]\nrecentProjects=/a/one.tesselon\n[broken\n"));
+    IQSettings store(damaged);
+    store.addRecentProject(QStringLiteral("/a/two.tesselon"));
+    QCOMPARE(store.recentProjects(), (QStringList{QStringLiteral("/a/two.tesselon"), QStringLiteral("/a/one.tesselon")}));
 }
 
 QTEST_GUILESS_MAIN(TestIQSettings)
