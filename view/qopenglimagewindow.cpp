@@ -27,10 +27,6 @@ namespace {
 // enough that a view needs few of them.
 constexpr int PieceSide = 512;
 
-// The time one frame spends making and uploading pieces before it draws
-// the rest from the reduced level and leaves them to the next frames.
-constexpr qint64 PieceTimePerFrameMs = 20;
-
 quint64 pieceKey(int level, int column, int row)
 {
     return (quint64(level) << 48) | (quint64(row) << 24) | quint64(column);
@@ -185,6 +181,13 @@ int QOpenGLImageWindow::reducedLevel() const
 int QOpenGLImageWindow::pendingPieces() const
 {
     return m_pendingPieces;
+}
+
+void QOpenGLImageWindow::setPieceTimePerFrame(int milliseconds)
+{
+    // By default a frame spends up to 20 ms on pieces, then draws the rest
+    // from the reduced level and leaves them to the next frames.
+    m_pieceTimePerFrame = qMax(0, milliseconds);
 }
 
 void QOpenGLImageWindow::mousePressEvent(QMouseEvent *event)
@@ -611,7 +614,7 @@ void QOpenGLImageWindow::drawPieces(int level)
     timer.start();
     const GLint minFilter = m_mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR;
     for (int i = 0; i < wanted.size(); ++i) {
-        if ((i > 0 && timer.elapsed() >= PieceTimePerFrameMs) || m_pieceUploadFailed) {
+        if ((i > 0 && timer.elapsed() >= m_pieceTimePerFrame) || m_pieceUploadFailed) {
             m_pendingPieces = wanted.size() - i;
             break;
         }

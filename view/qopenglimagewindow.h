@@ -79,6 +79,9 @@ public:
     // The pieces the last frame needed and could not upload yet; frames
     // follow by themselves until none is left.
     int pendingPieces() const;
+    // The time one frame may spend making and uploading pieces before it
+    // leaves the rest to the frames after it (0: one piece a frame).
+    void setPieceTimePerFrame(int milliseconds);
 
     static constexpr qint64 DefaultTextureBudget = qint64(192) << 20;
 
@@ -167,6 +170,7 @@ private:
     qint64 m_pieceBytes = 0;
     quint64 m_frameNumber = 0;
     int m_pendingPieces = 0;
+    int m_pieceTimePerFrame = 20;
     // The driver refused a piece of this image; the rest is drawn from the
     // reduced level.
     bool m_pieceUploadFailed = false;
