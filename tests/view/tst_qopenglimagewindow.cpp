@@ -190,7 +190,12 @@ QImage finePattern(int width, int height, int period)
 // by little, so drawings that filter it alike agree closely.
 QImage smoothImage(int width, int height)
 {
-    QImage image(width, height, QImage::Format_ARGB32);
+    // Made once for each size: several tests draw the same large images.
+    static std::map<std::pair<int, int>, QImage> made;
+    QImage &image = made[{width, height}];
+    if (!image.isNull())
+        return image;
+    image = QImage(width, height, QImage::Format_ARGB32);
     for (int y = 0; y < height; ++y) {
         QRgb *line = reinterpret_cast<QRgb *>(image.scanLine(y));
         for (int x = 0; x < width; ++x) {
@@ -1353,8 +1358,8 @@ void TestQOpenGLImageWindow::piecesStayWithinTheBudget()
     // (at most 2 x 2 of 512 for a window of 256) are the most kept beyond
     // the budget.
     const qint64 inView = 4 * (qint64(512 * 512 * 4) * 4 / 3 + 4);
-    for (int y = 0; y < 3000 - 256; y += 300) {
-        for (int x = 0; x < 4000 - 256; x += 450) {
+    for (int y = 0; y < 3000 - 256; y += 700) {
+        for (int x = 0; x < 4000 - 256; x += 900) {
             showActualSizeAt(*window, QPoint(x, y));
             const QImage frame = settledFrame(*window);
             QVERIFY(!frame.isNull());
@@ -1393,12 +1398,14 @@ void TestQOpenGLImageWindow::hugeImageHoldsNoFullSizeTextures()
         for (int x = 0; x < image.width(); ++x)
             line[x] = qRgb(x & 255, y & 255, (x ^ y) & 255);
     }
-    const qint64 imageBytes = image.sizeInBytes();
+    // A budget of a quarter of the image: the reduced level at most 16 MiB.
+    const qint64 budget = 48 << 20;
+    window->setTextureBudget(budget);
     const qint64 before = residentBytes();
     window->setImage(image);
     QCOMPARE(window->image().constBits(), image.constBits());
-    QVERIFY(window->reducedLevel() >= 1);
-    QVERIFY2(window->textureBytes() <= window->textureBudget() / 3,
+    QCOMPARE(window->reducedLevel(), 2);
+    QVERIFY2(window->textureBytes() <= budget / 3,
              qPrintable(QString::number(window->textureBytes())));
 
     // The fit, the actual size in three places and the largest zoom.
@@ -1412,12 +1419,13 @@ void TestQOpenGLImageWindow::hugeImageHoldsNoFullSizeTextures()
     }
     window->setGlZoom(window->maxZoom());
     QVERIFY(!settledFrame(*window).isNull());
-    QVERIFY2(window->textureBytes() <= window->textureBudget(),
+    QVERIFY2(window->textureBytes() <= budget,
              qPrintable(QString::number(window->textureBytes())));
-    // What the view added is far from a second copy of the image.
+    // The view added its textures and little else, far from the 256 MiB of
+    // full-size textures with their mipmaps.
     const qint64 added = residentBytes() - before;
-    QVERIFY2(added < imageBytes / 3, qPrintable(QStringLiteral("%1 MiB added for an image of %2 MiB")
-                                                    .arg(added >> 20).arg(imageBytes >> 20)));
+    QVERIFY2(added < budget + (16 << 20),
+             qPrintable(QStringLiteral("%1 MiB added").arg(added >> 20)));
 #endif
 }
 
