@@ -64,6 +64,7 @@ void QOpenGLImageWindow::setImage(const QImage &image)
         m_image = image.convertToFormat(QImage::Format_ARGB32);
     }
     m_tiles.clear();
+    m_reducedLevel = 0;
     m_reducedBytes = 0;
 
     // Before the first expose there is no context; initializeGL uploads the

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QGuiApplication>
 #include <QPointer>
+#include <QScreen>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -124,6 +125,7 @@ private slots:
     void dragZoomIsNotReported();
     void zoomFitResets();
     void deletingThePageDeletesTheView();
+    void largeImageIsSharedAndSharpAtActualSize();
 };
 
 void TestIQOpenGLImageFrame::attachViewOnce()
@@ -483,6 +485,51 @@ void TestIQOpenGLImageFrame::deletingThePageDeletesTheView()
     delete page;
     QVERIFY(view.isNull());
     QCOMPARE(findView(), nullptr);
+}
+
+// A page's large mosaic stays one image: the view keeps the page's pixels,
+// holds a reduced level of them, and shows them one to one at the actual
+// size.
+void TestIQOpenGLImageFrame::largeImageIsSharedAndSharpAtActualSize()
+{
+    Fixture f;
+    QVERIFY(f.setUp());
+    f.view->setTextureBudget(4 << 20);
+    // Fitted at a twentieth, so that the actual size puts the image's
+    // pixels on the window's.
+    QImage image(4000, 2000, QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        QRgb *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            line[x] = qRgb((x * 37) & 255, (y * 59) & 255, ((x + y) * 11) & 255);
+    }
+    f.frame->setImage(image);
+    QCOMPARE(f.frame->image()->constBits(), image.constBits());
+    QVERIFY(f.view->reducedLevel() > 0);
+
+    f.frame->zoomActual();
+    // Frames until every piece is there, then what the X server shows.
+    for (int i = 0; i < 200; ++i) {
+        QSignalSpy swapped(f.view, &QOpenGLWindow::frameSwapped);
+        f.view->update();
+        QVERIFY(swapped.wait(5000));
+        if (f.view->pendingPieces() == 0)
+            break;
+    }
+    QCOMPARE(f.view->pendingPieces(), 0);
+    const QImage frame = f.view->screen()->grabWindow(f.view->winId()).toImage()
+                             .convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(frame.size(), QSize(200, 100));
+    // The middle of the image in the middle of the view, pixel for pixel.
+    const QPoint middle(2000 - 100, 1000 - 50);
+    bool found = false;
+    for (int dy = -3; dy <= 3 && !found; ++dy) {
+        for (int dx = -3; dx <= 3 && !found; ++dx)
+            found = frame == image.copy(QRect(middle + QPoint(dx, dy), frame.size()))
+                                 .convertToFormat(QImage::Format_RGB32);
+    }
+    QVERIFY(found);
+    QCOMPARE(f.frame->image()->constBits(), image.constBits());
 }
 
 QTEST_MAIN(TestIQOpenGLImageFrame)
