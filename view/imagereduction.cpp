@@ -50,14 +50,21 @@ void reduceRows(const QImage &image, int level, const QRect &rect, uchar *result
         const int y0 = (rect.y() + row) << level;
         const int y1 = qMin(imageHeight, y0 + block);
         for (int y = y0; y < y1; ++y) {
-            const uchar *line = image.constScanLine(y);
-            for (int x = x0; x < x1; ++x) {
-                const uchar *pixel = line + 4 * x;
-                quint32 *sum = sums.data() + 4 * ((x - x0) >> level);
-                sum[0] += pixel[0];
-                sum[1] += pixel[1];
-                sum[2] += pixel[2];
-                sum[3] += pixel[3];
+            const uchar *pixel = image.constScanLine(y) + 4 * x0;
+            quint32 *sum = sums.data();
+            for (int bx = x0; bx < x1; bx += block, sum += 4) {
+                const int n = qMin(block, x1 - bx);
+                quint32 s0 = 0, s1 = 0, s2 = 0, s3 = 0;
+                for (int i = 0; i < n; ++i, pixel += 4) {
+                    s0 += pixel[0];
+                    s1 += pixel[1];
+                    s2 += pixel[2];
+                    s3 += pixel[3];
+                }
+                sum[0] += s0;
+                sum[1] += s1;
+                sum[2] += s2;
+                sum[3] += s3;
             }
         }
         const quint32 rows = quint32(y1 - y0);

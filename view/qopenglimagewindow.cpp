@@ -362,6 +362,8 @@ void QOpenGLImageWindow::uploadImage()
         }
     }
     m_reducedLevel = level;
+    QElapsedTimer timer;
+    timer.start();
     if (level == 0) {
         uploadTiles(m_image);
     } else {
@@ -370,9 +372,11 @@ void QOpenGLImageWindow::uploadImage()
             m_image, level, QRect(QPoint(0, 0), ImageReduction::levelSize(m_image.size(), level)),
             QThread::idealThreadCount());
         qCDebug(lcImageWindow) << "image" << m_image.width() << "x" << m_image.height()
-                               << "held at level" << level;
+                               << "held at level" << level << "reduced in" << timer.elapsed()
+                               << "ms";
         uploadTiles(reduced);
     }
+    qCDebug(lcImageWindow) << "image shown after" << timer.elapsed() << "ms";
     m_reducedBytes = 0;
     for (const QRect &rect : qAsConst(m_tiles))
         m_reducedBytes += m_mipmaps ? ImageReduction::mipmappedBytes(rect.width(), rect.height())
