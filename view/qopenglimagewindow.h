@@ -24,8 +24,8 @@
 // image at the level the zoom needs (full size from 100 % on), as it draws,
 // nearest the centre first, and draws the reduced level wherever a piece has
 // yet to come. Pieces the view no longer shows are dropped, least recently
-// drawn first, once they take more than the rest of the budget. The image
-// itself is kept as given (implicitly shared, never copied).
+// drawn first, once they take more than the rest of the budget. An ARGB32
+// image is kept as given (implicitly shared, never copied).
 class QOpenGLImageWindow : public QOpenGLWindow, protected QOpenGLFunctions
 {
     Q_OBJECT
@@ -60,8 +60,9 @@ public:
     void setGlOpacity(float opacity);
 
     // Keeps every texture piece at most pixels wide and high even where the
-    // driver would accept larger ones (0: the driver's limit only). Applies
-    // from the next setImage.
+    // driver would accept larger ones (0: the driver's limit only; the
+    // pieces uploaded while zoomed in are 512 pixels at most anyway).
+    // Applies from the next setImage.
     void setTileSizeLimit(int pixels);
     int tileSizeLimit() const;
 
