@@ -1,16 +1,38 @@
 #include "qopenglimagewindow.h"
 
+#include "imagereduction.h"
+
+#include <QElapsedTimer>
 #include <QLoggingCategory>
 #include <QMetaType>
 #include <QMouseEvent>
 #include <QOpenGLContext>
 #include <QSurfaceFormat>
+#include <QThread>
+#include <QTimer>
 #include <QWheelEvent>
+
+#include <algorithm>
+#include <cmath>
 
 // Debug lines (the context, how each image is cut into pieces) are for
 // developers: off unless asked for, for example with
 // QT_LOGGING_RULES="tesselon.view.imagewindow.debug=true".
 Q_LOGGING_CATEGORY(lcImageWindow, "tesselon.view.imagewindow", QtInfoMsg)
+
+namespace {
+
+// The side of the square pieces uploaded where the view is zoomed in: small
+// enough that the pieces one view needs waste little beyond its edges, large
+// enough that a view needs few of them.
+constexpr int PieceSide = 512;
+
+quint64 pieceKey(int level, int column, int row)
+{
+    return (quint64(level) << 48) | (quint64(row) << 24) | quint64(column);
+}
+
+} // namespace
 
 QOpenGLImageWindow::QOpenGLImageWindow()
     : QOpenGLWindow(QOpenGLWindow::NoPartialUpdate, nullptr)
@@ -38,17 +60,22 @@ void QOpenGLImageWindow::setImage(const QImage &image)
         m_image = QImage();
         deleteTextures();
     } else {
+        // An ARGB32 image is shared, not copied.
         m_image = image.convertToFormat(QImage::Format_ARGB32);
     }
     m_tiles.clear();
+    m_reducedLevel = 0;
+    m_reducedBytes = 0;
 
     // Before the first expose there is no context; initializeGL uploads the
     // stored image then.
     if (!m_glInitialized)
         return;
 
+    // Pieces belong to the image shown before.
+    deletePieces();
     if (!m_image.isNull()) {
-        uploadTiles();
+        uploadImage();
         updateFit(m_image.width(), m_image.height());
     }
     if (isVisible())
@@ -149,6 +176,38 @@ bool QOpenGLImageWindow::event(QEvent *event)
     if (event->type() == QEvent::Leave)
         emit pointerLeft();
     return QOpenGLWindow::event(event);
+}
+
+void QOpenGLImageWindow::setTextureBudget(qint64 bytes)
+{
+    m_textureBudget = qMax<qint64>(0, bytes);
+}
+
+qint64 QOpenGLImageWindow::textureBudget() const
+{
+    return m_textureBudget;
+}
+
+qint64 QOpenGLImageWindow::textureBytes() const
+{
+    return m_reducedBytes + m_pieceBytes;
+}
+
+int QOpenGLImageWindow::reducedLevel() const
+{
+    return m_reducedLevel;
+}
+
+int QOpenGLImageWindow::pendingPieces() const
+{
+    return m_pendingPieces;
+}
+
+void QOpenGLImageWindow::setPieceTimePerFrame(int milliseconds)
+{
+    // By default a frame spends up to 20 ms on pieces, then draws the rest
+    // from the reduced level and leaves them to the next frames.
+    m_pieceTimePerFrame = qMax(0, milliseconds);
 }
 
 void QOpenGLImageWindow::mousePressEvent(QMouseEvent *event)
@@ -266,6 +325,7 @@ void QOpenGLImageWindow::paintGL()
     glScalef(m_glZoom, m_glZoom, 1.0f);
     glTranslatef(m_glTranslationX, m_glTranslationY, 0.0f);
 
+    ++m_frameNumber;
     drawTiles();
     glFlush();
 }
@@ -281,11 +341,25 @@ void QOpenGLImageWindow::createTextures(int count)
 
 void QOpenGLImageWindow::deleteTextures()
 {
+    deletePieces();
     if (m_textureIds.isEmpty())
         return;
     makeCurrent();
     glDeleteTextures(m_textureIds.size(), m_textureIds.constData());
     m_textureIds.clear();
+}
+
+void QOpenGLImageWindow::deletePieces()
+{
+    m_pendingPieces = 0;
+    m_pieceUploadFailed = false;
+    if (m_pieces.isEmpty())
+        return;
+    makeCurrent();
+    for (const Piece &piece : qAsConst(m_pieces))
+        glDeleteTextures(1, &piece.texture);
+    m_pieces.clear();
+    m_pieceBytes = 0;
 }
 
 int QOpenGLImageWindow::pieceSizeLimit() const
@@ -296,16 +370,100 @@ int QOpenGLImageWindow::pieceSizeLimit() const
     return limit;
 }
 
-void QOpenGLImageWindow::uploadTiles()
+int QOpenGLImageWindow::pieceSize() const
+{
+    const int limit = pieceSizeLimit();
+    return limit > 0 ? qMin(PieceSide, limit) : PieceSide;
+}
+
+void QOpenGLImageWindow::uploadImage()
+{
+    // The lowest level whose textures fit into a third of the budget; the
+    // image itself when all of it fits.
+    int level = 0;
+    if (m_textureBudget > 0
+        && ImageReduction::mipmappedBytes(m_image.width(), m_image.height()) > m_textureBudget) {
+        level = 1;
+        while (level < ImageReduction::MaxLevel) {
+            const QSize size = ImageReduction::levelSize(m_image.size(), level);
+            if (ImageReduction::mipmappedBytes(size.width(), size.height()) <= m_textureBudget / 3)
+                break;
+            ++level;
+        }
+    }
+    m_reducedLevel = level;
+    QElapsedTimer timer;
+    timer.start();
+    if (level == 0) {
+        uploadTiles(m_image);
+    } else {
+        // The reduced level exists only until its textures hold it.
+        const QImage reduced = ImageReduction::reduced(
+            m_image, level, QRect(QPoint(0, 0), ImageReduction::levelSize(m_image.size(), level)),
+            QThread::idealThreadCount());
+        qCDebug(lcImageWindow) << "image" << m_image.width() << "x" << m_image.height()
+                               << "held at level" << level << "reduced in" << timer.elapsed()
+                               << "ms";
+        uploadTiles(reduced);
+    }
+    qCDebug(lcImageWindow) << "image shown after" << timer.elapsed() << "ms";
+    m_reducedBytes = 0;
+    for (const QRect &rect : qAsConst(m_tiles))
+        m_reducedBytes += m_mipmaps ? ImageReduction::mipmappedBytes(rect.width(), rect.height())
+                                    : 4 * qint64(rect.width()) * rect.height();
+}
+
+QOpenGLImageWindow::Upload QOpenGLImageWindow::uploadTexture(const QImage &source, const QRect &rect, GLint minFilter,
+                                       int index)
+{
+    // The filters go first: a driver that sees a mipmap filter before the
+    // upload can make room for every level at once instead of moving the
+    // texture when the levels are built.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, m_magFilter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    // The piece is read straight out of the image, without a copy.
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, source.bytesPerLine() / 4);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, rect.width(), rect.height(), 0, GL_BGRA,
+                 GL_UNSIGNED_BYTE, source.constScanLine(rect.y()) + 4 * rect.x());
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+
+    GLenum error = glGetError();
+    if (error != GL_NO_ERROR) {
+        qCWarning(lcImageWindow) << "uploading piece" << index << "failed with GL error"
+                                 << Qt::hex << error;
+        emit glError(error);
+        return UploadFailed;
+    }
+    glTexEnvf(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
+
+    if (minFilter != GL_LINEAR) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+        error = glGetError();
+        if (error != GL_NO_ERROR) {
+            qCWarning(lcImageWindow) << "building the mipmaps of piece" << index
+                                     << "failed with GL error" << Qt::hex << error;
+            // The piece itself is there and is drawn from its full-size
+            // level; memory has run out, so no further piece is tried.
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+            emit glError(error);
+            return UploadedWithoutMipmaps;
+        }
+    }
+    return Uploaded;
+}
+
+void QOpenGLImageWindow::uploadTiles(const QImage &source)
 {
     m_tiles.clear();
     const QVector<QRect> rects =
-        ImageFit::pieceRects(m_image.width(), m_image.height(), pieceSizeLimit());
+        ImageFit::pieceRects(source.width(), source.height(), pieceSizeLimit());
     if (rects.isEmpty())
         return;
-    qCDebug(lcImageWindow) << "image" << m_image.width() << "x" << m_image.height()
-                           << "in" << rects.size() << "pieces of" << rects.first().width()
-                           << "x" << rects.first().height();
+    qCDebug(lcImageWindow) << "image" << source.width() << "x" << source.height() << "in"
+                           << rects.size() << "pieces of" << rects.first().width() << "x"
+                           << rects.first().height();
 
     for (const QRect &rect : rects)
         qCDebug(lcImageWindow) << "piece" << rect.x() << rect.y() << rect.width()
@@ -326,79 +484,247 @@ void QOpenGLImageWindow::uploadTiles()
     // and stays sharp. The levels add a third to the texture memory.
     const GLint minFilter = m_mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR;
 
-    // Each piece is read straight out of the image, without a copy.
-    glPixelStorei(GL_UNPACK_ROW_LENGTH, m_image.bytesPerLine() / 4);
     for (int i = 0; i < m_tiles.size(); ++i) {
-        const QRect &rect = m_tiles.at(i);
         glBindTexture(GL_TEXTURE_2D, m_textureIds.at(i));
-        // The filters go first: a driver that sees a mipmap filter before the
-        // upload can make room for every level at once instead of moving the
-        // texture when the levels are built.
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, m_magFilter);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilter);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, rect.width(), rect.height(), 0, GL_BGRA,
-                     GL_UNSIGNED_BYTE, m_image.constScanLine(rect.y()) + 4 * rect.x());
-
-        GLenum error = glGetError();
-        if (error != GL_NO_ERROR) {
-            qCWarning(lcImageWindow) << "uploading piece" << i << "failed with GL error"
-                                     << Qt::hex << error;
-            // Only the pieces uploaded so far are drawn; the textures of the
-            // others may still hold an earlier image.
-            m_tiles.resize(i);
-            emit glError(error);
+        const Upload upload = uploadTexture(source, m_tiles.at(i), minFilter, i);
+        if (upload != Uploaded) {
+            // Only the pieces uploaded so far are drawn (a piece without its
+            // mipmaps too); the textures of the others may still hold an
+            // earlier image.
+            m_tiles.resize(upload == UploadedWithoutMipmaps ? i + 1 : i);
             break;
         }
-        glTexEnvf(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
-
-        if (m_mipmaps) {
-            glGenerateMipmap(GL_TEXTURE_2D);
-            error = glGetError();
-            if (error != GL_NO_ERROR) {
-                qCWarning(lcImageWindow) << "building the mipmaps of piece" << i
-                                         << "failed with GL error" << Qt::hex << error;
-                // The piece itself is there and is drawn from its full-size
-                // level; memory has run out, so no further piece is tried.
-                glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-                m_tiles.resize(i + 1);
-                emit glError(error);
-                break;
-            }
-        }
     }
-    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
 }
 
-void QOpenGLImageWindow::drawTiles()
+QRectF QOpenGLImageWindow::levelImageRect(const QRect &levelRect, int level) const
+{
+    // Level pixel x covers image columns [x * 2^level, (x + 1) * 2^level),
+    // the last one cut short by the image's edge.
+    const qreal scale = qreal(qint64(1) << level);
+    const QRectF rect(levelRect.x() * scale, levelRect.y() * scale, levelRect.width() * scale,
+                      levelRect.height() * scale);
+    return rect & QRectF(0, 0, m_image.width(), m_image.height());
+}
+
+void QOpenGLImageWindow::drawQuad(GLuint texture, const QRectF &imageRect,
+                                  const QRectF &textureRect)
 {
     const float s = m_fit.scale;
     const float left = float(m_fit.left);
     const float top = float(m_fit.top);
+    const float x1 = left + s * float(imageRect.left());
+    const float x2 = left + s * float(imageRect.right());
+    const float y1 = top - s * float(imageRect.top());
+    const float y2 = top - s * float(imageRect.bottom());
+    const float u1 = float(textureRect.left());
+    const float u2 = float(textureRect.right());
+    const float v1 = float(textureRect.top());
+    const float v2 = float(textureRect.bottom());
+
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glEnable(GL_TEXTURE_2D);
+    glColor4f(1.0f, 1.0f, 1.0f, m_glOpacity);
+    // Texture row 0 is the piece's top row, so the image stands upright.
+    glBegin(GL_QUADS);
+    glTexCoord2f(u1, v1);
+    glVertex2f(x1, y1);
+    glTexCoord2f(u2, v1);
+    glVertex2f(x2, y1);
+    glTexCoord2f(u2, v2);
+    glVertex2f(x2, y2);
+    glTexCoord2f(u1, v2);
+    glVertex2f(x1, y2);
+    glEnd();
+    glDisable(GL_TEXTURE_2D);
+}
+
+void QOpenGLImageWindow::drawReducedLevel(const QRectF &imageRect)
+{
+    const qreal scale = qreal(qint64(1) << m_reducedLevel);
     const int count = qMin(m_tiles.size(), m_textureIds.size());
     for (int i = 0; i < count; ++i) {
         const QRect &rect = m_tiles.at(i);
-        const float x1 = left + s * float(rect.left());
-        const float x2 = left + s * float(rect.right() + 1);
-        const float y1 = top - s * float(rect.top());
-        const float y2 = top - s * float(rect.bottom() + 1);
+        const QRectF part = levelImageRect(rect, m_reducedLevel) & imageRect;
+        if (part.isEmpty())
+            continue;
+        // Where the part lies within the piece, in texture coordinates.
+        const QRectF texture((part.left() / scale - rect.x()) / rect.width(),
+                             (part.top() / scale - rect.y()) / rect.height(),
+                             part.width() / scale / rect.width(),
+                             part.height() / scale / rect.height());
+        drawQuad(m_textureIds.at(i), part, texture);
+    }
+}
 
-        glBindTexture(GL_TEXTURE_2D, m_textureIds.at(i));
-        glEnable(GL_TEXTURE_2D);
-        glColor4f(1.0f, 1.0f, 1.0f, m_glOpacity);
-        // Texture row 0 is the piece's top row, so the image stands upright.
-        glBegin(GL_QUADS);
-        glTexCoord2f(0.0f, 0.0f);
-        glVertex2f(x1, y1);
-        glTexCoord2f(1.0f, 0.0f);
-        glVertex2f(x2, y1);
-        glTexCoord2f(1.0f, 1.0f);
-        glVertex2f(x2, y2);
-        glTexCoord2f(0.0f, 1.0f);
-        glVertex2f(x1, y2);
-        glEnd();
-        glDisable(GL_TEXTURE_2D);
+void QOpenGLImageWindow::drawTiles()
+{
+    if (m_image.isNull())
+        return;
+    const int level = pieceLevel();
+    if (level < m_reducedLevel && !m_pieceUploadFailed) {
+        drawPieces(level);
+        return;
+    }
+    m_pendingPieces = 0;
+    drawReducedLevel(QRectF(0, 0, m_image.width(), m_image.height()));
+}
+
+QRectF QOpenGLImageWindow::visibleImageRect() const
+{
+    // A window point (wx, wy) shows fitted point (wx / zoom - tx, wy / zoom
+    // - ty), and fitted point (fx, fy) shows image point ((fx - left) / s,
+    // (top - fy) / s).
+    const qreal s = m_fit.scale;
+    const qreal zoom = m_glZoom;
+    if (!(s > 0) || !(zoom > 0))
+        return QRectF();
+    const qreal x1 = (0 / zoom - m_glTranslationX - m_fit.left) / s;
+    const qreal x2 = (width() / zoom - m_glTranslationX - m_fit.left) / s;
+    const qreal y1 = (m_fit.top - (height() / zoom - m_glTranslationY)) / s;
+    const qreal y2 = (m_fit.top - (0 / zoom - m_glTranslationY)) / s;
+    // A pixel more on every side, for rounding.
+    const QRectF visible = QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized().adjusted(-1, -1, 1, 1);
+    return visible & QRectF(0, 0, m_image.width(), m_image.height());
+}
+
+int QOpenGLImageWindow::pieceLevel() const
+{
+    // Device pixels per image pixel; level L serves ratios from 2^-L down
+    // to 2^-(L + 1), between its full size and its first mipmap.
+    const double ratio = double(m_fit.scale) * double(m_glZoom) * devicePixelRatio();
+    if (!(ratio > 0))
+        return m_reducedLevel;
+    const double level = std::floor(std::log2(1.0 / ratio) + 1e-6);
+    return int(qBound(0.0, level, double(m_reducedLevel)));
+}
+
+const QOpenGLImageWindow::Piece *QOpenGLImageWindow::piece(int level, int column, int row)
+{
+    const auto found = m_pieces.find(pieceKey(level, column, row));
+    if (found == m_pieces.end())
+        return nullptr;
+    found->lastFrame = m_frameNumber;
+    return &*found;
+}
+
+void QOpenGLImageWindow::drawPieces(int level)
+{
+    const QRectF visible = visibleImageRect();
+    m_pendingPieces = 0;
+    if (visible.isEmpty())
+        return;
+    const int side = pieceSize();
+    const qreal cell = qreal(side) * qreal(qint64(1) << level); // image pixels per piece
+    const QSize levelSize = ImageReduction::levelSize(m_image.size(), level);
+    const int columns = (levelSize.width() + side - 1) / side;
+    const int rows = (levelSize.height() + side - 1) / side;
+    const int c0 = qBound(0, int(std::floor(visible.left() / cell)), columns - 1);
+    const int c1 = qBound(0, int(std::floor(visible.right() / cell)), columns - 1);
+    const int r0 = qBound(0, int(std::floor(visible.top() / cell)), rows - 1);
+    const int r1 = qBound(0, int(std::floor(visible.bottom() / cell)), rows - 1);
+
+    // The missing pieces, nearest the centre of the view first.
+    struct Wanted
+    {
+        int column;
+        int row;
+        qreal distance;
+    };
+    QVector<Wanted> wanted;
+    const QPointF centre = visible.center();
+    for (int r = r0; r <= r1; ++r) {
+        for (int c = c0; c <= c1; ++c) {
+            if (piece(level, c, r))
+                continue;
+            const QPointF middle((c + 0.5) * cell, (r + 0.5) * cell);
+            const QPointF offset = middle - centre;
+            wanted.append({c, r, offset.x() * offset.x() + offset.y() * offset.y()});
+        }
+    }
+    std::sort(wanted.begin(), wanted.end(),
+              [](const Wanted &a, const Wanted &b) { return a.distance < b.distance; });
+
+    QElapsedTimer timer;
+    timer.start();
+    const GLint minFilter = m_mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR;
+    for (int i = 0; i < wanted.size(); ++i) {
+        if ((i > 0 && timer.elapsed() >= m_pieceTimePerFrame) || m_pieceUploadFailed) {
+            m_pendingPieces = wanted.size() - i;
+            break;
+        }
+        const Wanted &w = wanted.at(i);
+        Piece made;
+        made.level = level;
+        made.rect = QRect(w.column * side, w.row * side, side, side)
+                    & QRect(QPoint(0, 0), levelSize);
+        made.lastFrame = m_frameNumber;
+        glGenTextures(1, &made.texture);
+        glBindTexture(GL_TEXTURE_2D, made.texture);
+        for (int e = 0; e < 16 && glGetError() != GL_NO_ERROR; ++e) {
+        }
+        bool uploaded;
+        if (level == 0) {
+            uploaded = uploadTexture(m_image, made.rect, minFilter, i) == Uploaded;
+        } else {
+            // A piece of a reduced level, made from its block of the image.
+            const QImage part = ImageReduction::reduced(m_image, level, made.rect);
+            uploaded = !part.isNull()
+                       && uploadTexture(part, QRect(QPoint(0, 0), part.size()), minFilter, i)
+                              == Uploaded;
+        }
+        if (!uploaded) {
+            // Out of memory: what is missing comes from the reduced level.
+            glDeleteTextures(1, &made.texture);
+            m_pieceUploadFailed = true;
+            m_pendingPieces = 0;
+            break;
+        }
+        made.bytes = m_mipmaps ? ImageReduction::mipmappedBytes(made.rect.width(), made.rect.height())
+                               : 4 * qint64(made.rect.width()) * made.rect.height();
+        m_pieceBytes += made.bytes;
+        m_pieces.insert(pieceKey(level, w.column, w.row), made);
+    }
+
+    // Each piece of the view from its texture, or from the reduced level
+    // until it comes.
+    for (int r = r0; r <= r1; ++r) {
+        for (int c = c0; c <= c1; ++c) {
+            const QRect levelRect = QRect(c * side, r * side, side, side)
+                                    & QRect(QPoint(0, 0), levelSize);
+            const QRectF imageRect = levelImageRect(levelRect, level);
+            if (const Piece *p = piece(level, c, r)) {
+                const qreal scale = qreal(qint64(1) << level);
+                const QRectF texture(0, 0, imageRect.width() / scale / levelRect.width(),
+                                     imageRect.height() / scale / levelRect.height());
+                drawQuad(p->texture, imageRect, texture);
+            } else {
+                drawReducedLevel(imageRect);
+            }
+        }
+    }
+    evictPieces();
+    if (m_pendingPieces > 0)
+        QTimer::singleShot(0, this, [this] { update(); });
+}
+
+void QOpenGLImageWindow::evictPieces()
+{
+    // The pieces this frame drew stay whatever they take.
+    const qint64 room = m_textureBudget > 0 ? qMax<qint64>(0, m_textureBudget - m_reducedBytes)
+                                            : 0;
+    while (m_pieceBytes > room) {
+        auto oldest = m_pieces.end();
+        for (auto it = m_pieces.begin(); it != m_pieces.end(); ++it) {
+            if (it->lastFrame < m_frameNumber
+                && (oldest == m_pieces.end() || it->lastFrame < oldest->lastFrame))
+                oldest = it;
+        }
+        if (oldest == m_pieces.end())
+            return;
+        glDeleteTextures(1, &oldest->texture);
+        m_pieceBytes -= oldest->bytes;
+        m_pieces.erase(oldest);
     }
 }
 

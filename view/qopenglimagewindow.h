@@ -3,6 +3,7 @@
 #include "imagefit.h"
 #include "qviewerviewport.h"
 
+#include <QHash>
 #include <QImage>
 #include <QOpenGLFunctions>
 #include <QOpenGLWindow>
@@ -15,6 +16,16 @@
 // double-click reset. The image is drawn with the fixed-function pipeline as
 // textured quads, one per piece of the image, so no texture has to hold more
 // than the driver allows.
+//
+// An image whose full-size textures would take more than the texture budget
+// is held on the card only at a reduced level (a halving of it, repeated
+// until the level fits in a third of the budget). Where the view shows the
+// image larger than that level can, the window uploads square pieces of the
+// image at the level the zoom needs (full size from 100 % on), as it draws,
+// nearest the centre first, and draws the reduced level wherever a piece has
+// yet to come. Pieces the view no longer shows are dropped, least recently
+// drawn first, once they take more than the rest of the budget. An ARGB32
+// image is kept as given (implicitly shared, never copied).
 class QOpenGLImageWindow : public QOpenGLWindow, protected QOpenGLFunctions
 {
     Q_OBJECT
@@ -53,10 +64,31 @@ public:
     void setGlOpacity(float opacity);
 
     // Keeps every texture piece at most pixels wide and high even where the
-    // driver would accept larger ones (0: the driver's limit only). Applies
-    // from the next setImage.
+    // driver would accept larger ones (0: the driver's limit only; the
+    // pieces uploaded while zoomed in are 512 pixels at most anyway).
+    // Applies from the next setImage.
     void setTileSizeLimit(int pixels);
     int tileSizeLimit() const;
+
+    // The texture memory one image may take, mipmap levels included, before
+    // it is shown from a reduced level and pieces (0: no limit, every image
+    // is held at full size). The pieces the view shows at one time are kept
+    // even when they take more. Applies from the next setImage.
+    void setTextureBudget(qint64 bytes);
+    qint64 textureBudget() const;
+    // The texture memory the image shown holds now, mipmap levels included.
+    qint64 textureBytes() const;
+    // The level the whole image is held at: 0 for full size, L for one
+    // pixel per 2^L x 2^L block of image pixels.
+    int reducedLevel() const;
+    // The pieces the last frame needed and could not upload yet; frames
+    // follow by themselves until none is left.
+    int pendingPieces() const;
+    // The time one frame may spend making and uploading pieces before it
+    // leaves the rest to the frames after it (0: one piece a frame).
+    void setPieceTimePerFrame(int milliseconds);
+
+    static constexpr qint64 DefaultTextureBudget = qint64(192) << 20;
 
 signals:
     void viewPortChanged(QViewerViewPort viewPort);
@@ -82,10 +114,35 @@ protected:
     void paintGL() override;
 
 private:
+    // A piece of one level of the image in a texture of its own.
+    struct Piece
+    {
+        GLuint texture = 0;
+        int level = 0;
+        QRect rect; // in pixels of its level
+        qint64 bytes = 0;
+        quint64 lastFrame = 0;
+    };
+
     void createTextures(int count);
     void deleteTextures();
-    void uploadTiles();
+    void deletePieces();
+    void uploadImage();
+    void uploadTiles(const QImage &source);
+    enum Upload { UploadFailed, Uploaded, UploadedWithoutMipmaps };
+    // Fills the bound texture with part rect of source, its mipmaps too when
+    // minFilter asks for them; reports a failure with glError.
+    Upload uploadTexture(const QImage &source, const QRect &rect, GLint minFilter, int index);
     void drawTiles();
+    void drawPieces(int level);
+    void drawQuad(GLuint texture, const QRectF &imageRect, const QRectF &textureRect);
+    void drawReducedLevel(const QRectF &imageRect);
+    QRectF levelImageRect(const QRect &levelRect, int level) const;
+    QRectF visibleImageRect() const;
+    int pieceLevel() const;
+    int pieceSize() const;
+    const Piece *piece(int level, int column, int row);
+    void evictPieces();
     void updateFit(int imageWidth, int imageHeight);
     int pieceSizeLimit() const;
     QViewerViewPort viewPort() const;
@@ -115,4 +172,18 @@ private:
     // The context builds mipmaps, so zoomed-out images are pre-filtered.
     bool m_mipmaps = false;
     int m_tileSizeLimit = 0;
+
+    qint64 m_textureBudget = DefaultTextureBudget;
+    // The level m_tiles belong to (0: the image at full size) and their bytes.
+    int m_reducedLevel = 0;
+    qint64 m_reducedBytes = 0;
+    // Pieces above the reduced level, by level, row and column.
+    QHash<quint64, Piece> m_pieces;
+    qint64 m_pieceBytes = 0;
+    quint64 m_frameNumber = 0;
+    int m_pendingPieces = 0;
+    int m_pieceTimePerFrame = 20;
+    // The driver refused a piece of this image; the rest is drawn from the
+    // reduced level.
+    bool m_pieceUploadFailed = false;
 };

@@ -124,6 +124,7 @@ private slots:
     void dragZoomIsNotReported();
     void zoomFitResets();
     void deletingThePageDeletesTheView();
+    void largeImageIsSharedAndPiecedAtActualSize();
 };
 
 void TestIQOpenGLImageFrame::attachViewOnce()
@@ -483,6 +484,45 @@ void TestIQOpenGLImageFrame::deletingThePageDeletesTheView()
     delete page;
     QVERIFY(view.isNull());
     QCOMPARE(findView(), nullptr);
+}
+
+// A page's large mosaic stays one image: the view keeps the page's pixels
+// and holds a reduced level of them, with full-resolution pieces at the
+// actual size. (What the pieces show is checked on the view itself, whose
+// frames the view's test reads back as they are drawn.)
+void TestIQOpenGLImageFrame::largeImageIsSharedAndPiecedAtActualSize()
+{
+    Fixture f;
+    QVERIFY(f.setUp());
+    const qint64 budget = 4 << 20;
+    f.view->setTextureBudget(budget);
+    QImage image(4000, 2000, QImage::Format_ARGB32);
+    image.fill(qRgb(200, 120, 40));
+    f.frame->setImage(image);
+    QCOMPARE(f.frame->image()->constBits(), image.constBits());
+    QVERIFY(f.view->reducedLevel() > 0);
+    const qint64 atFit = f.view->textureBytes();
+    QVERIFY(atFit > 0 && atFit <= budget / 3);
+
+    f.frame->zoomActual();
+    QCOMPARE(f.frame->zoomState(), IQOpenGLImageFrame::ZoomActualSize);
+    // Frames until every piece the view needs is there: at 200 x 100, one
+    // to four pieces of 512 at full size.
+    for (int i = 0; i < 200; ++i) {
+        QSignalSpy swapped(f.view, &QOpenGLWindow::frameSwapped);
+        f.view->update();
+        QVERIFY(swapped.wait(5000));
+        if (f.view->pendingPieces() == 0)
+            break;
+    }
+    QCOMPARE(f.view->pendingPieces(), 0);
+    QVERIFY(f.view->textureBytes() > atFit);
+    QVERIFY(f.view->textureBytes() <= atFit + 4 * (qint64(512 * 512 * 4) * 4 / 3 + 4));
+    QCOMPARE(f.frame->image()->constBits(), image.constBits());
+
+    // Clearing the page releases every texture.
+    f.frame->clearImage();
+    QCOMPARE(f.view->textureBytes(), qint64(0));
 }
 
 QTEST_MAIN(TestIQOpenGLImageFrame)

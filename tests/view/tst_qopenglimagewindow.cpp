@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <QtTest>
 
+#include <cmath>
 #include <functional>
 #include <map>
 #include <memory>
@@ -183,6 +184,79 @@ QImage finePattern(int width, int height, int period)
     return image;
 }
 
+
+// A smooth image far from the view's grey everywhere: red from 128 up to the
+// right, green down the rows, blue in slow waves. Neighbouring pixels differ
+// by little, so drawings that filter it alike agree closely.
+QImage smoothImage(int width, int height)
+{
+    // Made once for each size: several tests draw the same large images.
+    static std::map<std::pair<int, int>, QImage> made;
+    QImage &image = made[{width, height}];
+    if (!image.isNull())
+        return image;
+    image = QImage(width, height, QImage::Format_ARGB32);
+    for (int y = 0; y < height; ++y) {
+        QRgb *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            const int blue = 128 + int(60.0 * std::sin(double(x + y) / 150.0));
+            line[x] = qRgb(128 + x * 127 / width, y * 255 / height, blue);
+        }
+    }
+    return image;
+}
+
+// Zooms to the actual size (one image pixel per window pixel) with image
+// pixel `corner` at the window's top left.
+void showActualSizeAt(QOpenGLImageWindow &window, QPoint corner)
+{
+    const ImageFit::Fit fit = ImageFit::fitImage(window.width(), window.height(),
+                                                 window.image().width(), window.image().height());
+    const float zoom = window.maxZoom() / 2.0f;
+    window.setGlZoom(zoom);
+    window.setGlTranslationX(-(float(fit.left) + fit.scale * float(corner.x())));
+    window.setGlTranslationY(float(window.height()) / zoom - float(fit.top)
+                             + fit.scale * float(corner.y()));
+}
+
+// Draws frames until the view has every piece it needs, and returns the
+// last (a null image if none came or the pieces never arrived).
+QImage settledFrame(CapturingImageWindow &window)
+{
+    for (int i = 0; i < 500; ++i) {
+        const QImage frame = renderFrame(window);
+        if (frame.isNull() || window.pendingPieces() == 0)
+            return frame;
+    }
+    return QImage();
+}
+
+// The largest difference between frame and the part of image it should show
+// at the actual size from `corner`, with where it is.
+int differenceFromImage(const QImage &frame, const QImage &image, QPoint corner, QPoint *where)
+{
+    return largestDifference(frame, image.copy(QRect(corner, frame.size())), where);
+}
+
+#ifdef Q_OS_LINUX
+// The memory the process has in RAM now, in bytes.
+qint64 residentBytes()
+{
+    QFile file(QStringLiteral("/proc/self/statm"));
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    return file.readAll().split(' ').value(1).toLongLong() * 4096;
+}
+#endif
+
+bool softwareRenderer(QOpenGLImageWindow &window)
+{
+    window.makeCurrent();
+    const QByteArray renderer(reinterpret_cast<const char *>(
+        window.context()->functions()->glGetString(GL_RENDERER)));
+    return renderer.contains("llvmpipe") || renderer.contains("softpipe");
+}
+
 } // namespace
 
 class TestQOpenGLImageWindow : public QObject
@@ -219,6 +293,15 @@ private slots:
     void actualSizeStaysSharp();
     void debugLinesOnlyWhenAsked_data();
     void debugLinesOnlyWhenAsked();
+
+    void largeImageAtActualSizeShowsItsPixels_data();
+    void largeImageAtActualSizeShowsItsPixels();
+    void largeImageDrawsLikeFullSizeTextures_data();
+    void largeImageDrawsLikeFullSizeTextures();
+    void reducedLevelFillsInWhilePiecesCome();
+    void resizeAndPanKeepThePiecesInPlace();
+    void piecesStayWithinTheBudget();
+    void hugeImageHoldsNoFullSizeTextures();
 
 private:
     std::unique_ptr<CapturingImageWindow> showWindow(QSize size);
@@ -1043,6 +1126,307 @@ void TestQOpenGLImageWindow::debugLinesOnlyWhenAsked()
              qPrintable(output));
     QCOMPARE(output.contains(QLatin1String("pieces of")), expected);
     QCOMPARE(output.contains(QLatin1String("QDEBUG")), expected);
+}
+
+void TestQOpenGLImageWindow::largeImageAtActualSizeShowsItsPixels_data()
+{
+    QTest::addColumn<QSize>("windowSize");
+    QTest::addColumn<QPoint>("corner");
+    QTest::addColumn<int>("tileSizeLimit");
+
+    // An image of 3001 x 2003 whose textures would take more than the budget
+    // of 4 MiB: held at a reduced level, with pieces of 512 at full size.
+    QTest::newRow("top left") << QSize(320, 200) << QPoint(0, 0) << 0;
+    QTest::newRow("across four pieces") << QSize(320, 200) << QPoint(400, 450) << 0;
+    QTest::newRow("middle") << QSize(320, 200) << QPoint(1341, 907) << 0;
+    // The last column is red and the last row blue.
+    QTest::newRow("bottom right") << QSize(320, 200) << QPoint(3001 - 320, 2003 - 200) << 0;
+    QTest::newRow("right edge, tall window") << QSize(150, 400) << QPoint(3001 - 150, 1000) << 0;
+    // Pieces smaller than the window, of an odd size.
+    QTest::newRow("many small pieces") << QSize(320, 200) << QPoint(2500, 1700) << 97;
+}
+
+void TestQOpenGLImageWindow::largeImageAtActualSizeShowsItsPixels()
+{
+    QFETCH(QSize, windowSize);
+    QFETCH(QPoint, corner);
+    QFETCH(int, tileSizeLimit);
+
+    auto window = showWindow(windowSize);
+    QVERIFY(window);
+    window->setTextureBudget(4 << 20);
+    window->setTileSizeLimit(tileSizeLimit);
+    QSignalSpy errors(window.get(), &QOpenGLImageWindow::glError);
+    const QImage image = patternImage(3001, 2003);
+    window->setImage(image);
+    QVERIFY(window->reducedLevel() > 0);
+
+    showActualSizeAt(*window, corner);
+    const QImage frame = settledFrame(*window);
+    QVERIFY(!frame.isNull());
+    QCOMPARE(errors.count(), 0);
+    QPoint where;
+    const int difference = differenceFromImage(frame, image, corner, &where);
+    QVERIFY2(difference <= 2, qPrintable(QStringLiteral("at %1,%2: %3 instead of %4")
+                                             .arg(where.x()).arg(where.y())
+                                             .arg(describe(frame.pixel(where)),
+                                                  describe(image.pixel(corner + where)))));
+}
+
+void TestQOpenGLImageWindow::largeImageDrawsLikeFullSizeTextures_data()
+{
+    QTest::addColumn<QSize>("imageSize");
+    QTest::addColumn<float>("zoom"); // 0: the actual size, -1: the largest
+    QTest::addColumn<float>("maxDifference");
+
+    // From the fit, held at the reduced level, through each level of the
+    // pieces to the largest zoom; pieces of 512 pixels are cut elsewhere
+    // than the full-size textures, which changes the blend along their
+    // edges by a step of the smooth image at most. The fit shows about a
+    // tenth of the image's size, from the reduced level 3; level 2 serves
+    // from an eighth to a quarter, and so on.
+    //
+    // The full-size textures of an image of 3072 x 2048 halve evenly down
+    // to level 3; those of odd sizes do not, and the driver's mipmaps of
+    // them drift by pixels from the image (a level of 375 pixels stands for
+    // 751), so they are compared where no mipmap is sampled.
+    const QSize even(3072, 2048);
+    const QSize odd(3001, 2003);
+    QTest::newRow("fit") << even << 1.0f << 3.0f;
+    QTest::newRow("reduced level zoomed in") << even << 1.2f << 3.0f;
+    QTest::newRow("level 2") << even << 1.7f << 3.0f;
+    QTest::newRow("level 1") << even << 3.5f << 3.0f;
+    QTest::newRow("full size zoomed out") << even << 6.3f << 3.0f;
+    QTest::newRow("just below the actual size") << even << 9.5f << 3.0f;
+    QTest::newRow("actual size") << even << 0.0f << 2.0f;
+    QTest::newRow("largest zoom") << even << -1.0f << 3.0f;
+    QTest::newRow("odd size, actual size") << odd << 0.0f << 2.0f;
+    QTest::newRow("odd size, largest zoom") << odd << -1.0f << 3.0f;
+}
+
+void TestQOpenGLImageWindow::largeImageDrawsLikeFullSizeTextures()
+{
+    QFETCH(QSize, imageSize);
+    QFETCH(float, zoom);
+    QFETCH(float, maxDifference);
+
+    // The same image in the same place in two views, one held whole at full
+    // size, one at a reduced level with pieces.
+    const QImage image = smoothImage(imageSize.width(), imageSize.height());
+    auto whole = showWindow(QSize(300, 200));
+    QVERIFY(whole);
+    whole->setTextureBudget(0);
+    whole->setImage(image);
+    QCOMPARE(whole->reducedLevel(), 0);
+    auto reduced = showWindow(QSize(300, 200));
+    QVERIFY(reduced);
+    reduced->setTextureBudget(4 << 20);
+    reduced->setImage(image);
+    QVERIFY(reduced->reducedLevel() >= 3);
+
+    const float maxZoom = whole->maxZoom();
+    const float shown = zoom == 0.0f ? maxZoom / 2.0f : zoom < 0.0f ? maxZoom : zoom;
+    for (CapturingImageWindow *window : {whole.get(), reduced.get()}) {
+        window->setGlZoom(shown);
+        window->setGlTranslationX(-37.5f);
+        window->setGlTranslationY(21.25f);
+    }
+    const QImage expected = settledFrame(*whole);
+    const QImage frame = settledFrame(*reduced);
+    QVERIFY(!expected.isNull() && !frame.isNull());
+    QPoint where;
+    const int difference = largestDifference(frame, expected, &where);
+    QVERIFY2(difference <= maxDifference,
+             qPrintable(QStringLiteral("zoom %1, at %2,%3: %4 instead of %5")
+                            .arg(double(shown)).arg(where.x()).arg(where.y())
+                            .arg(describe(frame.pixel(where)), describe(expected.pixel(where)))));
+}
+
+// While pieces come, the frames show the reduced level where they are
+// missing: never the background, never an earlier image.
+void TestQOpenGLImageWindow::reducedLevelFillsInWhilePiecesCome()
+{
+    auto window = showWindow(QSize(320, 200));
+    QVERIFY(window);
+    window->setTextureBudget(4 << 20);
+    window->setTileSizeLimit(64);
+    window->setPieceTimePerFrame(0);
+    // An earlier image the pieces must not show.
+    QImage black(3001, 2003, QImage::Format_ARGB32);
+    black.fill(Qt::black);
+    window->setImage(black);
+    showActualSizeAt(*window, QPoint(1000, 1000));
+    QVERIFY(!settledFrame(*window).isNull());
+
+    const QImage image = smoothImage(3001, 2003);
+    window->setImage(image);
+    const QPoint corner(1130, 777);
+    showActualSizeAt(*window, corner);
+    int frames = 0;
+    int pendingAtFirst = -1;
+    for (;;) {
+        const QImage frame = renderFrame(*window);
+        QVERIFY(!frame.isNull());
+        if (pendingAtFirst < 0)
+            pendingAtFirst = window->pendingPieces();
+        ++frames;
+        // The reduced level is smooth too: close to the image everywhere.
+        QPoint where;
+        const int difference = differenceFromImage(frame, image, corner, &where);
+        QVERIFY2(difference <= 12, qPrintable(QStringLiteral("frame %1 at %2,%3: %4 instead of %5")
+                                                  .arg(frames).arg(where.x()).arg(where.y())
+                                                  .arg(describe(frame.pixel(where)),
+                                                       describe(image.pixel(corner + where)))));
+        if (window->pendingPieces() == 0) {
+            QVERIFY(difference <= 2);
+            break;
+        }
+        QVERIFY(frames < 100);
+    }
+    // One piece a frame: 6 x 5 or so pieces of 64 cover the window.
+    QVERIFY2(pendingAtFirst >= 20, qPrintable(QString::number(pendingAtFirst)));
+    QCOMPARE(frames, pendingAtFirst + 1);
+}
+
+void TestQOpenGLImageWindow::resizeAndPanKeepThePiecesInPlace()
+{
+    auto window = showWindow(QSize(200, 150));
+    QVERIFY(window);
+    window->setTextureBudget(4 << 20);
+    const QImage image = patternImage(3001, 2003);
+    window->setImage(image);
+    QPoint corner(2600, 1700);
+    showActualSizeAt(*window, corner);
+    QVERIFY(!settledFrame(*window).isNull());
+
+    // Larger, the view needs more pieces, of the rows above and the
+    // columns to the left too.
+    window->resize(400, 300);
+    QTRY_COMPARE(window->size(), QSize(400, 300));
+    // The first frame at the new size takes the new fit and its zoom limit.
+    QVERIFY(!renderFrame(*window).isNull());
+    corner -= QPoint(150, 120);
+    showActualSizeAt(*window, corner);
+    QImage frame = settledFrame(*window);
+    QVERIFY(!frame.isNull());
+    QPoint where;
+    QVERIFY2(differenceFromImage(frame, image, corner, &where) <= 2,
+             qPrintable(QStringLiteral("at %1,%2: %3 instead of %4")
+                            .arg(where.x()).arg(where.y())
+                            .arg(describe(frame.pixel(where)), describe(image.pixel(corner + where)))));
+
+    // A drag right and down by (37, 23) moves the image with the mouse.
+    const QPoint start(200, 150);
+    sendMouse(window.get(), QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
+    sendMouse(window.get(), QEvent::MouseMove, start + QPoint(37, 23), Qt::NoButton,
+              Qt::LeftButton);
+    sendMouse(window.get(), QEvent::MouseButtonRelease, start + QPoint(37, 23), Qt::LeftButton,
+              Qt::NoButton);
+    frame = settledFrame(*window);
+    QVERIFY(!frame.isNull());
+    corner -= QPoint(37, 23);
+    QVERIFY2(differenceFromImage(frame, image, corner, &where) <= 2,
+             qPrintable(QStringLiteral("at %1,%2: %3 instead of %4")
+                            .arg(where.x()).arg(where.y())
+                            .arg(describe(frame.pixel(where)), describe(image.pixel(corner + where)))));
+
+    // Panned past the bottom right corner: the image up to its last column
+    // (red) and row (blue), the background beyond.
+    showActualSizeAt(*window, QPoint(3001 - 300, 2003 - 200));
+    frame = settledFrame(*window);
+    QVERIFY(!frame.isNull());
+    QVERIFY(sameColor(frame.pixel(299, 50), Qt::red));
+    QVERIFY(sameColor(frame.pixel(50, 199), Qt::blue));
+    QVERIFY(sameColor(frame.pixel(300, 50), Grey));
+    QVERIFY(sameColor(frame.pixel(350, 250), Grey));
+    QVERIFY(sameColor(frame.pixel(50, 200), Grey));
+}
+
+void TestQOpenGLImageWindow::piecesStayWithinTheBudget()
+{
+    auto window = showWindow(QSize(256, 256));
+    QVERIFY(window);
+    const qint64 budget = 4 << 20;
+    window->setTextureBudget(budget);
+    window->setImage(smoothImage(4000, 3000));
+    QVERIFY(window->reducedLevel() > 0);
+    const QImage reference = smoothImage(4000, 3000);
+    const qint64 atFit = window->textureBytes();
+    QVERIFY(atFit > 0 && atFit <= budget / 3);
+
+    // A walk over the whole image at the actual size: the pieces of one view
+    // (at most 2 x 2 of 512 for a window of 256) are the most kept beyond
+    // the budget.
+    const qint64 inView = 4 * (qint64(512 * 512 * 4) * 4 / 3 + 4);
+    for (int y = 0; y < 3000 - 256; y += 700) {
+        for (int x = 0; x < 4000 - 256; x += 900) {
+            showActualSizeAt(*window, QPoint(x, y));
+            const QImage frame = settledFrame(*window);
+            QVERIFY(!frame.isNull());
+            QVERIFY2(window->textureBytes() <= qMax(budget, atFit + inView),
+                     qPrintable(QString::number(window->textureBytes())));
+            QPoint where;
+            QVERIFY(differenceFromImage(frame, reference, QPoint(x, y), &where) <= 2);
+        }
+    }
+    QVERIFY(window->textureBytes() > budget / 2);
+    // Back at the fit the reduced level does; a new image drops the pieces.
+    window->resetViewPort();
+    QVERIFY(!settledFrame(*window).isNull());
+    window->setImage(smoothImage(4000, 3000));
+    QCOMPARE(window->textureBytes(), atFit);
+}
+
+// The largest mosaics are gigabytes: the view keeps the image it is given
+// (no copy) and textures of a small part of its size.
+void TestQOpenGLImageWindow::hugeImageHoldsNoFullSizeTextures()
+{
+#ifndef Q_OS_LINUX
+    QSKIP("Reads the process's resident memory from /proc.");
+#else
+    auto window = showWindow(QSize(800, 600));
+    QVERIFY(window);
+    if (!softwareRenderer(*window))
+        QSKIP("Needs Mesa's software renderer, whose textures live in process memory.");
+    QCOMPARE(window->textureBudget(), QOpenGLImageWindow::DefaultTextureBudget);
+
+    // 8192 x 6144: 192 MiB, 256 MiB as textures with their mipmaps.
+    QImage image(8192, 6144, QImage::Format_ARGB32);
+    QVERIFY(!image.isNull());
+    for (int y = 0; y < image.height(); ++y) {
+        QRgb *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            line[x] = qRgb(x & 255, y & 255, (x ^ y) & 255);
+    }
+    // A budget of a quarter of the image: the reduced level at most 16 MiB.
+    const qint64 budget = 48 << 20;
+    window->setTextureBudget(budget);
+    const qint64 before = residentBytes();
+    window->setImage(image);
+    QCOMPARE(window->image().constBits(), image.constBits());
+    QCOMPARE(window->reducedLevel(), 2);
+    QVERIFY2(window->textureBytes() <= budget / 3,
+             qPrintable(QString::number(window->textureBytes())));
+
+    // The fit, the actual size in three places and the largest zoom.
+    QVERIFY(!settledFrame(*window).isNull());
+    for (const QPoint corner : {QPoint(0, 0), QPoint(4000, 3000), QPoint(8192 - 800, 6144 - 600)}) {
+        showActualSizeAt(*window, corner);
+        const QImage frame = settledFrame(*window);
+        QVERIFY(!frame.isNull());
+        QPoint where;
+        QVERIFY(differenceFromImage(frame, image, corner, &where) <= 2);
+    }
+    window->setGlZoom(window->maxZoom());
+    QVERIFY(!settledFrame(*window).isNull());
+    QVERIFY2(window->textureBytes() <= budget,
+             qPrintable(QString::number(window->textureBytes())));
+    // The view added its textures and little else, far from the 256 MiB of
+    // full-size textures with their mipmaps.
+    const qint64 added = residentBytes() - before;
+    QVERIFY2(added < budget + (16 << 20),
+             qPrintable(QStringLiteral("%1 MiB added").arg(added >> 20)));
+#endif
 }
 
 QTEST_MAIN(TestQOpenGLImageWindow)
