@@ -108,14 +108,27 @@
         if (event.pointerType === 'mouse' || event.pointerType === 'pen')
             showNameAt(event.clientX, event.clientY);
     });
-    viewer.element.addEventListener('pointerleave', hideName);
+    // A finger leaves the page at every lift: only the mouse leaving hides
+    // the name.
+    viewer.element.addEventListener('pointerleave', function (event) {
+        if (event.pointerType !== 'touch')
+            hideName();
+    });
     viewer.addHandler('canvas-drag', hideName);
     viewer.addHandler('canvas-scroll', hideName);
-    // A tap (a quick click of a finger) names the photo under it.
-    viewer.addHandler('canvas-click', function (event) {
-        if (event.quick && event.pointerType === 'touch') {
-            var box = viewer.element.getBoundingClientRect();
-            showNameAt(box.left + event.position.x, box.top + event.position.y);
-        }
+    // A tap (a finger lifted soon, where it touched) names the photo under it.
+    var touch = null;
+    viewer.element.addEventListener('pointerdown', function (event) {
+        touch = event.pointerType === 'touch' && event.isPrimary
+            ? { x: event.clientX, y: event.clientY, time: Date.now() } : null;
+    });
+    viewer.element.addEventListener('pointerup', function (event) {
+        if (!touch || event.pointerType !== 'touch' || !event.isPrimary)
+            return;
+        var quick = Date.now() - touch.time < 500
+            && Math.abs(event.clientX - touch.x) < 10 && Math.abs(event.clientY - touch.y) < 10;
+        touch = null;
+        if (quick)
+            showNameAt(event.clientX, event.clientY);
     });
 })();
