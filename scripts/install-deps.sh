@@ -27,6 +27,9 @@ packages=(
     help2man
     # Readers of HEIF, AVIF, JPEG XL and camera raw pictures for Qt.
     kimageformat-plugins
+    # Fetches the zoomable web page's viewer (OpenSeadragon) when the build
+    # is configured.
+    npm
 )
 
 if $with_tests; then
@@ -41,6 +44,8 @@ if $with_tests; then
         # Chinese and Japanese as a desktop shows them, for the page text
         # checks.
         fonts-noto-cjk
+        # The browser the zoomable web page is checked in (headless).
+        chromium
     )
 fi
 
