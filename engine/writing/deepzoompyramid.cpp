@@ -145,15 +145,26 @@ struct Band {
     bool ready() const { return tileRow < tileRows && end() > lastNeeded(); }
 };
 
-// One pixel of the level below: the mean of up to 2 x 2 pixels.
-inline void halvePixels(const uchar *top, const uchar *bottom, int x, int width, uchar *out)
+// A row of the level below: each pixel the mean of 2 x 2 pixels of the
+// rows `top` and `bottom` (`width` pixels each); at an odd right-hand edge,
+// of the last column's two.
+void halveRow(const uchar *top, const uchar *bottom, int width, uchar *out)
 {
-    const int x0 = 2 * x;
-    const int x1 = std::min(x0 + 1, width - 1);
-    for (int c = 0; c < 3; ++c) {
-        const uint sum = uint(top[x0 * 3 + c]) + top[x1 * 3 + c] + bottom[x0 * 3 + c]
-                + bottom[x1 * 3 + c];
-        out[x * 3 + c] = uchar((sum + 2) / 4);
+    const int pairs = width / 2;
+    for (int x = 0; x < pairs; ++x) {
+        const uchar *a = top + 6 * x;
+        const uchar *b = bottom + 6 * x;
+        uchar *o = out + 3 * x;
+        o[0] = uchar((uint(a[0]) + a[3] + b[0] + b[3] + 2) >> 2);
+        o[1] = uchar((uint(a[1]) + a[4] + b[1] + b[4] + 2) >> 2);
+        o[2] = uchar((uint(a[2]) + a[5] + b[2] + b[5] + 2) >> 2);
+    }
+    if (width % 2 == 1) {
+        const uchar *a = top + 6 * pairs;
+        const uchar *b = bottom + 6 * pairs;
+        uchar *o = out + 3 * pairs;
+        for (int c = 0; c < 3; ++c)
+            o[c] = uchar((2 * uint(a[c]) + 2 * uint(b[c]) + 2) >> 2);
     }
 }
 
@@ -302,11 +313,8 @@ private:
             const int start = halvedFrom + (job - tileJobs) * RowsPerHalvingJob;
             const int stop = std::min(start + RowsPerHalvingJob, halvedTo);
             for (int y = start; y < stop; ++y) {
-                const uchar *upper = band.row(2 * y);
-                const uchar *lower = band.row(std::min(2 * y + 1, band.height - 1));
-                uchar *out = below->row(y);
-                for (int x = 0; x < below->width; ++x)
-                    halvePixels(upper, lower, x, band.width, out);
+                halveRow(band.row(2 * y), band.row(std::min(2 * y + 1, band.height - 1)), band.width,
+                         below->row(y));
             }
         });
         if (stopped())
