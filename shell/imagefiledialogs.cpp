@@ -104,8 +104,11 @@ int saveImageDialog(QWidget *parent, QString &file, const QString &startDir,
                      [&dialog](const QString &selected) {
                          dialog.setDefaultSuffix(suffixForSaveFilter(selected));
                      });
-    if (!suggestedName.isEmpty())
-        dialog.selectFile(suggestedName + QLatin1Char('.') + suffixForSaveFilter(dialog.selectedNameFilter()));
+    if (!suggestedName.isEmpty()) {
+        // A web page's folder has no extension.
+        const QString suffix = suffixForSaveFilter(dialog.selectedNameFilter());
+        dialog.selectFile(suffix.isEmpty() ? suggestedName : suggestedName + QLatin1Char('.') + suffix);
+    }
 
     const int result = dialog.exec();
     if (result == QDialog::Accepted) {

@@ -442,6 +442,9 @@ void TestImageFileDialogs::saveSuggestsAName_data()
                                         << QStringLiteral("my.trip mosaic.png");
     QTest::newRow("no background file, BMP last") << QString() << QStringLiteral("bmp")
                                                   << QStringLiteral("mosaic.bmp");
+    // A web page's folder has no extension.
+    QTest::newRow("beach, web page last") << QStringLiteral("/photos/beach.jpg") << QStringLiteral("web")
+                                          << QStringLiteral("beach mosaic");
 }
 
 void TestImageFileDialogs::saveSuggestsAName()
@@ -449,7 +452,9 @@ void TestImageFileDialogs::saveSuggestsAName()
     QFETCH(QString, background);
     QFETCH(QString, lastType);
     QFETCH(QString, expected);
-    QCOMPARE(suggestedMosaicName(background) + QLatin1Char('.') + QFileInfo(expected).suffix(), expected);
+    const QString suffix = QFileInfo(expected).suffix();
+    QCOMPARE(suffix.isEmpty() ? suggestedMosaicName(background)
+                              : suggestedMosaicName(background) + QLatin1Char('.') + suffix, expected);
     ModalWatch watch;
     QString typed;
     QString type;
@@ -464,7 +469,7 @@ void TestImageFileDialogs::saveSuggestsAName()
     QVERIFY2(watch.problem.isEmpty(), qPrintable(watch.problem));
     QCOMPARE(typed, expected);
     QCOMPARE(type, saveFilterForSuffix(lastType));
-    QCOMPARE(normalised(file), normalised(dir.filePath(expected)));
+    QCOMPARE(normalised(QDir::cleanPath(file)), normalised(dir.filePath(expected)));
 }
 
 // The save dialog starts in the remembered folder unless tiles were taken
