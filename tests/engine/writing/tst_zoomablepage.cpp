@@ -118,6 +118,7 @@ private slots:
     void replacesAnEarlierPageOnly();
     void failureLeavesNothing_data();
     void failureLeavesNothing();
+    void browserShowsTheMosaic_data();
     void browserShowsTheMosaic();
 };
 
@@ -360,8 +361,17 @@ void TestZoomablePage::failureLeavesNothing()
 // The written page in a real browser: it draws the mosaic, zoomed in by
 // script it shows the mosaic's pixels at that place, and the pointer or a
 // tap over a cell names its photo, as text.
+void TestZoomablePage::browserShowsTheMosaic_data()
+{
+    QTest::addColumn<bool>("interlaced");
+    QTest::newRow("straight rows") << false;
+    // Row 17 of the hovers is shifted by half a cell.
+    QTest::newRow("interlaced rows") << true;
+}
+
 void TestZoomablePage::browserShowsTheMosaic()
 {
+    QFETCH(bool, interlaced);
     const QString node = QStandardPaths::findExecutable(QStringLiteral("node"));
     const QString chromium = QStandardPaths::findExecutable(QStringLiteral("chromium"));
     if (node.isEmpty() || chromium.isEmpty())
@@ -372,17 +382,24 @@ void TestZoomablePage::browserShowsTheMosaic()
     const QImage mosaic = cellMosaic(columns, rows);
     const QStringList tiles = {QStringLiteral("/photos/<b>Ann<i> & \"Bo\" <img src=x onerror=alert(1)>.jpg"),
                                QStringLiteral("/photos/beach.jpg"), QStringLiteral("/photos/dog.png")};
+    // Every slot filled, the right-hand half cell of shifted rows too.
     std::vector<int> picks(size_t(rows) * size_t(columns + 1), -1);
     for (int row = 0; row < rows; ++row)
-        for (int column = 0; column < columns; ++column)
+        for (int column = 0; column <= columns; ++column)
             picks[size_t(row) * size_t(columns + 1) + size_t(column)] = 1 + (row + column) % 2;
     // The cell under the first hover holds the awkward name.
-    picks[size_t(690 / CellSide) * size_t(columns + 1) + size_t(270 / CellSide)] = 0;
+    const MontagePlacement::Cell awkwardCell =
+        MontagePlacement(columns, rows, QSize(CellSide, CellSide), interlaced, picks, tiles)
+            .cellAt(QPoint(270, 690));
+    QVERIFY(awkwardCell.row >= 0);
+    picks[size_t(awkwardCell.row) * size_t(columns + 1) + size_t(awkwardCell.column)] = 0;
+    const MontagePlacement placement(columns, rows, QSize(CellSide, CellSide), interlaced, picks, tiles);
+    // The names the page must show are those the program's own record of
+    // the cells gives.
     const auto nameAt = [&](int x, int y) {
-        const int tile = picks[size_t(y / CellSide) * size_t(columns + 1) + size_t(x / CellSide)];
-        return QFileInfo(tiles.at(tile)).fileName();
+        const MontagePlacement::Cell cell = placement.cellAt(QPoint(x, y));
+        return cell.row < 0 ? QString() : QFileInfo(tiles.at(cell.tile)).fileName();
     };
-    const MontagePlacement placement(columns, rows, QSize(CellSide, CellSide), false, picks, tiles);
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -454,7 +471,9 @@ void TestZoomablePage::browserShowsTheMosaic()
     const QString expectedNames[] = {
         QStringLiteral("<b>Ann<i> & \"Bo\" <img src=x onerror=alert(1)>.jpg"), nameAt(230, 690),
         nameAt(310, 730)};
-    QVERIFY(expectedNames[1] != expectedNames[2]);
+    // On a shifted row the cell under (230, 690) is not the one a straight
+    // row has there.
+    QCOMPARE(expectedNames[1] == QFileInfo(tiles.at(1 + (17 + 5) % 2)).fileName(), !interlaced);
     for (int i = 0; i < hovers.size(); ++i) {
         const QJsonObject hover = hovers.at(i).toObject();
         QVERIFY(hover.value(QStringLiteral("shown")).toBool());
