@@ -15,8 +15,12 @@
 #include <cstdio>
 #include <cstdlib>
 
+#ifdef Q_OS_UNIX
 #include <fcntl.h>
 #include <sys/stat.h>
+#else
+#include <QRandomGenerator>
+#endif
 
 namespace {
 
@@ -83,8 +87,9 @@ bool writeViewer(const QString &folder, Failure *failure)
 QString makeTemporaryFolder(const QString &target, Failure *failure)
 {
     const QFileInfo info(target);
-    QByteArray pattern = QFile::encodeName(info.path() + QLatin1String("/.") + info.fileName()
-                                           + QLatin1String(".part-XXXXXX"));
+    const QString prefix = info.path() + QLatin1String("/.") + info.fileName() + QLatin1String(".part-");
+#ifdef Q_OS_UNIX
+    QByteArray pattern = QFile::encodeName(prefix + QLatin1String("XXXXXX"));
     errno = 0;
     if (!mkdtemp(pattern.data())) {
         failure->systemError = errno;
@@ -96,6 +101,14 @@ QString makeTemporaryFolder(const QString &target, Failure *failure)
     umask(mask);
     chmod(pattern.constData(), 0777 & ~mask);
     return QFile::decodeName(pattern);
+#else
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QString path = prefix + QString::number(QRandomGenerator::global()->generate(), 36);
+        if (QDir().mkdir(path))
+            return path;
+    }
+    return QString();
+#endif
 }
 
 // Puts the written folder in place of `target`: a missing target or an
@@ -103,6 +116,7 @@ QString makeTemporaryFolder(const QString &target, Failure *failure)
 // with the new one and then removed.
 bool moveIntoPlace(const QString &temporary, const QString &target, Failure *failure)
 {
+#ifdef Q_OS_UNIX
     const QByteArray from = QFile::encodeName(temporary);
     const QByteArray to = QFile::encodeName(target);
     if (::rename(from.constData(), to.constData()) == 0)
@@ -132,6 +146,22 @@ bool moveIntoPlace(const QString &temporary, const QString &target, Failure *fai
     }
     QDir(old).removeRecursively();
     return true;
+#else
+    // Elsewhere a folder is never renamed over another: an empty folder or
+    // an earlier page is set aside first.
+    const QString old = temporary + QLatin1String("-old");
+    const bool existed = QFileInfo::exists(target);
+    if (existed && !QDir().rename(target, old))
+        return false;
+    if (!QDir().rename(temporary, target)) {
+        if (existed)
+            QDir().rename(old, target);
+        return false;
+    }
+    if (existed)
+        QDir(old).removeRecursively();
+    return true;
+#endif
 }
 
 } // namespace
