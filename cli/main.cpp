@@ -13,6 +13,7 @@
 #include "progressreport.h"
 #include "projectfile.h"
 #include "tilelibrary.h"
+#include "zoomablepagewriter.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -252,8 +253,13 @@ int main(int argc, char *argv[])
     const QCommandLineOption helpOption = parser.addHelpOption();
     const QCommandLineOption versionOption = parser.addVersionOption();
     const QCommandLineOption outputOption({QStringLiteral("o"), QStringLiteral("output")},
-        QStringLiteral("Write the mosaic to FILE (required; .jpg, .jpeg, .png or .bmp)."),
+        QStringLiteral("Write the mosaic to FILE (required; .jpg, .jpeg, .png or .bmp), or with --web "
+                       "or a name ending in / as a zoomable web page into the folder FILE."),
         QStringLiteral("FILE"));
+    const QCommandLineOption webOption(QStringLiteral("web"),
+        QStringLiteral("Write the mosaic as a zoomable web page: the folder named by -o, with index.html, "
+                       "a Deep Zoom image pyramid and the viewer, which opens in any browser from the folder "
+                       "or a web server and names the photo under the pointer."));
     const QCommandLineOption tilesDirOption({QStringLiteral("t"), QStringLiteral("tiles-dir")},
         QStringLiteral("Add every picture file of DIR and of its subfolders after the TILE arguments: "
                        "a folder's own pictures sorted by name, then each subfolder in turn."),
@@ -296,7 +302,7 @@ int main(int argc, char *argv[])
         QStringLiteral("FILE"));
     const QCommandLineOption quietOption({QStringLiteral("q"), QStringLiteral("quiet")},
         QStringLiteral("Show no progress."));
-    parser.addOptions({outputOption, tilesDirOption, noRecurseOption, columnsOption, tileSizeOption, modeOption,
+    parser.addOptions({outputOption, webOption, tilesDirOption, noRecurseOption, columnsOption, tileSizeOption, modeOption,
                        frameOption, noMatchOption, chooseOption, tintStrengthOption,
                        repeatDistanceOption, maxUsesOption, dpiOption, tileListOption, quietOption});
     const QCommandLineOption noCacheOption(QStringLiteral("no-cache"),
@@ -395,7 +401,11 @@ int main(int argc, char *argv[])
     const QString output = parser.value(outputOption);
     if (output.isEmpty())
         return fail(BadArguments, QStringLiteral("no output file given (-o FILE)"));
-    if (!hasMosaicSuffix(output))
+    const bool webPage = parser.isSet(webOption) || output.endsWith(QLatin1Char('/'));
+    if (webPage && LocalFileName::hasRawBytes(output))
+        return fail(BadArguments, QStringLiteral("cannot write a web page to '%1': name its folder "
+                                                 "in the locale's encoding").arg(shown(output)));
+    if (!webPage && !hasMosaicSuffix(output))
         return fail(BadArguments, QStringLiteral("cannot tell the format of '%1': "
                                                  "name it .jpg, .jpeg, .png or .bmp").arg(shown(output)));
 
@@ -528,7 +538,9 @@ int main(int argc, char *argv[])
         WriteProgress progress;
         if (!quiet)
             progress = [&report](qint64 done, qint64 total) { report.update(done, total); };
-        written = writeMosaic(mosaic, output, &writeError, dotsPerInch, progress);
+        written = webPage ? ZoomablePageWriter::write(mosaic, output, project->lastPlacement(), &writeError,
+                                                      progress)
+                          : writeMosaic(mosaic, output, &writeError, dotsPerInch, progress);
     }
     if (!written)
         return fail(NotMade, writeError);

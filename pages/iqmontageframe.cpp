@@ -395,6 +395,7 @@ bool IQMontageFrame::saveMontage()
         IQWaitingDialog dialog(this);
         auto *task = new IQImageSaveThread(shown ? *shown : QImage(), path,
                                            ui->dpiSpinBox->value());
+        task->setPlacement(MontageProject::instance()->lastPlacement());
         connect(task, &IQImageSaveThread::saveFinished, &receiver,
                 [this, &saved, &dialog](bool ok, const QString &error) {
                     saved = ok;
@@ -409,10 +410,12 @@ bool IQMontageFrame::saveMontage()
         dialog.runTask(task, IQWaitingDialog::ReportsProgress | IQWaitingDialog::CanCancel);
     }
 
-    IQSettings::instance()->setLastSaveDir(QFileInfo(path).path());
+    // A zoomable web page is a folder, named with a slash at its end.
+    const bool webPage = path.endsWith(QLatin1Char('/'));
+    IQSettings::instance()->setLastSaveDir(QFileInfo(QDir::cleanPath(path)).path());
     // The type the next save starts on (jpeg counts as jpg; other suffixes
     // are not remembered).
-    const QString suffix = QFileInfo(path).suffix().toLower();
+    const QString suffix = webPage ? QString::fromLatin1(WebPageType) : QFileInfo(path).suffix().toLower();
     IQSettings::instance()->setLastSaveType(suffix == QLatin1String("jpeg") ? QStringLiteral("jpg") : suffix);
     // Only a mosaic that reached its file counts as saved; after a failure
     // or a cancelled save New Mosaic and closing still ask.

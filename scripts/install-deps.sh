@@ -27,6 +27,9 @@ packages=(
     help2man
     # Readers of HEIF, AVIF, JPEG XL and camera raw pictures for Qt.
     kimageformat-plugins
+    # Fetches the zoomable web page's viewer (OpenSeadragon) when the build
+    # is configured.
+    npm
 )
 
 if $with_tests; then
@@ -43,6 +46,8 @@ if $with_tests; then
         fonts-noto-cjk
         # A private session bus for the Show in Folder test.
         dbus-daemon
+        # The browser the zoomable web page is checked in (headless).
+        chromium
     )
 fi
 

@@ -9,9 +9,11 @@
 
 namespace {
 
-// The file types of the save dialog and the suffix each writes; the last
-// one, all images, writes the suffix typed (JPEG's when none is).
+// The file types of the save dialog and the suffix each writes; all images
+// writes the suffix typed (JPEG's when none is), and the zoomable web page,
+// the last type, a folder of the name typed.
 const char *const saveSuffixes[] = {"jpg", "png", "bmp"};
+const int WebPageFilter = 4;
 
 // The extension that a name typed without one receives under `filter`.
 QString suffixForSaveFilter(const QString &filter)
@@ -20,6 +22,8 @@ QString suffixForSaveFilter(const QString &filter)
     const int index = filters.indexOf(filter);
     if (index >= 0 && index < 3)
         return QLatin1String(saveSuffixes[index]);
+    if (index == WebPageFilter)
+        return QString();
     return QStringLiteral("jpg");
 }
 
@@ -65,7 +69,8 @@ int openImageDialog(QWidget *parent, QStringList &files, const QString &startDir
 QStringList saveImageFilters()
 {
     return {QObject::tr("JPEG image (*.jpg *.jpeg)"), QObject::tr("PNG image (*.png)"),
-            QObject::tr("BMP image (*.bmp)"), QObject::tr("All images (*.jpg *.jpeg *.png *.bmp)")};
+            QObject::tr("BMP image (*.bmp)"), QObject::tr("All images (*.jpg *.jpeg *.png *.bmp)"),
+            QObject::tr("Zoomable web page, a new folder (*)")};
 }
 
 QString saveFilterForSuffix(const QString &suffix)
@@ -75,6 +80,8 @@ QString saveFilterForSuffix(const QString &suffix)
         if (suffix.compare(QLatin1String(saveSuffixes[i]), Qt::CaseInsensitive) == 0)
             return filters.at(i);
     }
+    if (suffix == QLatin1String(WebPageType))
+        return filters.at(WebPageFilter);
     return filters.first();
 }
 
@@ -97,15 +104,23 @@ int saveImageDialog(QWidget *parent, QString &file, const QString &startDir,
                      [&dialog](const QString &selected) {
                          dialog.setDefaultSuffix(suffixForSaveFilter(selected));
                      });
-    if (!suggestedName.isEmpty())
-        dialog.selectFile(suggestedName + QLatin1Char('.') + suffixForSaveFilter(dialog.selectedNameFilter()));
+    if (!suggestedName.isEmpty()) {
+        // A web page's folder has no extension.
+        const QString suffix = suffixForSaveFilter(dialog.selectedNameFilter());
+        dialog.selectFile(suffix.isEmpty() ? suggestedName : suggestedName + QLatin1Char('.') + suffix);
+    }
 
     const int result = dialog.exec();
     if (result == QDialog::Accepted) {
         dialog.setDefaultSuffix(suffixForSaveFilter(dialog.selectedNameFilter()));
         const QStringList selected = dialog.selectedFiles();
-        if (!selected.isEmpty())
+        if (!selected.isEmpty()) {
             file = selected.first();
+            // A web page is a folder: its name ends in a slash.
+            if (filters.indexOf(dialog.selectedNameFilter()) == WebPageFilter
+                && !file.endsWith(QLatin1Char('/')))
+                file += QLatin1Char('/');
+        }
     }
     return result;
 }

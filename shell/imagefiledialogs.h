@@ -24,20 +24,26 @@ int openImageDialog(QWidget *parent, QStringList &files, const QString &startDir
 // same suffixes a folder of tiles is read with (FolderListing).
 QString openImageFilter();
 
-// The save dialog's file types, in order: JPEG, PNG, BMP and all three.
+// The save dialog's file types, in order: JPEG, PNG, BMP, all three, and
+// the zoomable web page (a folder).
 QStringList saveImageFilters();
+
+// The save type of the zoomable web page, as saveFilterForSuffix() and the
+// remembered last save type name it.
+constexpr char WebPageType[] = "web";
 
 // Names the file to save an image to. `filter` is the file type selected at
 // start (empty or unknown: JPEG); `suggestedName`, when given, fills the
 // name box (its extension follows the file type selected at start). A name
 // typed without an extension receives the one of the file type selected
 // when the dialog closes (JPEG's under all images); a name with an
-// extension keeps it unchanged.
+// extension keeps it unchanged. Under the zoomable web page the name is a
+// folder's, returned with a slash at its end.
 int saveImageDialog(QWidget *parent, QString &file, const QString &startDir,
                     const QString &filter, const QString &suggestedName = QString());
 
-// The save file type that writes files with `suffix` ("jpg", "png", "bmp");
-// JPEG for any other.
+// The save file type that writes files with `suffix` ("jpg", "png", "bmp")
+// or the zoomable web page ("web"); JPEG for any other.
 QString saveFilterForSuffix(const QString &suffix);
 
 // The folder a save dialog should start in: the first of `candidates` that

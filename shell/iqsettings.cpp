@@ -219,7 +219,7 @@ QString IQSettings::lastSaveType() const
 {
     const QString key = QLatin1String(lastSaveTypeKey);
     const QString type = (damaged ? kept.value(normalisedKey(key)) : settings->value(key)).toString();
-    for (const char *known : {"jpg", "png", "bmp"}) {
+    for (const char *known : {"jpg", "png", "bmp", "web"}) {
         if (type == QLatin1String(known))
             return type;
     }

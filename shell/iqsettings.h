@@ -39,9 +39,9 @@ public:
     void setLastOpenTileDir(const QString &dir);
     QString lastSaveDir();
     void setLastSaveDir(const QString &dir);
-    // The file type the last mosaic was saved as: "jpg", "png" or "bmp"
-    // ("lastSaveType" in the same section); empty when none of them is
-    // stored.
+    // The file type the last mosaic was saved as: "jpg", "png", "bmp" or
+    // "web" (the zoomable web page) ("lastSaveType" in the same section);
+    // empty when none of them is stored.
     QString lastSaveType() const;
     void setLastSaveType(const QString &suffix);
     // The resolution mosaics are saved with, in dots per inch ("dotsPerInch"

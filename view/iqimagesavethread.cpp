@@ -1,6 +1,7 @@
 #include "iqimagesavethread.h"
 
 #include "imagefilewriter.h"
+#include "zoomablepagewriter.h"
 
 IQImageSaveThread::IQImageSaveThread(const QImage &image, const QString &filePath)
     : IQImageSaveThread(image, filePath, ImageFileWriter::DefaultDotsPerInch)
@@ -13,6 +14,11 @@ IQImageSaveThread::IQImageSaveThread(const QImage &image, const QString &filePat
     , filePath(filePath)
     , dotsPerInch(dotsPerInch)
 {
+}
+
+void IQImageSaveThread::setPlacement(const MontagePlacement &cells)
+{
+    placement = cells;
 }
 
 void IQImageSaveThread::cancel()
@@ -31,7 +37,8 @@ void IQImageSaveThread::run()
             emit saveProgress(percent);
         }
     };
-    const bool saved = ImageFileWriter::write(image, filePath, &error, dotsPerInch, progress,
-                                               &cancelled);
+    const bool saved = filePath.endsWith(QLatin1Char('/'))
+            ? ZoomablePageWriter::write(image, filePath, placement, &error, progress, &cancelled)
+            : ImageFileWriter::write(image, filePath, &error, dotsPerInch, progress, &cancelled);
     emit saveFinished(saved, error);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "montageplacement.h"
+
 #include <QImage>
 #include <QRunnable>
 #include <QString>
@@ -12,7 +14,9 @@
 // written under a temporary name in the target folder and renamed over the
 // target only once complete, so a failed save neither leaves a partial file
 // nor harms a file that was there. Formats without transparency (JPEG, BMP)
-// receive the image flattened onto white. Started as its own thread (or
+// receive the image flattened onto white. A path ending in a slash names a
+// folder: the image is written there as a zoomable web page, in the same
+// safe manner (see ZoomablePageWriter). Started as its own thread (or
 // handed to a thread pool: run() serves both), it emits saveFinished once,
 // from its own thread, at the end of run().
 class IQImageSaveThread : public QThread, public QRunnable
@@ -23,6 +27,9 @@ public:
     IQImageSaveThread(const QImage &image, const QString &filePath);
     // The file records `dotsPerInch` as its resolution.
     IQImageSaveThread(const QImage &image, const QString &filePath, int dotsPerInch);
+
+    // Which photo each cell holds, for the names a zoomable web page shows.
+    void setPlacement(const MontagePlacement &placement);
 
     void run() override;
 
@@ -44,5 +51,6 @@ private:
     QImage image;
     QString filePath;
     int dotsPerInch;
+    MontagePlacement placement;
     std::atomic_bool cancelled{false};
 };

@@ -537,6 +537,10 @@
         <translation>كل الصور (*.jpg *.jpeg *.png *.bmp)</translation>
     </message>
     <message>
+        <source>Zoomable web page, a new folder (*)</source>
+        <translation>صفحة ويب قابلة للتكبير، في مجلد جديد (*)</translation>
+    </message>
+    <message>
         <source>mosaic</source>
         <translation>فسيفساء</translation>
     </message>
@@ -594,6 +598,13 @@
     <message>
         <source>Saving &quot;%1&quot; was cancelled.</source>
         <translation>تم إلغاء حفظ &quot;%1&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>ZoomablePageWriter</name>
+    <message>
+        <source>Could not save &quot;%1&quot;: a file or a folder with other files has that name. Choose a new or an empty folder.</source>
+        <translation>تعذّر حفظ &quot;%1&quot;: يحمل هذا الاسم ملف أو مجلد فيه ملفات أخرى. اختر مجلدًا جديدًا أو فارغًا.</translation>
     </message>
 </context>
 <context>

@@ -522,6 +522,10 @@
         <translation>所有图片 (*.jpg *.jpeg *.png *.bmp)</translation>
     </message>
     <message>
+        <source>Zoomable web page, a new folder (*)</source>
+        <translation>可缩放网页，新建文件夹 (*)</translation>
+    </message>
+    <message>
         <source>mosaic</source>
         <translation>拼图</translation>
     </message>
@@ -579,6 +583,13 @@
     <message>
         <source>Saving &quot;%1&quot; was cancelled.</source>
         <translation>已取消保存“%1”。</translation>
+    </message>
+</context>
+<context>
+    <name>ZoomablePageWriter</name>
+    <message>
+        <source>Could not save &quot;%1&quot;: a file or a folder with other files has that name. Choose a new or an empty folder.</source>
+        <translation>无法保存“%1”：已有同名的文件或包含其他文件的文件夹。请选择一个新的或空的文件夹。</translation>
     </message>
 </context>
 <context>

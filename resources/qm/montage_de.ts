@@ -525,6 +525,10 @@
         <translation>Alle Bilder (*.jpg *.jpeg *.png *.bmp)</translation>
     </message>
     <message>
+        <source>Zoomable web page, a new folder (*)</source>
+        <translation>Zoombare Webseite, ein neuer Ordner (*)</translation>
+    </message>
+    <message>
         <source>mosaic</source>
         <translation>Mosaik</translation>
     </message>
@@ -582,6 +586,13 @@
     <message>
         <source>Saving &quot;%1&quot; was cancelled.</source>
         <translation>Das Speichern von „%1“ wurde abgebrochen.</translation>
+    </message>
+</context>
+<context>
+    <name>ZoomablePageWriter</name>
+    <message>
+        <source>Could not save &quot;%1&quot;: a file or a folder with other files has that name. Choose a new or an empty folder.</source>
+        <translation>„%1“ konnte nicht gespeichert werden: Eine Datei oder ein Ordner mit anderen Dateien trägt diesen Namen. Wählen Sie einen neuen oder leeren Ordner.</translation>
     </message>
 </context>
 <context>

@@ -525,6 +525,10 @@
         <translation>Alle afbeeldingen (*.jpg *.jpeg *.png *.bmp)</translation>
     </message>
     <message>
+        <source>Zoomable web page, a new folder (*)</source>
+        <translation>Zoombare webpagina, een nieuwe map (*)</translation>
+    </message>
+    <message>
         <source>mosaic</source>
         <translation>mozaïek</translation>
     </message>
@@ -582,6 +586,13 @@
     <message>
         <source>Saving &quot;%1&quot; was cancelled.</source>
         <translation>Het opslaan van &quot;%1&quot; is geannuleerd.</translation>
+    </message>
+</context>
+<context>
+    <name>ZoomablePageWriter</name>
+    <message>
+        <source>Could not save &quot;%1&quot;: a file or a folder with other files has that name. Choose a new or an empty folder.</source>
+        <translation>Kan &quot;%1&quot; niet opslaan: een bestand of een map met andere bestanden heeft die naam. Kies een nieuwe of lege map.</translation>
     </message>
 </context>
 <context>

@@ -525,6 +525,10 @@
         <translation>All images (*.jpg *.jpeg *.png *.bmp)</translation>
     </message>
     <message>
+        <source>Zoomable web page, a new folder (*)</source>
+        <translation>Zoomable web page, a new folder (*)</translation>
+    </message>
+    <message>
         <source>mosaic</source>
         <translation>mosaic</translation>
     </message>
@@ -582,6 +586,13 @@
     <message>
         <source>Saving &quot;%1&quot; was cancelled.</source>
         <translation>Saving &quot;%1&quot; was cancelled.</translation>
+    </message>
+</context>
+<context>
+    <name>ZoomablePageWriter</name>
+    <message>
+        <source>Could not save &quot;%1&quot;: a file or a folder with other files has that name. Choose a new or an empty folder.</source>
+        <translation>Could not save &quot;%1&quot;: a file or a folder with other files has that name. Choose a new or an empty folder.</translation>
     </message>
 </context>
 <context>

@@ -525,6 +525,10 @@
         <translation>Toutes les images (*.jpg *.jpeg *.png *.bmp)</translation>
     </message>
     <message>
+        <source>Zoomable web page, a new folder (*)</source>
+        <translation>Page web zoomable, un nouveau dossier (*)</translation>
+    </message>
+    <message>
         <source>mosaic</source>
         <translation>mosaïque</translation>
     </message>
@@ -582,6 +586,13 @@
     <message>
         <source>Saving &quot;%1&quot; was cancelled.</source>
         <translation>L&apos;enregistrement de « %1 » a été annulé.</translation>
+    </message>
+</context>
+<context>
+    <name>ZoomablePageWriter</name>
+    <message>
+        <source>Could not save &quot;%1&quot;: a file or a folder with other files has that name. Choose a new or an empty folder.</source>
+        <translation>Impossible d&apos;enregistrer «&#xa0;%1&#xa0;»&#xa0;: un fichier ou un dossier contenant d&apos;autres fichiers porte ce nom. Choisissez un dossier nouveau ou vide.</translation>
     </message>
 </context>
 <context>

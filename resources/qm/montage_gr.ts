@@ -525,6 +525,10 @@
         <translation>Όλες οι εικόνες (*.jpg *.jpeg *.png *.bmp)</translation>
     </message>
     <message>
+        <source>Zoomable web page, a new folder (*)</source>
+        <translation>Ιστοσελίδα με μεγέθυνση, νέος φάκελος (*)</translation>
+    </message>
+    <message>
         <source>mosaic</source>
         <translation>μωσαϊκό</translation>
     </message>
@@ -582,6 +586,13 @@
     <message>
         <source>Saving &quot;%1&quot; was cancelled.</source>
         <translation>Η αποθήκευση του «%1» ακυρώθηκε.</translation>
+    </message>
+</context>
+<context>
+    <name>ZoomablePageWriter</name>
+    <message>
+        <source>Could not save &quot;%1&quot;: a file or a folder with other files has that name. Choose a new or an empty folder.</source>
+        <translation>Δεν ήταν δυνατή η αποθήκευση του «%1»: ένα αρχείο ή ένας φάκελος με άλλα αρχεία έχει αυτό το όνομα. Επιλέξτε νέο ή κενό φάκελο.</translation>
     </message>
 </context>
 <context>

@@ -525,6 +525,10 @@
         <translation>Tutte le immagini (*.jpg *.jpeg *.png *.bmp)</translation>
     </message>
     <message>
+        <source>Zoomable web page, a new folder (*)</source>
+        <translation>Pagina web zoomabile, una nuova cartella (*)</translation>
+    </message>
+    <message>
         <source>mosaic</source>
         <translation>mosaico</translation>
     </message>
@@ -582,6 +586,13 @@
     <message>
         <source>Saving &quot;%1&quot; was cancelled.</source>
         <translation>Il salvataggio di &quot;%1&quot; è stato annullato.</translation>
+    </message>
+</context>
+<context>
+    <name>ZoomablePageWriter</name>
+    <message>
+        <source>Could not save &quot;%1&quot;: a file or a folder with other files has that name. Choose a new or an empty folder.</source>
+        <translation>Impossibile salvare &quot;%1&quot;: un file o una cartella con altri file ha questo nome. Scegli una cartella nuova o vuota.</translation>
     </message>
 </context>
 <context>

@@ -522,6 +522,10 @@
         <translation>すべての画像 (*.jpg *.jpeg *.png *.bmp)</translation>
     </message>
     <message>
+        <source>Zoomable web page, a new folder (*)</source>
+        <translation>ズームできるウェブページ（新しいフォルダー） (*)</translation>
+    </message>
+    <message>
         <source>mosaic</source>
         <translation>モザイク</translation>
     </message>
@@ -579,6 +583,13 @@
     <message>
         <source>Saving &quot;%1&quot; was cancelled.</source>
         <translation>「%1」の保存をキャンセルしました。</translation>
+    </message>
+</context>
+<context>
+    <name>ZoomablePageWriter</name>
+    <message>
+        <source>Could not save &quot;%1&quot;: a file or a folder with other files has that name. Choose a new or an empty folder.</source>
+        <translation>「%1」を保存できませんでした。同じ名前のファイル、またはほかのファイルが入ったフォルダーがあります。新しいフォルダーか空のフォルダーを選んでください。</translation>
     </message>
 </context>
 <context>

@@ -525,6 +525,10 @@
         <translation>Alle bilder (*.jpg *.jpeg *.png *.bmp)</translation>
     </message>
     <message>
+        <source>Zoomable web page, a new folder (*)</source>
+        <translation>Zoombar nettside, en ny mappe (*)</translation>
+    </message>
+    <message>
         <source>mosaic</source>
         <translation>mosaikk</translation>
     </message>
@@ -582,6 +586,13 @@
     <message>
         <source>Saving &quot;%1&quot; was cancelled.</source>
         <translation>Lagringen av «%1» ble avbrutt.</translation>
+    </message>
+</context>
+<context>
+    <name>ZoomablePageWriter</name>
+    <message>
+        <source>Could not save &quot;%1&quot;: a file or a folder with other files has that name. Choose a new or an empty folder.</source>
+        <translation>Kunne ikke lagre «%1»: En fil eller en mappe med andre filer har det navnet. Velg en ny eller tom mappe.</translation>
     </message>
 </context>
 <context>

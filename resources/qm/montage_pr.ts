@@ -525,6 +525,10 @@
         <translation>Todas as imagens (*.jpg *.jpeg *.png *.bmp)</translation>
     </message>
     <message>
+        <source>Zoomable web page, a new folder (*)</source>
+        <translation>Página web com zoom, uma nova pasta (*)</translation>
+    </message>
+    <message>
         <source>mosaic</source>
         <translation>mosaico</translation>
     </message>
@@ -582,6 +586,13 @@
     <message>
         <source>Saving &quot;%1&quot; was cancelled.</source>
         <translation>O salvamento de &quot;%1&quot; foi cancelado.</translation>
+    </message>
+</context>
+<context>
+    <name>ZoomablePageWriter</name>
+    <message>
+        <source>Could not save &quot;%1&quot;: a file or a folder with other files has that name. Choose a new or an empty folder.</source>
+        <translation>Não foi possível salvar &quot;%1&quot;: um arquivo ou uma pasta com outros arquivos tem esse nome. Escolha uma pasta nova ou vazia.</translation>
     </message>
 </context>
 <context>

@@ -528,6 +528,10 @@
         <translation>Все изображения (*.jpg *.jpeg *.png *.bmp)</translation>
     </message>
     <message>
+        <source>Zoomable web page, a new folder (*)</source>
+        <translation>Масштабируемая веб-страница, новая папка (*)</translation>
+    </message>
+    <message>
         <source>mosaic</source>
         <translation>мозаика</translation>
     </message>
@@ -585,6 +589,13 @@
     <message>
         <source>Saving &quot;%1&quot; was cancelled.</source>
         <translation>Сохранение «%1» отменено.</translation>
+    </message>
+</context>
+<context>
+    <name>ZoomablePageWriter</name>
+    <message>
+        <source>Could not save &quot;%1&quot;: a file or a folder with other files has that name. Choose a new or an empty folder.</source>
+        <translation>Не удалось сохранить «%1»: это имя носит файл или папка с другими файлами. Выберите новую или пустую папку.</translation>
     </message>
 </context>
 <context>

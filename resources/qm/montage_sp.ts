@@ -525,6 +525,10 @@
         <translation>Todas las imágenes (*.jpg *.jpeg *.png *.bmp)</translation>
     </message>
     <message>
+        <source>Zoomable web page, a new folder (*)</source>
+        <translation>Página web ampliable, una carpeta nueva (*)</translation>
+    </message>
+    <message>
         <source>mosaic</source>
         <translation>mosaico</translation>
     </message>
@@ -582,6 +586,13 @@
     <message>
         <source>Saving &quot;%1&quot; was cancelled.</source>
         <translation>Se canceló el guardado de &quot;%1&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>ZoomablePageWriter</name>
+    <message>
+        <source>Could not save &quot;%1&quot;: a file or a folder with other files has that name. Choose a new or an empty folder.</source>
+        <translation>No se pudo guardar &quot;%1&quot;: un archivo o una carpeta con otros archivos tiene ese nombre. Elija una carpeta nueva o vacía.</translation>
     </message>
 </context>
 <context>

@@ -525,6 +525,10 @@
         <translation>Alla bilder (*.jpg *.jpeg *.png *.bmp)</translation>
     </message>
     <message>
+        <source>Zoomable web page, a new folder (*)</source>
+        <translation>Zoombar webbsida, en ny mapp (*)</translation>
+    </message>
+    <message>
         <source>mosaic</source>
         <translation>mosaik</translation>
     </message>
@@ -582,6 +586,13 @@
     <message>
         <source>Saving &quot;%1&quot; was cancelled.</source>
         <translation>Sparandet av ”%1” avbröts.</translation>
+    </message>
+</context>
+<context>
+    <name>ZoomablePageWriter</name>
+    <message>
+        <source>Could not save &quot;%1&quot;: a file or a folder with other files has that name. Choose a new or an empty folder.</source>
+        <translation>Det gick inte att spara ”%1”: En fil eller en mapp med andra filer har det namnet. Välj en ny eller tom mapp.</translation>
     </message>
 </context>
 <context>

@@ -522,6 +522,10 @@
         <translation>Tüm resimler (*.jpg *.jpeg *.png *.bmp)</translation>
     </message>
     <message>
+        <source>Zoomable web page, a new folder (*)</source>
+        <translation>Yakınlaştırılabilir web sayfası, yeni bir klasör (*)</translation>
+    </message>
+    <message>
         <source>mosaic</source>
         <translation>mozaik</translation>
     </message>
@@ -579,6 +583,13 @@
     <message>
         <source>Saving &quot;%1&quot; was cancelled.</source>
         <translation>&quot;%1&quot; kaydı iptal edildi.</translation>
+    </message>
+</context>
+<context>
+    <name>ZoomablePageWriter</name>
+    <message>
+        <source>Could not save &quot;%1&quot;: a file or a folder with other files has that name. Choose a new or an empty folder.</source>
+        <translation>&quot;%1&quot; kaydedilemedi: Bu adı taşıyan bir dosya ya da başka dosyalar içeren bir klasör var. Yeni ya da boş bir klasör seçin.</translation>
     </message>
 </context>
 <context>

@@ -77,6 +77,8 @@ private slots:
     void refusesABadResolution();
     void writesTheTileList();
     void tileListFailureIsReported();
+    void writesAWebPage_data();
+    void writesAWebPage();
 
 private:
     QTemporaryDir dir;
@@ -562,6 +564,68 @@ void TestCli::tileListFailureIsReported()
                   background, singleTile});
     QCOMPARE(run.exitCode, 1);
     QVERIFY2(run.standardError.contains(QLatin1String("--tile-list")), qPrintable(run.standardError));
+}
+
+void TestCli::writesAWebPage_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("--web") << QStringList{QStringLiteral("--web")} << QStringLiteral("web-page");
+    QTest::newRow("a name ending in a slash") << QStringList() << QStringLiteral("slash-page/");
+}
+
+// --web, or an output ending in a slash, writes the zoomable web page of
+// the same mosaic: its full-size level shows the mosaic's pixels, and the
+// cells are named by the tiles' file names, without their folders.
+void TestCli::writesAWebPage()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QString, name);
+    const QString image = dir.filePath(QStringLiteral("web-reference.png"));
+    const QStringList inputs{QStringLiteral("-t"), tilesDir, background};
+    Run run = runCli(QStringList{QStringLiteral("-q"), QStringLiteral("-o"), image} + inputs);
+    QCOMPARE(run.exitCode, 0);
+    const QImage mosaic = QImage(image).convertToFormat(QImage::Format_RGB32);
+    QVERIFY(!mosaic.isNull());
+
+    const QString page = dir.filePath(name);
+    run = runCli(options + QStringList{QStringLiteral("-q"), QStringLiteral("-o"), page} + inputs);
+    QVERIFY2(run.exitCode == 0, qPrintable(run.standardError));
+    QVERIFY(QFileInfo::exists(page + QStringLiteral("/index.html")));
+    QVERIFY(QFileInfo::exists(page + QStringLiteral("/viewer/openseadragon.min.js")));
+    int levels = 1;
+    for (int side = qMax(mosaic.width(), mosaic.height()); side > 1; side = (side + 1) / 2)
+        ++levels;
+    const QImage tile = QImage(page + QStringLiteral("/mosaic_files/%1/1_1.jpg").arg(levels - 1))
+                            .convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(tile.size(), QSize(258, 258));
+    // Against JPEG's own loss on the same pixels, as the JPEG save has it.
+    const QString jpeg = dir.filePath(QStringLiteral("web-reference.jpg"));
+    run = runCli(QStringList{QStringLiteral("-q"), QStringLiteral("-o"), jpeg} + inputs);
+    QCOMPARE(run.exitCode, 0);
+    const QImage saved = QImage(jpeg).convertToFormat(QImage::Format_RGB32);
+    const auto meanDifference = [&mosaic](const QImage &part, const QPoint &at, const QPoint &inMosaic) {
+        qint64 difference = 0;
+        for (int y = 0; y < 258; ++y)
+            for (int x = 0; x < 258; ++x) {
+                const QRgb a = part.pixel(at.x() + x, at.y() + y);
+                const QRgb b = mosaic.pixel(inMosaic.x() + x, inMosaic.y() + y);
+                difference += qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b)) + qAbs(qBlue(a) - qBlue(b));
+            }
+        return double(difference) / (3.0 * 258 * 258);
+    };
+    const double mean = meanDifference(tile, QPoint(0, 0), QPoint(255, 255));
+    const double loss = meanDifference(saved, QPoint(255, 255), QPoint(255, 255));
+    // One pixel off shows far more.
+    const double shifted = meanDifference(tile, QPoint(0, 0), QPoint(256, 255));
+    QVERIFY2(mean <= loss * 1.25 + 1.0 && mean + 2.0 < shifted,
+             qPrintable(QStringLiteral("tile %1, JPEG file %2, one pixel off %3").arg(mean).arg(loss).arg(shifted)));
+
+    QFile script(page + QStringLiteral("/mosaic.js"));
+    QVERIFY(script.open(QIODevice::ReadOnly));
+    const QByteArray text = script.readAll();
+    QVERIFY(text.contains("\"a.jpg\"") && text.contains("\"d.bmp\""));
+    QVERIFY(!text.contains(QFile::encodeName(tilesDir)));
 }
 
 QTEST_GUILESS_MAIN(TestCli)

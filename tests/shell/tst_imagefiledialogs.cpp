@@ -26,6 +26,7 @@ const QString jpegFilter = QStringLiteral("JPEG image (*.jpg *.jpeg)");
 const QString pngFilter = QStringLiteral("PNG image (*.png)");
 const QString bmpFilter = QStringLiteral("BMP image (*.bmp)");
 const QString allSaveFilter = QStringLiteral("All images (*.jpg *.jpeg *.png *.bmp)");
+const QString webPageFilter = QStringLiteral("Zoomable web page, a new folder (*)");
 // The open dialogs' four types, as they always were.
 const QString allImagesFilter = QStringLiteral("All images(*.jpg *.jpeg *.png *.bmp )");
 
@@ -311,7 +312,7 @@ void TestImageFileDialogs::saveDialogSetUp()
     QCOMPARE(saveImageDialog(nullptr, file, dir.path(), filter), int(QDialog::Rejected));
     QVERIFY2(watch.problem.isEmpty(), qPrintable(watch.problem));
     QCOMPARE(title, QStringLiteral("Save File"));
-    QCOMPARE(filters, (QStringList{jpegFilter, pngFilter, bmpFilter, allSaveFilter}));
+    QCOMPARE(filters, (QStringList{jpegFilter, pngFilter, bmpFilter, allSaveFilter, webPageFilter}));
     QCOMPARE(selectedFilter, expectedFilter);
     QCOMPARE(shownDir, QDir(dir.path()).canonicalPath());
     QCOMPARE(acceptMode, int(QFileDialog::AcceptSave));
@@ -327,6 +328,9 @@ void TestImageFileDialogs::saveSuffixFollowsFileType_data()
     QTest::newRow("beach, JPEG") << jpegFilter << QStringLiteral("beach") << QStringLiteral("beach.jpg");
     QTest::newRow("beach.png, JPEG") << jpegFilter << QStringLiteral("beach.png") << QStringLiteral("beach.png");
     QTest::newRow("beach.tif, BMP") << bmpFilter << QStringLiteral("beach.tif") << QStringLiteral("beach.tif");
+    // A web page is a folder, named with a slash at its end.
+    QTest::newRow("beach mosaic, web page") << webPageFilter << QStringLiteral("beach mosaic")
+                                            << QStringLiteral("beach mosaic/");
 }
 
 void TestImageFileDialogs::saveSuffixFollowsFileType()
@@ -350,7 +354,8 @@ void TestImageFileDialogs::saveSuffixFollowsFileType()
     QVERIFY2(watch.problem.isEmpty(), qPrintable(watch.problem));
     QCOMPARE(result, int(QDialog::Accepted));
     QCOMPARE(chosenFilter, filter);
-    QCOMPARE(normalised(file), normalised(dir.filePath(expected)));
+    QCOMPARE(normalised(QDir::cleanPath(file)), normalised(QDir::cleanPath(dir.filePath(expected))));
+    QCOMPARE(file.endsWith(QLatin1Char('/')), expected.endsWith(QLatin1Char('/')));
 }
 
 void TestImageFileDialogs::overwriteQuestionNamesTheRealFile()
@@ -437,6 +442,9 @@ void TestImageFileDialogs::saveSuggestsAName_data()
                                         << QStringLiteral("my.trip mosaic.png");
     QTest::newRow("no background file, BMP last") << QString() << QStringLiteral("bmp")
                                                   << QStringLiteral("mosaic.bmp");
+    // A web page's folder has no extension.
+    QTest::newRow("beach, web page last") << QStringLiteral("/photos/beach.jpg") << QStringLiteral("web")
+                                          << QStringLiteral("beach mosaic");
 }
 
 void TestImageFileDialogs::saveSuggestsAName()
@@ -444,7 +452,9 @@ void TestImageFileDialogs::saveSuggestsAName()
     QFETCH(QString, background);
     QFETCH(QString, lastType);
     QFETCH(QString, expected);
-    QCOMPARE(suggestedMosaicName(background) + QLatin1Char('.') + QFileInfo(expected).suffix(), expected);
+    const QString suffix = QFileInfo(expected).suffix();
+    QCOMPARE(suffix.isEmpty() ? suggestedMosaicName(background)
+                              : suggestedMosaicName(background) + QLatin1Char('.') + suffix, expected);
     ModalWatch watch;
     QString typed;
     QString type;
@@ -459,7 +469,7 @@ void TestImageFileDialogs::saveSuggestsAName()
     QVERIFY2(watch.problem.isEmpty(), qPrintable(watch.problem));
     QCOMPARE(typed, expected);
     QCOMPARE(type, saveFilterForSuffix(lastType));
-    QCOMPARE(normalised(file), normalised(dir.filePath(expected)));
+    QCOMPARE(normalised(QDir::cleanPath(file)), normalised(dir.filePath(expected)));
 }
 
 // The save dialog starts in the remembered folder unless tiles were taken

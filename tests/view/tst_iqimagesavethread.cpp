@@ -82,9 +82,11 @@ bool permissionsBindUs(const QString &readOnlyFolder)
 
 // Runs a save task the way the program does (own thread, deleted when its
 // thread has finished) and hands back what it reported.
-void saveWithTask(const QImage &image, const QString &fileName, bool *saved, QString *error)
+void saveWithTask(const QImage &image, const QString &fileName, bool *saved, QString *error,
+                  const MontagePlacement &placement = MontagePlacement())
 {
     auto *task = new IQImageSaveThread(image, fileName);
+    task->setPlacement(placement);
     QPointer<IQImageSaveThread> alive(task);
     int deliveries = 0;
     QThread *deliveredIn = nullptr;
@@ -115,6 +117,7 @@ private slots:
     void savesInTheSuffixFormat_data();
     void savesInTheSuffixFormat();
     void replacesAnExistingFile();
+    void writesAWebPageIntoAFolder();
     void failureLeavesNoFile_data();
     void failureLeavesNoFile();
     void failureKeepsTheOldFile_data();
@@ -203,6 +206,33 @@ void TestIQImageSaveThread::replacesAnExistingFile()
     QVERIFY2(saved, qPrintable(error));
     QCOMPARE(QImage(path).size(), smallPicture().size());
     QCOMPARE(entries(dir->path()), QStringList{QStringLiteral("mosaic.png")});
+}
+
+// A name ending in a slash is a folder: the mosaic goes there as a
+// zoomable web page, naming the photos the placement gives.
+void TestIQImageSaveThread::writesAWebPageIntoAFolder()
+{
+    const QString path = dir->filePath(QStringLiteral("beach mosaic")) + QLatin1Char('/');
+    const MontagePlacement placement(3, 3, QSize(16, 16), false, std::vector<int>(12, 0),
+                                     {QStringLiteral("/somewhere/else/shell.jpg")});
+    bool saved = false;
+    QString error;
+    saveWithTask(framedMosaic(), path, &saved, &error, placement);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY2(saved, qPrintable(error));
+    QCOMPARE(entries(dir->path()), QStringList{QStringLiteral("beach mosaic")});
+    QCOMPARE(entries(path), (QStringList{QStringLiteral("index.html"), QStringLiteral("mosaic.dzi"),
+                                         QStringLiteral("mosaic.js"), QStringLiteral("mosaic_files"),
+                                         QStringLiteral("viewer")}));
+    // Transparent parts are shown over white, as in a JPEG file.
+    const QImage full(path + QStringLiteral("mosaic_files/6/0_0.jpg"));
+    QCOMPARE(full.size(), QSize(48, 48));
+    QVERIFY(near(full.pixel(2, 2), qRgb(255, 255, 255), 12));
+    QVERIFY(near(full.pixel(24, 24), qRgb(255, 0, 0), 40));
+    const QByteArray script = fileContents(path + QStringLiteral("mosaic.js"));
+    QVERIFY(script.contains("\"shell.jpg\""));
+    QVERIFY(!script.contains("somewhere"));
 }
 
 void TestIQImageSaveThread::failureLeavesNoFile_data()
