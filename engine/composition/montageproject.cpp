@@ -372,7 +372,7 @@ bool MontageProject::composeOnce(const MontageSettings &settings, QImage &output
     Composition job(settings, progress, cancel);
     std::unique_ptr<TilePicker> picker;
     if (settings.tileChoice == ColorChoice)
-        picker.reset(new ColorTilePicker(settings.repeatDistance, settings.maxUses));
+        picker.reset(new ColorTilePicker(settings.repeatDistance, settings.maxUses, settings.useEveryTile));
     else
         picker.reset(new RandomTilePicker(m_random, m_rowTiles[0].data(), m_rowTiles[1].data()));
     const bool pickLate = picker->needsTiles();
