@@ -267,6 +267,11 @@ int main(int argc, char *argv[])
     const QCommandLineOption noCacheOption(QStringLiteral("no-cache"),
         QStringLiteral("Neither read nor write the tile cache: decode every tile."));
     parser.addOption(noCacheOption);
+    const QCommandLineOption useEveryTileOption(QStringLiteral("use-every-tile"),
+        QStringLiteral("With --choose color: every tile fills at least one cell, the one where it fits best, "
+                       "when the mosaic has at least as many whole cells as tiles; with fewer, every cell "
+                       "a different tile."));
+    parser.addOption(useEveryTileOption);
     parser.addPositionalArgument(QStringLiteral("BACKGROUND"),
                                  QStringLiteral("The picture the mosaic shows."));
     parser.addPositionalArgument(QStringLiteral("TILE"), QStringLiteral("Pictures to use as tiles."),
@@ -320,6 +325,11 @@ int main(int argc, char *argv[])
         || !readNumber(parser, maxUsesOption, QStringLiteral("--max-uses"), 0, 100000,
                        settings.maxUses, error))
         return fail(BadArguments, error);
+    // Placing every tile is a promise random choice cannot keep: refused
+    // rather than ignored.
+    settings.useEveryTile = parser.isSet(useEveryTileOption);
+    if (settings.useEveryTile && settings.tileChoice != ColorChoice)
+        return fail(BadArguments, QStringLiteral("--use-every-tile needs --choose color"));
     int dotsPerInch = ImageFileWriter::DefaultDotsPerInch;
     if (!readNumber(parser, dpiOption, QStringLiteral("--dpi"), ImageFileWriter::MinDotsPerInch,
                     ImageFileWriter::MaxDotsPerInch, dotsPerInch, error))
