@@ -2,12 +2,13 @@
 //   benchcolour synth DIR COUNT
 //       writes COUNT synthetic tile pictures (96 x 72 JPEG, each a gradient
 //       with a shape, all different) into DIR
-//   benchcolour compose BACKGROUND COLUMNS TILE_SIZE random|color DIR
+//   benchcolour compose BACKGROUND COLUMNS TILE_SIZE random|color|every DIR
 //       composes one mosaic of every picture in DIR (no encoding, colours
-//       matched at full strength); prints the seconds
-//   benchcolour pick TILES COLUMNS ROWS
-//       times choosing by colour alone on made-up tile and cell colours;
+//       matched at full strength; every: by colour, every tile used);
 //       prints the seconds
+//   benchcolour pick TILES COLUMNS ROWS [every]
+//       times choosing by colour alone on made-up tile and cell colours
+//       (every: with every tile used); prints the seconds
 //   benchcolour fidelity BACKGROUND MOSAIC CELL
 //       compares a mosaic of CELL x CELL cells with the background scaled to
 //       cover it (its top-left part, as the mosaic covers it): prints the
@@ -24,6 +25,7 @@
 #include "labcolor.h"
 #include "montageproject.h"
 #include "montagesettings.h"
+#include "tileassignment.h"
 #include "tileentry.h"
 
 #include <QCoreApplication>
@@ -83,7 +85,8 @@ int compose(const QString &backgroundPath, int columns, int tileSize, const QStr
     MontageSettings settings;
     settings.columnCount = columns;
     settings.tileWidth = settings.tileHeight = tileSize;
-    settings.tileChoice = choice == QLatin1String("color") ? ColorChoice : RandomChoice;
+    settings.tileChoice = choice == QLatin1String("random") ? RandomChoice : ColorChoice;
+    settings.useEveryTile = choice == QLatin1String("every");
     QImage mosaic;
     QElapsedTimer timer;
     timer.start();
@@ -95,7 +98,7 @@ int compose(const QString &backgroundPath, int columns, int tileSize, const QStr
     return 0;
 }
 
-int pick(int tileCount, int columns, int rows)
+int pick(int tileCount, int columns, int rows, bool everyTile)
 {
     QRandomGenerator random(11);
     std::vector<TileEntry> tiles(static_cast<size_t>(tileCount));
@@ -124,11 +127,13 @@ int pick(int tileCount, int columns, int rows)
     grid.tiles = &tiles;
     grid.cellSamples = samples;
     std::vector<int> picks(size_t(rows) * size_t(grid.picksPerRow()));
-    ColorTilePicker picker(MontageSettings::DefaultRepeatDistance, 0);
+    ColorTilePicker picker(MontageSettings::DefaultRepeatDistance, 0, everyTile);
     QElapsedTimer timer;
     timer.start();
     picker.pick(grid, picks);
     std::printf("%.4f\n", double(timer.nsecsElapsed()) / 1e9);
+    if (everyTile)
+        std::fprintf(stderr, "assignment rounds: %d\n", TileAssignment::lastRounds());
     return 0;
 }
 
@@ -228,8 +233,8 @@ int main(int argc, char *argv[])
         return synth(args[2], args[3].toInt());
     if (command == QLatin1String("compose") && args.size() == 7)
         return compose(args[2], args[3].toInt(), args[4].toInt(), args[5], args[6]);
-    if (command == QLatin1String("pick") && args.size() == 5)
-        return pick(args[2].toInt(), args[3].toInt(), args[4].toInt());
+    if (command == QLatin1String("pick") && (args.size() == 5 || args.size() == 6))
+        return pick(args[2].toInt(), args[3].toInt(), args[4].toInt(), args.value(5) == QLatin1String("every"));
     if (command == QLatin1String("fidelity") && args.size() == 5)
         return fidelity(args[2], args[3], args[4].toInt());
     if (command == QLatin1String("flat") && args.size() == 3)

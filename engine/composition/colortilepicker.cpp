@@ -355,8 +355,10 @@ void ColorTilePicker::assignEveryTile(const PickGrid &grid)
         int position;
     };
     std::vector<Place> places;
-    std::vector<Cell> cells;
-    std::vector<float> shown; // the part of each cell that shows, 0 to 1
+    // Per cell, GridCells colours and their weights divided by the part of
+    // the cell that shows: the difference is that of what shows.
+    std::vector<LabColor> colors;
+    std::vector<float> weights;
     Cell cell;
     for (int r = 0; r < grid.rows; ++r) {
         const bool shifted = grid.shifted(r);
@@ -370,16 +372,23 @@ void ColorTilePicker::assignEveryTile(const PickGrid &grid)
             if (weight < 0.5f)
                 continue;
             places.push_back({r * grid.picksPerRow() + c, r, position});
-            cells.push_back(cell);
-            shown.push_back(weight);
+            for (int i = 0; i < GridCells; ++i) {
+                colors.push_back(cell.colors[i]);
+                weights.push_back(cell.weights[i] / weight);
+            }
         }
     }
     const int placeCount = int(places.size());
     if (placeCount < 1)
         return;
-    // The difference of a tile and a cell, on the part of the cell that shows.
     const auto cost = [&](int tile, int place) {
-        return difference(cells[size_t(place)], tile) / shown[size_t(place)];
+        const LabColor *tileColors = m_full.data() + size_t(tile) * GridCells;
+        const LabColor *cellColors = colors.data() + size_t(place) * GridCells;
+        const float *cellWeights = weights.data() + size_t(place) * GridCells;
+        float sum = 0;
+        for (int i = 0; i < GridCells; ++i)
+            sum += cellWeights[i] * squaredDistance(cellColors[i], tileColors[i]);
+        return sum;
     };
     m_assigned.assign(size_t(grid.rows) * size_t(grid.picksPerRow()), -1);
     m_planned.assign(size_t(m_tileCount), QPoint(-1, -1));
@@ -390,10 +399,48 @@ void ColorTilePicker::assignEveryTile(const PickGrid &grid)
         m_useCount[size_t(tile)] = 1;
     };
     if (m_tileCount <= placeCount) {
+        // The same sums laid out by grid colour, then by cell, so that one
+        // tile's costs at every cell are computed many cells at a time.
+        // Cells in blocks of eight, the padding with weight 0, so that the
+        // compiler computes each block at once.
+        constexpr size_t Block = 8;
+        const size_t count = (size_t(placeCount) + Block - 1) / Block * Block;
+        std::vector<float> planes(size_t(4 * GridCells) * count, 0.0f);
+        std::vector<float> sums(count);
+        for (size_t p = 0; p < size_t(placeCount); ++p) {
+            for (size_t i = 0; i < size_t(GridCells); ++i) {
+                const LabColor &color = colors[p * GridCells + i];
+                planes[(4 * i) * count + p] = color.l;
+                planes[(4 * i + 1) * count + p] = color.a;
+                planes[(4 * i + 2) * count + p] = color.b;
+                planes[(4 * i + 3) * count + p] = weights[p * GridCells + i];
+            }
+        }
         const std::vector<int> placeOfTile = TileAssignment::solve(
             m_tileCount, placeCount, [&](int tile, float *costs) {
-                for (int p = 0; p < placeCount; ++p)
-                    costs[p] = cost(tile, p);
+                std::fill(sums.begin(), sums.end(), 0.0f);
+                const LabColor *tileColors = m_full.data() + size_t(tile) * GridCells;
+                for (size_t i = 0; i < size_t(GridCells); ++i) {
+                    const float l = tileColors[i].l;
+                    const float a = tileColors[i].a;
+                    const float b = tileColors[i].b;
+                    const float *ls = planes.data() + (4 * i) * count;
+                    const float *as = ls + count;
+                    const float *bs = as + count;
+                    const float *ws = bs + count;
+                    for (size_t first = 0; first < count; first += Block) {
+                        float block[Block];
+                        for (size_t k = 0; k < Block; ++k) {
+                            const float dl = ls[first + k] - l;
+                            const float da = as[first + k] - a;
+                            const float db = bs[first + k] - b;
+                            block[k] = ws[first + k] * (dl * dl + da * da + db * db);
+                        }
+                        for (size_t k = 0; k < Block; ++k)
+                            sums[first + k] += block[k];
+                    }
+                }
+                std::copy(sums.begin(), sums.begin() + placeCount, costs);
             });
         for (int t = 0; t < int(placeOfTile.size()); ++t)
             plan(t, placeOfTile[size_t(t)]);

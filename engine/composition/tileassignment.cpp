@@ -27,17 +27,27 @@ Candidates candidatesOf(int rows, int columns, int perRow, const TileAssignment:
     result.costs.resize(result.places.size());
     result.dearest.resize(size_t(rows));
     std::vector<float> costs(static_cast<size_t>(columns));
-    std::vector<int> order(static_cast<size_t>(columns));
+    std::vector<int> order;
+    order.reserve(size_t(perRow));
     for (int row = 0; row < rows; ++row) {
         rowCosts(row, costs.data());
-        for (int c = 0; c < columns; ++c)
-            order[size_t(c)] = c;
         const auto cheaper = [&costs](int x, int y) {
             return costs[size_t(x)] < costs[size_t(y)] || (costs[size_t(x)] == costs[size_t(y)] && x < y);
         };
-        if (perRow < columns)
-            std::nth_element(order.begin(), order.begin() + (perRow - 1), order.end(), cheaper);
-        std::sort(order.begin(), order.begin() + perRow, cheaper);
+        // The perRow cheapest in a heap with the dearest on top: most places
+        // are turned away by one comparison with it.
+        order.clear();
+        for (int c = 0; c < columns; ++c) {
+            if (int(order.size()) < perRow) {
+                order.push_back(c);
+                std::push_heap(order.begin(), order.end(), cheaper);
+            } else if (cheaper(c, order.front())) {
+                std::pop_heap(order.begin(), order.end(), cheaper);
+                order.back() = c;
+                std::push_heap(order.begin(), order.end(), cheaper);
+            }
+        }
+        std::sort_heap(order.begin(), order.end(), cheaper);
         for (int k = 0; k < perRow; ++k) {
             const int place = order[size_t(k)];
             result.places[size_t(row) * size_t(perRow) + size_t(k)] = place;
