@@ -92,6 +92,8 @@ int compose(const QString &backgroundPath, int columns, int tileSize, const QStr
     timer.start();
     const bool made = project->compose(settings, mosaic);
     const double seconds = double(timer.nsecsElapsed()) / 1e9;
+    if (settings.useEveryTile)
+        std::fprintf(stderr, "assignment rounds: %d\n", TileAssignment::lastRounds());
     if (!made)
         return 1;
     std::printf("%.4f\n", seconds);

@@ -5,7 +5,9 @@
 #     columns: mean CIE76 delta E of the cells' mean colours (and on a 3 x 3
 #     grid inside each cell), by colour at 0 % and 100 % tint, with and
 #     without the option; the ratio with / without (target at most 1.15);
-#  2. time: 1,000 JPEGs cut from the photographs (benchengine make-set),
+#     the same with 1,000 JPEGs cut from the photographs as tiles, where
+#     the option places 1,000 tiles instead of the few dozen that fit best;
+#  2. time: the 1,000 JPEGs (benchengine make-set),
 #     composition alone at the default options (about 6,200 cells) and at
 #     200 columns (about 25,000 cells), with / without; then the choice
 #     alone on made-up colours for 1,000 tiles, with / without.
@@ -38,34 +40,41 @@ background=$("$build_dir/bin/benchengine" background "$photos" "$work/background
 echo "Background $background; $(nproc) cores; $repeat rounds"
 
 # 1. Fidelity (the mosaic does not change between runs: one run each).
+fidelity() {
+    local title=$1; shift
+    printf '\nFidelity: %s, 20-pixel cells, 100 columns; mean CIE76 delta E\n' "$title"
+    printf '  %-28s %10s %10s %12s %10s\n' "" "cell" "3x3 grid" "with/without" ""
+    for tint in 0 100; do
+        "$cli" -q -o "$work/without.png" --choose color --tint-strength "$tint" "$background" "$@"
+        "$cli" -q -o "$work/with.png" --choose color --use-every-tile --tint-strength "$tint" "$background" "$@"
+        read -r cell0 grid0 < <("$bench" fidelity "$background" "$work/without.png" 20)
+        read -r cell1 grid1 < <("$bench" fidelity "$background" "$work/with.png" 20)
+        printf '  %-28s %10s %10s\n' "by colour, $tint % tint" "$cell0" "$grid0"
+        printf '  %-28s %10s %10s %12s %10s\n' "  + every photo" "$cell1" "$grid1" \
+            "$(ratio "$cell1" "$cell0")" "$(ratio "$grid1" "$grid0")"
+    done
+}
 mapfile -t tiles < <(find "$photos" -maxdepth 1 -type f \( -iname '*.jpg' -o -iname '*.jpeg' -o -iname '*.png' \) | sort)
-printf '\nFidelity: %s photographs as tiles, 20-pixel cells, 100 columns; mean CIE76 delta E\n' "${#tiles[@]}"
-printf '  %-28s %10s %10s %10s %10s\n' "" "cell" "3x3 grid" "with/without" ""
-for tint in 0 100; do
-    "$cli" -q -o "$work/without.png" --choose color --tint-strength "$tint" "$background" "${tiles[@]}"
-    "$cli" -q -o "$work/with.png" --choose color --use-every-tile --tint-strength "$tint" "$background" "${tiles[@]}"
-    read -r cell0 grid0 < <("$bench" fidelity "$background" "$work/without.png" 20)
-    read -r cell1 grid1 < <("$bench" fidelity "$background" "$work/with.png" 20)
-    printf '  %-28s %10s %10s\n' "by colour, $tint % tint" "$cell0" "$grid0"
-    printf '  %-28s %10s %10s %10s %10s\n' "  + every photo" "$cell1" "$grid1" \
-        "$(ratio "$cell1" "$cell0")" "$(ratio "$grid1" "$grid0")"
-done
-
-# 2. Time with 1,000 photographs.
+fidelity "${#tiles[@]} photographs as tiles" "${tiles[@]}"
 "$build_dir/bin/benchengine" make-set "$photos" 1000 "$work/set" >/dev/null
+fidelity "1,000 JPEGs cut from them as tiles" -t "$work/set"
+
+# 2. Time with 1,000 photographs. The assignment's rounds (how often some
+#    tiles needed more candidate cells) go to the log.
 for size in "100 20" "200 20"; do
     read -r columns tile <<<"$size"
     "$bench" compose "$background" "$columns" "$tile" color "$work/set" >/dev/null # fills the cache
     ratios=(); added=()
     for round in $(seq "$repeat"); do
         c=$("$bench" compose "$background" "$columns" "$tile" color "$work/set")
-        e=$("$bench" compose "$background" "$columns" "$tile" every "$work/set")
+        e=$("$bench" compose "$background" "$columns" "$tile" every "$work/set" 2>"$work/rounds")
         ratios+=("$(ratio "$e" "$c")")
         added+=("$(awk "BEGIN { printf \"%.3f\", $e - $c }")")
     done
     printf '\n%s columns, %s-pixel tiles, 1000 photographs: composition\n' "$columns" "$tile"
     printf '  with / without        %s\n' "$(stats "${ratios[@]}")"
     printf '  added seconds         %s\n' "$(stats "${added[@]}")"
+    printf '  %s\n' "$(cat "$work/rounds")"
 done
 
 printf '\nChoice alone, 1000 tiles (made-up colours): with / without\n'
@@ -74,7 +83,7 @@ for grid in "100 62" "200 125"; do
     ratios=()
     for round in $(seq "$repeat"); do
         c=$("$bench" pick 1000 "$columns" "$rows")
-        e=$("$bench" pick 1000 "$columns" "$rows" every)
+        e=$("$bench" pick 1000 "$columns" "$rows" every 2>/dev/null)
         ratios+=("$(ratio "$e" "$c")")
     done
     printf '  %6s cells           %s\n' "$((columns * rows))" "$(stats "${ratios[@]}")"

@@ -15,10 +15,10 @@
 // row at a time), then checks that no place outside the candidates could
 // do better: with place potentials never above 0, a row whose potential is
 // at most its dearest candidate cannot gain from any other place, which
-// proves the assignment optimal over every pair. Where that proof fails,
-// or a row finds no free candidate, the candidates grow fourfold and the
-// solver starts again, up to every place. The result depends on nothing
-// but the costs.
+// proves the assignment optimal over every pair. The rows that fail that
+// proof, or find no free candidate, get four times as many candidates (up
+// to every place) and the solver starts again. The result depends on
+// nothing but the costs.
 class TileAssignment
 {
 public:
