@@ -347,7 +347,8 @@ int ColorTilePicker::bestTile(const Cell &cell, int row, int position, int dista
 
 void ColorTilePicker::assignEveryTile(const PickGrid &grid)
 {
-    // The whole cells where at least half of the background shows.
+    // The whole cells where at least half of the background shows (and of
+    // the frame, with one).
     struct Place
     {
         int slot;
@@ -369,7 +370,10 @@ void ColorTilePicker::assignEveryTile(const PickGrid &grid)
             float weight = 0;
             for (float w : cell.weights)
                 weight += w / GridCells;
-            if (weight < 0.5f)
+            const float byFrame = grid.shownByFrame.empty()
+                ? 1.0f
+                : grid.shownByFrame[size_t(r) * size_t(grid.picksPerRow()) + size_t(c)];
+            if (weight * byFrame < 0.5f || weight <= 0.0f)
                 continue;
             places.push_back({r * grid.picksPerRow() + c, r, position});
             for (int i = 0; i < GridCells; ++i) {

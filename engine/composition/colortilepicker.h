@@ -35,7 +35,8 @@
 // each tile gets the whole cell where it fits best, as one assignment of
 // the least total difference over all tiles and cells (TileAssignment), not
 // first come first served. Only cells where at least half of the
-// background shows take part, compared on what shows; half cells do not
+// background (and of the frame) shows take part, compared on what shows
+// of the background; half cells do not
 // (they show half a tile). With fewer such cells than tiles, every one of
 // them gets a different tile, chosen the same way. The other cells are
 // filled as above, the assigned tiles counting towards the repeat rules as

@@ -136,6 +136,7 @@ private slots:
     void fewerCellsThanTiles();
     void everyTileAppears_data();
     void everyTileAppears();
+    void onlyWhereTheFrameShows();
     void offOrRandomChangesNothing();
 
 private:
@@ -314,6 +315,46 @@ void TestEveryTile::everyTileAppears()
                 }
             }
         }
+}
+
+// With a frame that hides the left half of the mosaic, every tile still
+// has a cell in the right half, where it shows.
+void TestEveryTile::onlyWhereTheFrameShows()
+{
+    QStringList paths;
+    for (int i = 0; i < 150; ++i) {
+        const QString path = m_dir.filePath(QStringLiteral("f%1.png").arg(i));
+        QVERIFY(variedTile(i * 3).save(path));
+        paths << path;
+    }
+    QImage background(300, 225, QImage::Format_ARGB32);
+    for (int y = 0; y < background.height(); ++y)
+        for (int x = 0; x < background.width(); ++x)
+            background.setPixel(x, y, qRgb(255 - x * 3 / 4, 60 + y / 2, x / 2));
+    MontageProject *project = MontageProject::instance();
+    project->setBackground(background);
+    project->setTilePaths(paths);
+    MontageSettings settings;
+    settings.tileChoice = ColorChoice;
+    settings.useEveryTile = true;
+    settings.columnCount = 60;
+    settings.tileWidth = settings.tileHeight = 10;
+    settings.useFrame = 1;
+    settings.frameImage = QImage(40, 30, QImage::Format_ARGB32);
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 40; ++x)
+            settings.frameImage.setPixel(x, y, qRgba(0, 0, 0, x < 20 ? 0 : 255));
+    QImage mosaic;
+    QVERIFY(project->compose(settings, mosaic));
+    const MontagePlacement &placement = project->lastPlacement();
+    std::vector<int> shown(size_t(paths.size()), 0);
+    for (int r = 0; r < placement.rows(); ++r)
+        for (int c = 0; c < placement.cellsInRow(r); ++c) {
+            const MontagePlacement::Cell cell = placement.cell(r, c);
+            if (cell.rect.left() >= mosaic.width() / 2)
+                ++shown[size_t(cell.tile)];
+        }
+    QCOMPARE(std::count(shown.begin(), shown.end(), 0), 0);
 }
 
 // Off, the option is the default and leaves the mosaic as it was; with
