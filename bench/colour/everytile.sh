@@ -10,7 +10,8 @@
 #  2. time: the 1,000 JPEGs (benchengine make-set),
 #     composition alone at the default options (about 6,200 cells) and at
 #     200 columns (about 25,000 cells), with / without; then the choice
-#     alone on made-up colours for 1,000 tiles, with / without.
+#     alone on those 1,000 tiles, loaded once (benchcolour pickreal: free of
+#     the loading's noise), and on made-up colours, with / without.
 # Time figures: median and minimum over REPEAT rounds (default 3) of the
 # ratio taken within each round. The tile cache lives in a folder of its own,
 # filled by an untimed run first, so every timed run reads the same.
@@ -75,6 +76,17 @@ for size in "100 20" "200 20"; do
     printf '  with / without        %s\n' "$(stats "${ratios[@]}")"
     printf '  added seconds         %s\n' "$(stats "${added[@]}")"
     printf '  %s\n' "$(cat "$work/rounds")"
+done
+
+printf '\nChoice alone, the 1000 JPEGs as tiles: with / without, and the seconds added\n'
+for columns in 100 200; do
+    ratios=(); added=()
+    while read -r c e; do
+        ratios+=("$(ratio "$e" "$c")")
+        added+=("$(awk "BEGIN { printf \"%.3f\", $e - $c }")")
+    done < <("$bench" pickreal "$background" "$work/set" "$columns" "$repeat" 2>"$work/rounds")
+    printf '  %3s columns   %s   added s %s   (%s)\n' "$columns" "$(stats "${ratios[@]}")" \
+        "$(stats "${added[@]}")" "$(cat "$work/rounds")"
 done
 
 printf '\nChoice alone, 1000 tiles (made-up colours): with / without\n'
