@@ -314,6 +314,11 @@ int main(int argc, char *argv[])
                        "replaces its background, and TILE arguments or -t replace its tiles."),
         QStringLiteral("FILE"));
     parser.addOption(projectOption);
+    const QCommandLineOption useEveryTileOption(QStringLiteral("use-every-tile"),
+        QStringLiteral("With --choose color: every tile fills at least one cell, the one where it fits best, "
+                       "when the mosaic has at least as many whole cells as tiles; with fewer, every cell "
+                       "a different tile."));
+    parser.addOption(useEveryTileOption);
     parser.addPositionalArgument(QStringLiteral("BACKGROUND"),
                                  QStringLiteral("The picture the mosaic shows."));
     parser.addPositionalArgument(QStringLiteral("TILE"), QStringLiteral("Pictures to use as tiles."),
@@ -383,6 +388,14 @@ int main(int argc, char *argv[])
         || !readNumber(parser, maxUsesOption, QStringLiteral("--max-uses"), 0, 100000,
                        settings.maxUses, error))
         return fail(BadArguments, error);
+    // Placing every tile is a promise random choice cannot keep: refused
+    // rather than ignored.
+    // (A project's own setting does nothing with random choice, as in the
+    // window.)
+    if (parser.isSet(useEveryTileOption))
+        settings.useEveryTile = true;
+    if (parser.isSet(useEveryTileOption) && settings.tileChoice != ColorChoice)
+        return fail(BadArguments, QStringLiteral("--use-every-tile needs --choose color"));
     int dotsPerInch = hasProject ? projectFile.dotsPerInch : ImageFileWriter::DefaultDotsPerInch;
     if (!readNumber(parser, dpiOption, QStringLiteral("--dpi"), ImageFileWriter::MinDotsPerInch,
                     ImageFileWriter::MaxDotsPerInch, dotsPerInch, error))

@@ -114,6 +114,8 @@ IQMontageFrame::IQMontageFrame(QWidget *parent)
     ui->repeatDistanceDescLabel->setText(tr("IDS_REPEAT_DISTANCE"));
     ui->maxUsesDescLabel->setText(tr("IDS_MAX_USES"));
     ui->maxUsesSpinBox->setSpecialValueText(tr("IDS_NO_LIMIT"));
+    ui->useEveryTileCheckBox->setText(tr("IDS_USE_EVERY_PHOTO"));
+    ui->useEveryTileCheckBox->setToolTip(tr("IDS_USE_EVERY_PHOTO_TIP"));
     // A group of their own, apart from the mode buttons beside them.
     auto *tileChoiceGroup = new QButtonGroup(this);
     tileChoiceGroup->addButton(ui->randomRadioButton);
@@ -215,7 +217,8 @@ void IQMontageFrame::setUpKeyboardAndScreenReaders()
     QWidget *const order[] = {ui->frameListWidget,    ui->tileRadioButton,    ui->InterlaceRadioButn,
                               ui->columnCountSlider,  ui->tileSizeSlider,     ui->matchColorCheckBox,
                               ui->tintStrengthSlider, ui->randomRadioButton,  ui->colorRadioButton,
-                              ui->repeatDistanceSlider, ui->maxUsesSpinBox,   ui->generateButton,
+                              ui->repeatDistanceSlider, ui->maxUsesSpinBox,   ui->useEveryTileCheckBox,
+                              ui->generateButton,
                               ui->dpiSpinBox,         ui->zoomSlider,         ui->backButn,
                               ui->tileListCheckBox,   ui->saveButton,         ui->newButn};
     for (size_t i = 1; i < sizeof(order) / sizeof(order[0]); ++i)
@@ -264,6 +267,7 @@ void IQMontageFrame::updateUi()
     ui->repeatDistanceSlider->setValue(settings.repeatDistance);
     ui->repeatDistanceValueLabel->setText(localNumber(settings.repeatDistance));
     ui->maxUsesSpinBox->setValue(settings.maxUses);
+    ui->useEveryTileCheckBox->setChecked(settings.useEveryTile);
     ui->frameListWidget->setCurrentRow(0);
     updateEnabledOptions();
 }
@@ -281,6 +285,7 @@ void IQMontageFrame::updateEnabledOptions()
     ui->repeatDistanceSlider->setEnabled(byColor);
     ui->maxUsesDescLabel->setEnabled(byColor);
     ui->maxUsesSpinBox->setEnabled(byColor);
+    ui->useEveryTileCheckBox->setEnabled(byColor);
 }
 
 void IQMontageFrame::showPage()
@@ -716,6 +721,12 @@ void IQMontageFrame::on_repeatDistanceSlider_valueChanged(int value)
 void IQMontageFrame::on_maxUsesSpinBox_valueChanged(int value)
 {
     settings.maxUses = value;
+    updateOutOfDateHint();
+}
+
+void IQMontageFrame::on_useEveryTileCheckBox_toggled(bool checked)
+{
+    settings.useEveryTile = checked;
     updateOutOfDateHint();
 }
 

@@ -109,6 +109,7 @@ private slots:
     void on_colorRadioButton_toggled(bool checked);
     void on_repeatDistanceSlider_valueChanged(int value);
     void on_maxUsesSpinBox_valueChanged(int value);
+    void on_useEveryTileCheckBox_toggled(bool checked);
     void on_dpiSpinBox_valueChanged(int value);
 
 private:

@@ -2,12 +2,18 @@
 //   benchcolour synth DIR COUNT
 //       writes COUNT synthetic tile pictures (96 x 72 JPEG, each a gradient
 //       with a shape, all different) into DIR
-//   benchcolour compose BACKGROUND COLUMNS TILE_SIZE random|color DIR
+//   benchcolour compose BACKGROUND COLUMNS TILE_SIZE random|color|every DIR
 //       composes one mosaic of every picture in DIR (no encoding, colours
-//       matched at full strength); prints the seconds
-//   benchcolour pick TILES COLUMNS ROWS
-//       times choosing by colour alone on made-up tile and cell colours;
+//       matched at full strength; every: by colour, every tile used);
 //       prints the seconds
+//   benchcolour pick TILES COLUMNS ROWS [every]
+//       times choosing by colour alone on made-up tile and cell colours
+//       (every: with every tile used); prints the seconds
+//   benchcolour pickreal BACKGROUND DIR COLUMNS ROUNDS
+//       loads every picture of DIR as a 20 x 20 tile once, then times
+//       choosing by colour alone for COLUMNS columns of the background,
+//       without and with every tile used, ROUNDS times in turn; prints the
+//       seconds of both, one round a line
 //   benchcolour fidelity BACKGROUND MOSAIC CELL
 //       compares a mosaic of CELL x CELL cells with the background scaled to
 //       cover it (its top-left part, as the mosaic covers it): prints the
@@ -24,6 +30,7 @@
 #include "labcolor.h"
 #include "montageproject.h"
 #include "montagesettings.h"
+#include "tileassignment.h"
 #include "tileentry.h"
 
 #include <QCoreApplication>
@@ -41,7 +48,7 @@ namespace {
 
 int usage()
 {
-    std::fprintf(stderr, "usage: benchcolour synth|compose|pick|fidelity|flat|repeats ...\n");
+    std::fprintf(stderr, "usage: benchcolour synth|compose|pick|pickreal|fidelity|flat|repeats ...\n");
     return 1;
 }
 
@@ -83,19 +90,22 @@ int compose(const QString &backgroundPath, int columns, int tileSize, const QStr
     MontageSettings settings;
     settings.columnCount = columns;
     settings.tileWidth = settings.tileHeight = tileSize;
-    settings.tileChoice = choice == QLatin1String("color") ? ColorChoice : RandomChoice;
+    settings.tileChoice = choice == QLatin1String("random") ? RandomChoice : ColorChoice;
+    settings.useEveryTile = choice == QLatin1String("every");
     QImage mosaic;
     QElapsedTimer timer;
     timer.start();
     const bool made = project->compose(settings, mosaic);
     const double seconds = double(timer.nsecsElapsed()) / 1e9;
+    if (settings.useEveryTile)
+        std::fprintf(stderr, "assignment rounds: %d\n", TileAssignment::lastRounds());
     if (!made)
         return 1;
     std::printf("%.4f\n", seconds);
     return 0;
 }
 
-int pick(int tileCount, int columns, int rows)
+int pick(int tileCount, int columns, int rows, bool everyTile)
 {
     QRandomGenerator random(11);
     std::vector<TileEntry> tiles(static_cast<size_t>(tileCount));
@@ -124,11 +134,52 @@ int pick(int tileCount, int columns, int rows)
     grid.tiles = &tiles;
     grid.cellSamples = samples;
     std::vector<int> picks(size_t(rows) * size_t(grid.picksPerRow()));
-    ColorTilePicker picker(MontageSettings::DefaultRepeatDistance, 0);
+    ColorTilePicker picker(MontageSettings::DefaultRepeatDistance, 0, everyTile);
     QElapsedTimer timer;
     timer.start();
     picker.pick(grid, picks);
     std::printf("%.4f\n", double(timer.nsecsElapsed()) / 1e9);
+    if (everyTile)
+        std::fprintf(stderr, "assignment rounds: %d\n", TileAssignment::lastRounds());
+    return 0;
+}
+
+int pickReal(const QString &backgroundPath, const QString &dirPath, int columns, int rounds)
+{
+    const QImage background(backgroundPath);
+    if (background.isNull() || columns < 1)
+        return 1;
+    const QDir dir(dirPath);
+    std::vector<TileEntry> tiles;
+    for (const QString &name : dir.entryList({QStringLiteral("*.jpg"), QStringLiteral("*.png")}, QDir::Files, QDir::Name)) {
+        TileEntry entry;
+        entry.path = dir.filePath(name);
+        entry.load(QSize(20, 20));
+        tiles.push_back(entry);
+    }
+    const int rows = qMax(1, int(std::lround(double(columns) * background.height() / background.width())));
+    PickGrid grid;
+    grid.columns = columns;
+    grid.rows = rows;
+    grid.tileCount = int(tiles.size());
+    grid.tiles = &tiles;
+    grid.cellSamples = background.scaled(columns * PickGrid::SamplesAcross, rows * PickGrid::SamplesDown,
+                                         Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                           .convertToFormat(QImage::Format_ARGB32);
+    std::vector<int> picks(size_t(rows) * size_t(grid.picksPerRow()));
+    for (int round = 0; round < rounds; ++round) {
+        double seconds[2];
+        for (int every = 0; every < 2; ++every) {
+            ColorTilePicker picker(MontageSettings::DefaultRepeatDistance, 0, every == 1);
+            QElapsedTimer timer;
+            timer.start();
+            picker.pick(grid, picks);
+            seconds[every] = double(timer.nsecsElapsed()) / 1e9;
+        }
+        std::printf("%.4f %.4f\n", seconds[0], seconds[1]);
+    }
+    std::fprintf(stderr, "%d tiles, %d x %d cells, assignment rounds: %d\n", grid.tileCount, columns, rows,
+                 TileAssignment::lastRounds());
     return 0;
 }
 
@@ -228,8 +279,10 @@ int main(int argc, char *argv[])
         return synth(args[2], args[3].toInt());
     if (command == QLatin1String("compose") && args.size() == 7)
         return compose(args[2], args[3].toInt(), args[4].toInt(), args[5], args[6]);
-    if (command == QLatin1String("pick") && args.size() == 5)
-        return pick(args[2].toInt(), args[3].toInt(), args[4].toInt());
+    if (command == QLatin1String("pick") && (args.size() == 5 || args.size() == 6))
+        return pick(args[2].toInt(), args[3].toInt(), args[4].toInt(), args.value(5) == QLatin1String("every"));
+    if (command == QLatin1String("pickreal") && args.size() == 6)
+        return pickReal(args[2], args[3], args[4].toInt(), args[5].toInt());
     if (command == QLatin1String("fidelity") && args.size() == 5)
         return fidelity(args[2], args[3], args[4].toInt());
     if (command == QLatin1String("flat") && args.size() == 3)

@@ -1,5 +1,6 @@
 #include "colortilepicker.h"
 
+#include "tileassignment.h"
 #include "tileentry.h"
 
 #include <algorithm>
@@ -28,9 +29,10 @@ int positionOf(const PickGrid &grid, int row, int slot)
 
 } // namespace
 
-ColorTilePicker::ColorTilePicker(int repeatDistance, int maxUses)
+ColorTilePicker::ColorTilePicker(int repeatDistance, int maxUses, bool useEveryTile)
     : m_repeatDistance(qMax(repeatDistance, 1))
     , m_maxUses(qMax(maxUses, 0))
+    , m_useEveryTile(useEveryTile)
 {
 }
 
@@ -202,7 +204,8 @@ bool ColorTilePicker::allowed(int tile, int row, int position, int distance, boo
     if (limitUses && m_maxUses > 0 && m_useCount[size_t(tile)] >= m_maxUses)
         return false;
     if (m_tileCount >= 3
-        && (tile == neighbours.left || tile == neighbours.above || tile == neighbours.aboveRight))
+        && (tile == neighbours.left || tile == neighbours.above || tile == neighbours.aboveRight
+            || tile == neighbours.right || tile == neighbours.below || tile == neighbours.belowRight))
         return false;
     if (neighbours.even && distance == m_repeatDistance)
         distance += int((cellHash(row, position) ^ cellHash(tile, -1)) % quint64(DistanceJitter + 1));
@@ -213,6 +216,13 @@ bool ColorTilePicker::allowed(int tile, int row, int position, int distance, boo
         if (row - use->y() >= distance)
             break;
         if (std::abs(use->x() - position) < 2 * distance)
+            return false;
+    }
+    // The tile's assigned cell, when the filling has not reached it yet.
+    if (!m_planned.empty()) {
+        const QPoint &planned = m_planned[size_t(tile)];
+        if (planned.y() >= 0 && planned.y() - row < distance
+            && std::abs(planned.x() - position) < 2 * distance)
             return false;
     }
     return true;
@@ -335,6 +345,120 @@ int ColorTilePicker::bestTile(const Cell &cell, int row, int position, int dista
     return drawNearBest(row, position, bestValue);
 }
 
+void ColorTilePicker::assignEveryTile(const PickGrid &grid)
+{
+    // The whole cells where at least half of the background shows (and of
+    // the frame, with one).
+    struct Place
+    {
+        int slot;
+        int row;
+        int position;
+    };
+    std::vector<Place> places;
+    // Per cell, GridCells colours and their weights divided by the part of
+    // the cell that shows: the difference is that of what shows.
+    std::vector<LabColor> colors;
+    std::vector<float> weights;
+    Cell cell;
+    for (int r = 0; r < grid.rows; ++r) {
+        const bool shifted = grid.shifted(r);
+        const int first = shifted ? 1 : 0;
+        for (int c = first; c < grid.columns; ++c) {
+            const int position = positionOf(grid, r, c);
+            describeCell(grid, r, position * PickGrid::SamplesAcross / 2, false, cell);
+            float weight = 0;
+            for (float w : cell.weights)
+                weight += w / GridCells;
+            const float byFrame = grid.shownByFrame.empty()
+                ? 1.0f
+                : grid.shownByFrame[size_t(r) * size_t(grid.picksPerRow()) + size_t(c)];
+            if (weight * byFrame < 0.5f || weight <= 0.0f)
+                continue;
+            places.push_back({r * grid.picksPerRow() + c, r, position});
+            for (int i = 0; i < GridCells; ++i) {
+                colors.push_back(cell.colors[i]);
+                weights.push_back(cell.weights[i] / weight);
+            }
+        }
+    }
+    const int placeCount = int(places.size());
+    if (placeCount < 1)
+        return;
+    const auto cost = [&](int tile, int place) {
+        const LabColor *tileColors = m_full.data() + size_t(tile) * GridCells;
+        const LabColor *cellColors = colors.data() + size_t(place) * GridCells;
+        const float *cellWeights = weights.data() + size_t(place) * GridCells;
+        float sum = 0;
+        for (int i = 0; i < GridCells; ++i)
+            sum += cellWeights[i] * squaredDistance(cellColors[i], tileColors[i]);
+        return sum;
+    };
+    m_assigned.assign(size_t(grid.rows) * size_t(grid.picksPerRow()), -1);
+    m_planned.assign(size_t(m_tileCount), QPoint(-1, -1));
+    const auto plan = [&](int tile, int place) {
+        const Place &p = places[size_t(place)];
+        m_assigned[size_t(p.slot)] = tile;
+        m_planned[size_t(tile)] = QPoint(p.position, p.row);
+        m_useCount[size_t(tile)] = 1;
+    };
+    if (m_tileCount <= placeCount) {
+        // The same sums laid out by grid colour, then by cell, so that one
+        // tile's costs at every cell are computed many cells at a time.
+        // Cells in blocks of eight, the padding with weight 0, so that the
+        // compiler computes each block at once.
+        constexpr size_t Block = 8;
+        const size_t count = (size_t(placeCount) + Block - 1) / Block * Block;
+        std::vector<float> planes(size_t(4 * GridCells) * count, 0.0f);
+        std::vector<float> sums(count);
+        for (size_t p = 0; p < size_t(placeCount); ++p) {
+            for (size_t i = 0; i < size_t(GridCells); ++i) {
+                const LabColor &color = colors[p * GridCells + i];
+                planes[(4 * i) * count + p] = color.l;
+                planes[(4 * i + 1) * count + p] = color.a;
+                planes[(4 * i + 2) * count + p] = color.b;
+                planes[(4 * i + 3) * count + p] = weights[p * GridCells + i];
+            }
+        }
+        const std::vector<int> placeOfTile = TileAssignment::solve(
+            m_tileCount, placeCount, [&](int tile, float *costs) {
+                std::fill(sums.begin(), sums.end(), 0.0f);
+                const LabColor *tileColors = m_full.data() + size_t(tile) * GridCells;
+                for (size_t i = 0; i < size_t(GridCells); ++i) {
+                    const float l = tileColors[i].l;
+                    const float a = tileColors[i].a;
+                    const float b = tileColors[i].b;
+                    const float *ls = planes.data() + (4 * i) * count;
+                    const float *as = ls + count;
+                    const float *bs = as + count;
+                    const float *ws = bs + count;
+                    for (size_t first = 0; first < count; first += Block) {
+                        float block[Block];
+                        for (size_t k = 0; k < Block; ++k) {
+                            const float dl = ls[first + k] - l;
+                            const float da = as[first + k] - a;
+                            const float db = bs[first + k] - b;
+                            block[k] = ws[first + k] * (dl * dl + da * da + db * db);
+                        }
+                        for (size_t k = 0; k < Block; ++k)
+                            sums[first + k] += block[k];
+                    }
+                }
+                std::copy(sums.begin(), sums.begin() + placeCount, costs);
+            });
+        for (int t = 0; t < int(placeOfTile.size()); ++t)
+            plan(t, placeOfTile[size_t(t)]);
+    } else {
+        const std::vector<int> tileOfPlace = TileAssignment::solve(
+            placeCount, m_tileCount, [&](int place, float *costs) {
+                for (int t = 0; t < m_tileCount; ++t)
+                    costs[t] = cost(t, place);
+            });
+        for (int p = 0; p < int(tileOfPlace.size()); ++p)
+            plan(tileOfPlace[size_t(p)], p);
+    }
+}
+
 void ColorTilePicker::pick(const PickGrid &grid, std::vector<int> &picks)
 {
     if (!grid.tiles || int(grid.tiles->size()) < grid.tileCount || grid.tileCount < 1
@@ -345,7 +469,18 @@ void ColorTilePicker::pick(const PickGrid &grid, std::vector<int> &picks)
     describeTiles(*grid.tiles, grid.tileCount);
     m_uses.assign(size_t(m_tileCount), std::vector<QPoint>());
     m_useCount.assign(size_t(m_tileCount), 0);
+    m_assigned.clear();
+    m_planned.clear();
+    if (m_useEveryTile)
+        assignEveryTile(grid);
     int tilesAtLimit = 0;
+    if (m_maxUses > 0)
+        tilesAtLimit = int(std::count(m_useCount.begin(), m_useCount.end(), m_maxUses));
+    const auto assignedAt = [this, &grid](int row, int slot) {
+        return m_assigned.empty() || row >= grid.rows || slot < 0 || slot > grid.columns
+            ? -1
+            : m_assigned[size_t(row) * size_t(grid.picksPerRow()) + size_t(slot)];
+    };
     const int columns = grid.columns;
     Cell cell;
     std::vector<LabColor> means(size_t(2 * (columns + 1)));
@@ -357,6 +492,7 @@ void ColorTilePicker::pick(const PickGrid &grid, std::vector<int> &picks)
         for (int c = 0; c < cellsInRow; ++c) {
             const int position = positionOf(grid, r, c);
             const bool half = shifted && (c == 0 || c == columns);
+            const int assigned = assignedAt(r, c);
             describeCell(grid, r, position * PickGrid::SamplesAcross / 2, half, cell);
             Neighbours neighbours;
             neighbours.left = c > 0 ? rowPicks[c - 1] : -1;
@@ -379,6 +515,26 @@ void ColorTilePicker::pick(const PickGrid &grid, std::vector<int> &picks)
                     // Column c covers slots c and c + 1 of the shifted row.
                     neighbours.above = abovePicks[c];
                     neighbours.aboveRight = abovePicks[c + 1];
+                }
+            }
+            if (assigned >= 0) {
+                rowPicks[c] = assigned;
+                m_uses[size_t(assigned)].push_back(QPoint(position, r));
+                m_planned[size_t(assigned)] = QPoint(-1, -1);
+                continue;
+            }
+            if (!m_assigned.empty()) {
+                // The assigned cells this one touches to its right and below.
+                if (c + 1 < cellsInRow)
+                    neighbours.right = assignedAt(r, c + 1);
+                if (!grid.interlaced) {
+                    neighbours.below = assignedAt(r + 1, c);
+                } else if (shifted) {
+                    neighbours.below = assignedAt(r + 1, qMax(c - 1, 0));
+                    neighbours.belowRight = c >= 1 && c < columns ? assignedAt(r + 1, c) : -1;
+                } else {
+                    neighbours.below = assignedAt(r + 1, c);
+                    neighbours.belowRight = assignedAt(r + 1, c + 1);
                 }
             }
             int tile = -1;

@@ -31,6 +31,18 @@
 // shows there; a cell where nothing shows takes the least used tile that the
 // repeat rules allow.
 //
+// Every tile at least once (`useEveryTile`): before the cells are filled,
+// each tile gets the whole cell where it fits best, as one assignment of
+// the least total difference over all tiles and cells (TileAssignment), not
+// first come first served. Only cells where at least half of the
+// background (and of the frame) shows take part, compared on what shows
+// of the background; half cells do not
+// (they show half a tile). With fewer such cells than tiles, every one of
+// them gets a different tile, chosen the same way. The other cells are
+// filled as above, the assigned tiles counting towards the repeat rules as
+// if already placed; the assigned cells never give way, the others give
+// way as above.
+//
 // The search is exact: a k-d tree on the tiles' mean colours skips every
 // tile whose mean alone is farther from the cell than the best fit so far
 // (the grid difference is never smaller than nine times the difference of
@@ -38,7 +50,7 @@
 class ColorTilePicker : public TilePicker
 {
 public:
-    ColorTilePicker(int repeatDistance, int maxUses);
+    ColorTilePicker(int repeatDistance, int maxUses, bool useEveryTile = false);
 
     bool needsTiles() const override { return true; }
     void pick(const PickGrid &grid, std::vector<int> &picks) override;
@@ -64,13 +76,20 @@ private:
     void describeTiles(const std::vector<TileEntry> &tiles, int count);
     void describeCell(const PickGrid &grid, int row, int fineColumn, bool half, Cell &cell) const;
     void buildTree(int first, int last);
+    // Gives every tile a cell (or every eligible cell a tile) into
+    // m_assigned and m_planned.
+    void assignEveryTile(const PickGrid &grid);
     // The neighbours a cell's tile must differ from: the left one and the
-    // one or two of the row above that it touches (-1: none).
+    // one or two of the row above that it touches, and those of the
+    // assigned cells to its right and below (-1: none).
     struct Neighbours
     {
         int left = -1;
         int above = -1;
         int aboveRight = -1;
+        int right = -1;
+        int below = -1;
+        int belowRight = -1;
         bool even = false; // the cell looks like its left and upper neighbours
     };
     struct Candidate
@@ -96,6 +115,7 @@ private:
 
     int m_repeatDistance;
     int m_maxUses;
+    bool m_useEveryTile;
     int m_tileCount = 0;
     std::vector<LabColor> m_full;  // GridCells per tile: the whole tile
     std::vector<LabColor> m_half;  // GridCells per tile: its left half
@@ -104,5 +124,10 @@ private:
     // Where each tile was used: row and left edge in half cells, in order.
     std::vector<std::vector<QPoint>> m_uses;
     std::vector<int> m_useCount;
+    // With useEveryTile: the tile assigned to each slot of the picks (-1:
+    // none), and per tile the place of its assigned cell (row and left edge
+    // in half cells) until the filling reaches it (row -1: none or passed).
+    std::vector<int> m_assigned;
+    std::vector<QPoint> m_planned;
     mutable std::vector<Candidate> m_candidates;
 };

@@ -372,7 +372,7 @@ bool MontageProject::composeOnce(const MontageSettings &settings, QImage &output
     Composition job(settings, progress, cancel);
     std::unique_ptr<TilePicker> picker;
     if (settings.tileChoice == ColorChoice)
-        picker.reset(new ColorTilePicker(settings.repeatDistance, settings.maxUses));
+        picker.reset(new ColorTilePicker(settings.repeatDistance, settings.maxUses, settings.useEveryTile));
     else
         picker.reset(new RandomTilePicker(m_random, m_rowTiles[0].data(), m_rowTiles[1].data()));
     const bool pickLate = picker->needsTiles();
@@ -477,11 +477,42 @@ bool MontageProject::budgetMemory(Composition &job, bool loadsEveryTile)
     return true;
 }
 
+// The part of each cell that the frame lets show: its mean alpha, sampled
+// on a grid of at most 8 x 8 points per cell.
+static std::vector<float> shownByFrame(int columns, int rows, const QSize &cellSize, bool interlaced,
+                                       const QImage &alpha)
+{
+    std::vector<float> shown(size_t(rows) * size_t(columns + 1), 0.0f);
+    const MontagePlacement cells(columns, rows, cellSize, interlaced, std::vector<int>(shown.size(), 0),
+                                 QStringList());
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < cells.cellsInRow(r); ++c) {
+            const QRect rect = cells.cell(r, c).rect.intersected(alpha.rect());
+            if (rect.isEmpty())
+                continue;
+            const int stepX = qMax(1, rect.width() / 8);
+            const int stepY = qMax(1, rect.height() / 8);
+            quint64 sum = 0;
+            quint64 count = 0;
+            for (int y = rect.top(); y <= rect.bottom(); y += stepY) {
+                const uchar *line = alpha.constScanLine(y);
+                for (int x = rect.left(); x <= rect.right(); x += stepX, ++count)
+                    sum += line[x];
+            }
+            shown[size_t(r) * size_t(columns + 1) + size_t(c)] = float(sum) / (255.0f * float(count));
+        }
+    }
+    return shown;
+}
+
 bool MontageProject::pickTiles(Composition &job, TilePicker &picker)
 {
     // In the order of the cells on this thread, so that the picks do not
     // depend on the number of threads.
     job.grid.tiles = &job.entries;
+    if (job.settings.useEveryTile && job.frame && !job.alphaPlane.isNull())
+        job.grid.shownByFrame =
+            shownByFrame(job.columns, job.rows, job.cellSize, job.grid.interlaced, job.alphaPlane);
     picker.pick(job.grid, job.picks);
     for (int index : job.picks)
         job.picked[size_t(qBound(0, index, job.tileCount - 1))] = 1;

@@ -14,6 +14,7 @@ void MontageSettings::reset()
     tintStrength = 100;
     repeatDistance = DefaultRepeatDistance;
     maxUses = 0;
+    useEveryTile = false;
     tileShape = SquareShape;
     crop = CentreCrop;
 }
@@ -25,5 +26,5 @@ bool MontageSettings::operator==(const MontageSettings &other) const
         && tileHeight == other.tileHeight && columnCount == other.columnCount
         && matchColor == other.matchColor && tileChoice == other.tileChoice
         && tintStrength == other.tintStrength && repeatDistance == other.repeatDistance
-        && maxUses == other.maxUses && tileShape == other.tileShape && crop == other.crop;
+        && maxUses == other.maxUses && useEveryTile == other.useEveryTile && tileShape == other.tileShape && crop == other.crop;
 }

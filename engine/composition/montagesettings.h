@@ -54,6 +54,10 @@ public:
     // cell, when the tiles are too few to honour them.
     int repeatDistance = DefaultRepeatDistance;
     int maxUses = 0;
+    // With ColorChoice: every tile fills at least one cell, each where it
+    // fits best, when the cells are at least as many as the tiles (else as
+    // many different tiles as cells). No effect with RandomChoice.
+    bool useEveryTile = false;
     // The cells' proportions (a TileShape). tileHeight is what the mosaic
     // uses: whoever sets the shape sets tileHeight to match it, a
     // ShapeLikeTiles resolved to a fixed shape first.

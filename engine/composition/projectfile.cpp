@@ -43,6 +43,7 @@ struct BoolOption
 };
 const BoolOption boolOptions[] = {
     {"matchColor", &MontageSettings::matchColor},
+    {"useEveryTile", &MontageSettings::useEveryTile},
 };
 
 // Options whose values are written as names.

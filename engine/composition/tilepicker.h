@@ -36,6 +36,9 @@ struct PickGrid
     const std::vector<TileEntry> *tiles = nullptr;
     QImage cellSamples;
     bool weighByAlpha = false;
+    // With a frame and every tile to be used: per slot of the picks, the
+    // part of the cell (0 to 1) that the frame lets show; empty otherwise.
+    std::vector<float> shownByFrame;
 
     int picksPerRow() const { return columns + 1; }
     bool shifted(int row) const { return interlaced && row % 2 == 1; }

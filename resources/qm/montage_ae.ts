@@ -434,6 +434,14 @@
         <translation>بلا حد</translation>
     </message>
     <message>
+        <source>IDS_USE_EVERY_PHOTO</source>
+        <translation>استخدام &amp;كل الصور</translation>
+    </message>
+    <message>
+        <source>IDS_USE_EVERY_PHOTO_TIP</source>
+        <translation>تظهر كل صورة مرة واحدة على الأقل، في الخلية التي تناسبها أكثر. يتطلب ذلك ألا يقل عدد الخلايا عن عدد الصور؛ وإذا كانت أقل، تعرض كل خلية صورة مختلفة.</translation>
+    </message>
+    <message>
         <source>IDS_MONTAGE_TOO_LARGE_FILE_FIRST</source>
         <translation>تعذّر إنشاء الفسيفساء: الخلفية طويلة جدًا مقارنةً بعرضها، فسيتجاوز ارتفاع الفسيفساء 65535 بكسل، وهو أكثر مما يستوعبه ملف صورة. ارجع واختر خلفية ذات أبعاد أقل تطرفًا.</translation>
     </message>

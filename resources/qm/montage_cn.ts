@@ -419,6 +419,14 @@
         <translation>不限</translation>
     </message>
     <message>
+        <source>IDS_USE_EVERY_PHOTO</source>
+        <translation>使用每张照片(&amp;P)</translation>
+    </message>
+    <message>
+        <source>IDS_USE_EVERY_PHOTO_TIP</source>
+        <translation>每张照片至少出现一次，各自放在最契合的单元格中。这需要单元格不少于照片；单元格较少时，每个单元格显示不同的照片。</translation>
+    </message>
+    <message>
         <source>IDS_MONTAGE_TOO_LARGE_FILE_FIRST</source>
         <translation>无法生成马赛克：背景相对于其宽度过高，马赛克的高度将超过 65,535 像素，超出图像文件所能容纳的范围。请返回并选择比例不那么极端的背景。</translation>
     </message>

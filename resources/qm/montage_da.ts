@@ -422,6 +422,14 @@
         <translation>Ingen grænse</translation>
     </message>
     <message>
+        <source>IDS_USE_EVERY_PHOTO</source>
+        <translation>Br&amp;ug hvert foto</translation>
+    </message>
+    <message>
+        <source>IDS_USE_EVERY_PHOTO_TIP</source>
+        <translation>Hvert foto vises mindst én gang, hvert i den celle, hvor det passer bedst. Det kræver mindst lige så mange celler som fotos; med færre viser hver celle et forskelligt foto.</translation>
+    </message>
+    <message>
         <source>IDS_MONTAGE_TOO_LARGE_FILE_FIRST</source>
         <translation>Mosaikken kunne ikke oprettes: Baggrunden er så høj i forhold til sin bredde, at mosaikken ville blive højere end 65.535 pixel, mere end en billedfil kan rumme. Gå tilbage, og vælg en baggrund med mindre ekstreme proportioner.</translation>
     </message>

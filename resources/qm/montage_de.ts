@@ -422,6 +422,14 @@
         <translation>Unbegrenzt</translation>
     </message>
     <message>
+        <source>IDS_USE_EVERY_PHOTO</source>
+        <translation>&amp;Jedes Foto verwenden</translation>
+    </message>
+    <message>
+        <source>IDS_USE_EVERY_PHOTO_TIP</source>
+        <translation>Jedes Foto erscheint mindestens einmal, jedes in der Zelle, in die es am besten passt. Dazu braucht das Mosaik mindestens so viele Zellen wie Fotos; bei weniger zeigt jede Zelle ein anderes Foto.</translation>
+    </message>
+    <message>
         <source>IDS_MONTAGE_TOO_LARGE_FILE_FIRST</source>
         <translation>Das Mosaik konnte nicht erstellt werden: Der Hintergrund ist im Verhältnis zu seiner Breite so hoch, dass das Mosaik höher als 65.535 Pixel wäre, mehr als eine Bilddatei fassen kann. Gehen Sie zurück und wählen Sie einen Hintergrund mit weniger extremen Proportionen.</translation>
     </message>

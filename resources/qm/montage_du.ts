@@ -422,6 +422,14 @@
         <translation>Geen limiet</translation>
     </message>
     <message>
+        <source>IDS_USE_EVERY_PHOTO</source>
+        <translation>Ie&amp;dere foto gebruiken</translation>
+    </message>
+    <message>
+        <source>IDS_USE_EVERY_PHOTO_TIP</source>
+        <translation>Elke foto verschijnt minstens één keer, elk in de cel waar hij het best past. Daarvoor zijn minstens evenveel cellen als foto’s nodig; bij minder toont elke cel een andere foto.</translation>
+    </message>
+    <message>
         <source>IDS_MONTAGE_TOO_LARGE_FILE_FIRST</source>
         <translation>Het mozaïek kon niet worden gemaakt: de achtergrond is zo hoog ten opzichte van zijn breedte dat het mozaïek hoger zou worden dan 65.535 pixels, meer dan een afbeeldingsbestand kan bevatten. Ga terug en kies een achtergrond met minder extreme verhoudingen.</translation>
     </message>

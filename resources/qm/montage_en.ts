@@ -422,6 +422,14 @@
         <translation>No limit</translation>
     </message>
     <message>
+        <source>IDS_USE_EVERY_PHOTO</source>
+        <translation>Use every &amp;photo</translation>
+    </message>
+    <message>
+        <source>IDS_USE_EVERY_PHOTO_TIP</source>
+        <translation>Every photo appears at least once, each in the cell where it fits best. This needs at least as many cells as photos; with fewer, each cell shows a different photo.</translation>
+    </message>
+    <message>
         <source>IDS_MONTAGE_TOO_LARGE_FILE_FIRST</source>
         <translation>The mosaic could not be made: the background is so tall for its width that the mosaic would be more than 65,535 pixels high, more than an image file can hold. Go back and choose a background with less extreme proportions.</translation>
     </message>

@@ -422,6 +422,14 @@
         <translation>Sans limite</translation>
     </message>
     <message>
+        <source>IDS_USE_EVERY_PHOTO</source>
+        <translation>Utiliser cha&amp;que photo</translation>
+    </message>
+    <message>
+        <source>IDS_USE_EVERY_PHOTO_TIP</source>
+        <translation>Chaque photo apparaît au moins une fois, chacune dans la case où elle s’accorde le mieux. Il faut au moins autant de cases que de photos ; s’il y en a moins, chaque case montre une photo différente.</translation>
+    </message>
+    <message>
         <source>IDS_MONTAGE_TOO_LARGE_FILE_FIRST</source>
         <translation>La mosaïque n&apos;a pas pu être créée : l&apos;arrière-plan est si haut par rapport à sa largeur que la mosaïque dépasserait 65 535 pixels de haut, plus qu&apos;un fichier image ne peut contenir. Revenez en arrière et choisissez un arrière-plan aux proportions moins extrêmes.</translation>
     </message>

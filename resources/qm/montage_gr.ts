@@ -422,6 +422,14 @@
         <translation>Χωρίς όριο</translation>
     </message>
     <message>
+        <source>IDS_USE_EVERY_PHOTO</source>
+        <translation>Όλες οι &amp;φωτογραφίες</translation>
+    </message>
+    <message>
+        <source>IDS_USE_EVERY_PHOTO_TIP</source>
+        <translation>Κάθε φωτογραφία εμφανίζεται τουλάχιστον μία φορά, στο κελί όπου ταιριάζει καλύτερα. Χρειάζονται τουλάχιστον τόσα κελιά όσες είναι οι φωτογραφίες· με λιγότερα, κάθε κελί δείχνει διαφορετική φωτογραφία.</translation>
+    </message>
+    <message>
         <source>IDS_MONTAGE_TOO_LARGE_FILE_FIRST</source>
         <translation>Δεν ήταν δυνατή η δημιουργία του μωσαϊκού: το φόντο είναι τόσο ψηλό σε σχέση με το πλάτος του, ώστε το μωσαϊκό θα είχε ύψος πάνω από 65.535 pixel, περισσότερα από όσα χωράει ένα αρχείο εικόνας. Επιστρέψτε και επιλέξτε φόντο με λιγότερο ακραίες αναλογίες.</translation>
     </message>

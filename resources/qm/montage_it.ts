@@ -422,6 +422,14 @@
         <translation>Nessun limite</translation>
     </message>
     <message>
+        <source>IDS_USE_EVERY_PHOTO</source>
+        <translation>Utili&amp;zza ogni foto</translation>
+    </message>
+    <message>
+        <source>IDS_USE_EVERY_PHOTO_TIP</source>
+        <translation>Ogni foto compare almeno una volta, ciascuna nella cella in cui si adatta meglio. Servono almeno tante celle quante sono le foto; se sono meno, ogni cella mostra una foto diversa.</translation>
+    </message>
+    <message>
         <source>IDS_MONTAGE_TOO_LARGE_FILE_FIRST</source>
         <translation>Impossibile creare il mosaico: lo sfondo è così alto rispetto alla larghezza che il mosaico supererebbe i 65.535 pixel di altezza, più di quanto un file immagine possa contenere. Torna indietro e scegli uno sfondo con proporzioni meno estreme.</translation>
     </message>

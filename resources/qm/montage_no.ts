@@ -422,6 +422,14 @@
         <translation>Ingen grense</translation>
     </message>
     <message>
+        <source>IDS_USE_EVERY_PHOTO</source>
+        <translation>Bru&amp;k hvert bilde</translation>
+    </message>
+    <message>
+        <source>IDS_USE_EVERY_PHOTO_TIP</source>
+        <translation>Hvert bilde vises minst én gang, hvert i cellen der det passer best. Det krever minst like mange celler som bilder; med færre viser hver celle et ulikt bilde.</translation>
+    </message>
+    <message>
         <source>IDS_MONTAGE_TOO_LARGE_FILE_FIRST</source>
         <translation>Mosaikken kunne ikke lages: Bakgrunnen er så høy i forhold til bredden at mosaikken ville blitt høyere enn 65 535 piksler, mer enn en bildefil kan romme. Gå tilbake og velg en bakgrunn med mindre ekstreme proporsjoner.</translation>
     </message>

@@ -422,6 +422,14 @@
         <translation>Sem limite</translation>
     </message>
     <message>
+        <source>IDS_USE_EVERY_PHOTO</source>
+        <translation>Usar todas as &amp;fotos</translation>
+    </message>
+    <message>
+        <source>IDS_USE_EVERY_PHOTO_TIP</source>
+        <translation>Cada foto aparece pelo menos uma vez, cada uma na célula onde melhor se encaixa. São precisas pelo menos tantas células quanto fotos; com menos, cada célula mostra uma foto diferente.</translation>
+    </message>
+    <message>
         <source>IDS_MONTAGE_TOO_LARGE_FILE_FIRST</source>
         <translation>Não foi possível criar o mosaico: o plano de fundo é tão alto em relação à largura que o mosaico teria mais de 65.535 pixels de altura, mais do que um arquivo de imagem comporta. Volte e escolha um plano de fundo com proporções menos extremas.</translation>
     </message>

@@ -425,6 +425,14 @@
         <translation>Без ограничений</translation>
     </message>
     <message>
+        <source>IDS_USE_EVERY_PHOTO</source>
+        <translation>За&amp;действовать все фото</translation>
+    </message>
+    <message>
+        <source>IDS_USE_EVERY_PHOTO_TIP</source>
+        <translation>Каждое фото появляется хотя бы один раз — в той ячейке, где оно подходит лучше всего. Нужно не меньше ячеек, чем фото; если ячеек меньше, в каждой будет своё фото.</translation>
+    </message>
+    <message>
         <source>IDS_MONTAGE_TOO_LARGE_FILE_FIRST</source>
         <translation>Не удалось создать мозаику: фон настолько высок по сравнению с шириной, что высота мозаики превысила бы 65 535 пикселей — больше, чем может вместить файл изображения. Вернитесь назад и выберите фон с менее вытянутыми пропорциями.</translation>
     </message>

@@ -422,6 +422,14 @@
         <translation>Sin límite</translation>
     </message>
     <message>
+        <source>IDS_USE_EVERY_PHOTO</source>
+        <translation>Usar todas las &amp;fotos</translation>
+    </message>
+    <message>
+        <source>IDS_USE_EVERY_PHOTO_TIP</source>
+        <translation>Cada foto aparece al menos una vez, cada una en la celda donde mejor encaja. Hacen falta al menos tantas celdas como fotos; si hay menos, cada celda muestra una foto distinta.</translation>
+    </message>
+    <message>
         <source>IDS_MONTAGE_TOO_LARGE_FILE_FIRST</source>
         <translation>No se pudo crear el mosaico: el fondo es tan alto en relación con su anchura que el mosaico superaría los 65.535 píxeles de alto, más de lo que cabe en un archivo de imagen. Vuelva atrás y elija un fondo de proporciones menos extremas.</translation>
     </message>

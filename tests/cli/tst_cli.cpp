@@ -63,6 +63,7 @@ private slots:
     void optionsGiveTheSameMosaic();
     void colorOptionsGiveTheSameMosaic_data();
     void colorOptionsGiveTheSameMosaic();
+    void useEveryTile();
     void tilesFolderAndSubfolders_data();
     void tilesFolderAndSubfolders();
     void failures_data();
@@ -243,6 +244,32 @@ void TestCli::colorOptionsGiveTheSameMosaic()
     QCOMPARE(QImage(output).convertToFormat(QImage::Format_ARGB32), expected);
 }
 
+// --use-every-tile makes the engine's mosaic with every tile placed (the
+// engine's tests check that every tile appears); it differs from the mosaic
+// without the option.
+void TestCli::useEveryTile()
+{
+    const QString output = dir.filePath(QStringLiteral("every.png"));
+    const Run run = runCli({QStringLiteral("--choose"), QStringLiteral("color"), QStringLiteral("--use-every-tile"),
+                            QStringLiteral("-q"), QStringLiteral("-o"), output, background, singleTile,
+                            QStringLiteral("-t"), tilesDir});
+    QCOMPARE(run.exitCode, 0);
+
+    MontageSettings settings;
+    settings.tileChoice = ColorChoice;
+    settings.useEveryTile = true;
+    MontageProject *project = MontageProject::instance();
+    project->setBackground(QImage(background));
+    project->setTilePaths(QStringList{singleTile} + dirTiles);
+    QImage expected;
+    QVERIFY(project->compose(settings, expected));
+    QCOMPARE(QImage(output).convertToFormat(QImage::Format_ARGB32), expected);
+    settings.useEveryTile = false;
+    QImage without;
+    QVERIFY(project->compose(settings, without));
+    QVERIFY(without != expected);
+}
+
 void TestCli::tilesFolderAndSubfolders_data()
 {
     QTest::addColumn<QStringList>("options");
@@ -323,6 +350,7 @@ void TestCli::failures_data()
     QTest::newRow("tint strength negative") << QStringList{QStringLiteral("--tint-strength"), QStringLiteral("-1"), o, out, QStringLiteral("b")} << 1 << QStringLiteral("'-1'");
     QTest::newRow("repeat distance 0") << QStringList{QStringLiteral("--repeat-distance"), QStringLiteral("0"), o, out, QStringLiteral("b")} << 1 << QStringLiteral("'0'");
     QTest::newRow("repeat distance not a number") << QStringList{QStringLiteral("--repeat-distance"), QStringLiteral("far"), o, out, QStringLiteral("b")} << 1 << QStringLiteral("'far'");
+    QTest::newRow("every tile, random choice") << QStringList{QStringLiteral("--use-every-tile"), o, out, QStringLiteral("b")} << 1 << QStringLiteral("--choose color");
     QTest::newRow("max uses negative") << QStringList{QStringLiteral("--max-uses"), QStringLiteral("-2"), o, out, QStringLiteral("b")} << 1 << QStringLiteral("'-2'");
     QTest::newRow("too tall for an image file") << QStringList{o, out, QStringLiteral("@tall"), QStringLiteral("@tile")} << 3 << QStringLiteral("2000 x 200000");
 }

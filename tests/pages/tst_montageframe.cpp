@@ -550,6 +550,7 @@ void TestMontageFrame::settingsEquality_data()
     QTest::newRow("tile height") << "tileHeight" << false;
     QTest::newRow("columns") << "columnCount" << false;
     QTest::newRow("match colour") << "matchColor" << false;
+    QTest::newRow("every tile") << "useEveryTile" << false;
     QTest::newRow("other frame") << "otherFrame" << false;
     // The same mask read twice is the same frame.
     QTest::newRow("same frame read again") << "sameFrameAgain" << true;
@@ -585,6 +586,8 @@ void TestMontageFrame::settingsEquality()
         b.columnCount = 99;
     else if (change == QLatin1String("matchColor"))
         b.matchColor = false;
+    else if (change == QLatin1String("useEveryTile"))
+        b.useEveryTile = true;
     else if (change == QLatin1String("unusedMask"))
         b.frameImage = mask(5);
     QCOMPARE(a == b, equal);
@@ -601,6 +604,7 @@ void TestMontageFrame::outOfDateHint_data()
     QTest::newRow("mode") << "mode";
     QTest::newRow("match colour") << "matchColor";
     QTest::newRow("frame") << "frame";
+    QTest::newRow("every photo") << "useEveryTile";
 }
 
 // While the options differ from those of the mosaic shown, the hint above
@@ -641,6 +645,8 @@ void TestMontageFrame::outOfDateHint()
             child<QCheckBox>("matchColorCheckBox")->setChecked(!change);
         else if (option == QLatin1String("frame"))
             child<QListWidget>("frameListWidget")->setCurrentRow(change ? 6 : 0);
+        else if (option == QLatin1String("useEveryTile"))
+            child<QCheckBox>("useEveryTileCheckBox")->setChecked(change);
     };
     apply(true);
     QVERIFY(page->isOutOfDate());
@@ -707,6 +713,7 @@ void TestMontageFrame::colorChoiceOptions()
     auto *strength = child<QSlider>("tintStrengthSlider");
     auto *distance = child<QSlider>("repeatDistanceSlider");
     auto *maxUses = child<QSpinBox>("maxUsesSpinBox");
+    auto *everyTile = child<QCheckBox>("useEveryTileCheckBox");
     QVERIFY(random->isChecked());
     QVERIFY(!byColor->isChecked());
     QVERIFY(child<QRadioButton>("tileRadioButton")->isChecked());
@@ -714,6 +721,9 @@ void TestMontageFrame::colorChoiceOptions()
     QVERIFY(strength->isEnabled());
     QVERIFY(!distance->isEnabled());
     QVERIFY(!maxUses->isEnabled());
+    QVERIFY(!everyTile->isEnabled());
+    QVERIFY(!everyTile->isChecked());
+    QVERIFY(!everyTile->toolTip().isEmpty());
     QCOMPARE(distance->value(), 4);
 
     QTest::mouseClick(byColor, Qt::LeftButton);
@@ -722,6 +732,8 @@ void TestMontageFrame::colorChoiceOptions()
     QVERIFY(child<QRadioButton>("tileRadioButton")->isChecked());
     QVERIFY(distance->isEnabled());
     QVERIFY(maxUses->isEnabled());
+    QVERIFY(everyTile->isEnabled());
+    QTest::mouseClick(everyTile, Qt::LeftButton);
     strength->setValue(30);
     QCOMPARE(child<QLabel>("tintStrengthValueLabel")->text(), QStringLiteral("30%"));
     distance->setValue(2);
@@ -732,6 +744,7 @@ void TestMontageFrame::colorChoiceOptions()
     QCOMPARE(settings.tintStrength, 30);
     QCOMPARE(settings.repeatDistance, 2);
     QCOMPARE(settings.maxUses, 500);
+    QVERIFY(settings.useEveryTile);
 
     QTest::mouseClick(child<QCheckBox>("matchColorCheckBox"), Qt::LeftButton);
     QVERIFY(!strength->isEnabled());
@@ -749,6 +762,7 @@ void TestMontageFrame::colorChoiceOptions()
     QTest::mouseClick(random, Qt::LeftButton);
     QCOMPARE(page->montageSettings().tileChoice, int(RandomChoice));
     QVERIFY(!distance->isEnabled());
+    QVERIFY(!everyTile->isEnabled());
     QTest::mouseClick(byColor, Qt::LeftButton);
 
     DialogDriver dropMosaic;
@@ -760,6 +774,8 @@ void TestMontageFrame::colorChoiceOptions()
     QCOMPARE(strength->value(), 100);
     QCOMPARE(distance->value(), 4);
     QCOMPARE(maxUses->value(), 0);
+    QVERIFY(!everyTile->isChecked());
+    QVERIFY(!page->montageSettings().useEveryTile);
     QCOMPARE(page->montageSettings().tileChoice, int(RandomChoice));
     QCOMPARE(page->montageSettings().tintStrength, 100);
 }

@@ -111,6 +111,7 @@ void TestProjectFile::roundTrip_data()
         {"tint strength", [](ProjectFile &p) { p.settings.tintStrength = 0; }},
         {"repeat distance", [](ProjectFile &p) { p.settings.repeatDistance = 11; }},
         {"max uses", [](ProjectFile &p) { p.settings.maxUses = 5; }},
+        {"use every tile", [](ProjectFile &p) { p.settings.useEveryTile = true; }},
         {"tile shape", [](ProjectFile &p) { p.settings.tileShape = Shape9x16; }},
         {"tile shape like tiles", [](ProjectFile &p) { p.settings.tileShape = ShapeLikeTiles; }},
         {"crop", [](ProjectFile &p) { p.settings.crop = FacesCrop; }},
