@@ -172,6 +172,11 @@ IQMontageFrame *MainWindow::montageFrame()
         ui->horizontalLayout->addWidget(montagePage);
         connect(montagePage, &IQMontageFrame::startover, this, &MainWindow::onNext);
         connect(montagePage, &IQMontageFrame::back, this, &MainWindow::onBack);
+        // The tiles page frames the part of each tile the mosaic keeps.
+        connect(montagePage, &IQMontageFrame::tileCutChanged, this, [this](const QSize &cellSize, int crop) {
+            if (tilesPage)
+                tilesPage->setTileCut(cellSize, crop);
+        });
         handOverZoomActions(montagePage);
     }
     return montagePage;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFrame>
+#include <QHash>
 #include <QIcon>
 #include <QPersistentModelIndex>
 #include <QStringList>
@@ -27,7 +28,13 @@ public:
         TilePathRole = Qt::UserRole + 2, // the full path (QString)
         // What keeps the file from serving as a tile (int, a
         // PictureProblem::Kind); none until its thumbnail has been made.
-        TileProblemRole = Qt::UserRole + 3
+        TileProblemRole = Qt::UserRole + 3,
+        // Where the thumbnail canvas shows the picture and the part of it
+        // the mosaic keeps (QRectF, canvas coordinates); none until known.
+        TilePictureRole = Qt::UserRole + 4,
+        TileKeptRole = Qt::UserRole + 5,
+        // The row's own number, by which its crop frame finds it.
+        TileSerialRole = Qt::UserRole + 6
     };
 
     explicit IQTilesFrame(QWidget *parent = nullptr);
@@ -60,6 +67,12 @@ public:
     // when it holds none (other files, or places that are not local).
     static QStringList droppedTiles(const QMimeData *mime);
 
+    // The cell size and crop of the next mosaic: each thumbnail frames the
+    // part of its picture they keep (20 x 20 and the centre crop at first).
+    void setTileCut(const QSize &cellSize, int crop);
+    QSize tileCutCellSize() const { return cutCellSize; }
+    int tileCutCrop() const { return cutCrop; }
+
 signals:
     void back(QFrame *frame);
     void next(QFrame *frame);
@@ -79,6 +92,9 @@ private slots:
     void on_nextButn_clicked();
     void on_removeTileButn_clicked();
     void on_addFolderButn_clicked();
+    // A TileCropTask's answer for the row numbered `serial`; dropped when
+    // the cut has changed since it was asked (`generation`).
+    void cropFrameFound(quint64 serial, int generation, QRectF picture, QRectF kept);
 
 private:
     void setTileIcon(QIcon tileIcon, int index);
@@ -86,6 +102,8 @@ private:
     // read here); the message naming the problems when none is.
     bool hasUsableTile(QString *problems);
     void updateRemoveButton();
+    // Queues the crop frame of a row whose thumbnail is there.
+    void findCropFrame(QListWidgetItem *row);
     void updateNextButton();
     void updateTileCount();
     void startNextListing();
@@ -105,4 +123,11 @@ private:
     int listingFound = 0;
     // The list's current row while the focus is outside the list.
     QPersistentModelIndex focusRow;
+    // The cut the frames show, a number that changes with it, and the rows
+    // by their own numbers.
+    QSize cutCellSize{20, 20};
+    int cutCrop = 0;
+    int cutGeneration = 0;
+    quint64 lastSerial = 0;
+    QHash<quint64, QListWidgetItem *> rowsBySerial;
 };
