@@ -17,6 +17,7 @@
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QButtonGroup>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QEvent>
 #include <QFileInfo>
@@ -212,6 +213,9 @@ void IQMontageFrame::setUpKeyboardAndScreenReaders()
         caption.first->setBuddy(caption.second);
         caption.second->setAccessibleName(captionName(caption.first->text()));
     }
+    // A drop-down's list of entries is named as its box.
+    for (QComboBox *box : {ui->tileShapeComboBox, ui->cropComboBox})
+        box->view()->setAccessibleName(box->accessibleName());
     ui->dpiSpinBox->setAccessibleName(tr("IDS_ACC_RESOLUTION"));
     ui->zoomSlider->setAccessibleName(tr("IDS_ACC_ZOOM"));
     setViewAccessibleName(tr("IDS_ACC_MOSAIC_VIEW"));

@@ -10,6 +10,7 @@
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QMenuBar>
 #include <QFile>
 #include <QLabel>
@@ -254,6 +255,15 @@ void TestPageTexts::nothingClipped()
         } else if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
             text = button->text();
             fits = button->sizeHint().width() <= button->width();
+        } else if (auto *combo = qobject_cast<QComboBox *>(widget)) {
+            // The box is as wide as its longest entry needs, so each
+            // entry shows whole when chosen.
+            for (int i = 0; i < combo->count(); ++i) {
+                if (combo->itemText(i).startsWith(QLatin1String("IDS_")))
+                    clipped.append(QStringLiteral("%1 entry %2 untranslated").arg(combo->objectName()).arg(i));
+            }
+            text = combo->currentText();
+            fits = combo->sizeHint().width() <= combo->width();
         }
         if (!text.isEmpty() && text.startsWith(QLatin1String("IDS_")))
             clipped.append(QStringLiteral("%1 untranslated").arg(widget->objectName()));
@@ -314,7 +324,8 @@ void TestPageTexts::controlsReachable()
             || widget->objectName().startsWith(QLatin1String("qt_")))
             continue;
         const bool control = qobject_cast<QAbstractButton *>(widget) || qobject_cast<QAbstractSlider *>(widget)
-                             || qobject_cast<QAbstractSpinBox *>(widget) || qobject_cast<QLabel *>(widget);
+                             || qobject_cast<QAbstractSpinBox *>(widget) || qobject_cast<QLabel *>(widget)
+                             || qobject_cast<QComboBox *>(widget);
         if (!control)
             continue;
         // Inside a scroll area: scrolled into view, it must show whole.
