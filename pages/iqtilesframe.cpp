@@ -410,10 +410,18 @@ void IQTilesFrame::setTileCut(const QSize &cellSize, int crop)
     cutCrop = crop;
     ++cutGeneration;
     // Frames still being found for the former cut are never shown.
+    for (int i = 0; i < ui->tileListView->count(); ++i)
+        ui->tileListView->item(i)->setData(TileKeptRole, QVariant());
+    findCropFrames();
+}
+
+void IQTilesFrame::findCropFrames()
+{
+    framesOwed = false;
     for (int i = 0; i < ui->tileListView->count(); ++i) {
         QListWidgetItem *row = ui->tileListView->item(i);
-        row->setData(TileKeptRole, QVariant());
-        findCropFrame(row);
+        if (!row->data(TileKeptRole).isValid())
+            findCropFrame(row);
     }
 }
 
@@ -424,16 +432,23 @@ void IQTilesFrame::findCropFrame(QListWidgetItem *row)
     const QVariant problem = row->data(TileProblemRole);
     if (!problem.isValid() || !PictureProblem::isUsable(PictureProblem::Kind(problem.toInt())))
         return;
+    // The mosaic page changes the cut with every step of its sliders while
+    // this page is hidden: the frames wait until the page shows again.
+    if (!isVisible()) {
+        framesOwed = true;
+        return;
+    }
     // After the thumbnails: a frame without its picture helps no one.
-    threadPool.start(new TileCropTask(this, row->data(TileSerialRole).toULongLong(), cutGeneration,
-                                      row->data(TilePathRole).toString(), cutCellSize, cutCrop),
+    threadPool.start(new TileCropTask(this, row->data(TileSerialRole).toULongLong(), &cutGeneration,
+                                      cutGeneration.load(), row->data(TilePathRole).toString(), cutCellSize,
+                                      cutCrop),
                      -1);
 }
 
 void IQTilesFrame::cropFrameFound(quint64 serial, int generation, QRectF picture, QRectF kept)
 {
     QListWidgetItem *row = rowsBySerial.value(serial);
-    if (!row || generation != cutGeneration)
+    if (!row || generation != cutGeneration.load())
         return;
     row->setData(TilePictureRole, picture);
     row->setData(TileKeptRole, kept);
@@ -467,6 +482,8 @@ void IQTilesFrame::on_removeTileButn_clicked()
 void IQTilesFrame::showEvent(QShowEvent *event)
 {
     QFrame::showEvent(event);
+    if (framesOwed)
+        findCropFrames();
     // Entering the page puts the focus on its first choice; a window shown
     // again after being minimised keeps the focus where it was.
     if (!event->spontaneous())

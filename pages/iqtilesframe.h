@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QThreadPool>
 
+#include <atomic>
+
 class QDropEvent;
 class QListWidgetItem;
 class QMimeData;
@@ -102,8 +104,10 @@ private:
     // read here); the message naming the problems when none is.
     bool hasUsableTile(QString *problems);
     void updateRemoveButton();
-    // Queues the crop frame of a row whose thumbnail is there.
+    // Queues the crop frame of a row whose thumbnail is there; while the
+    // page is hidden it only notes that frames are owed.
     void findCropFrame(QListWidgetItem *row);
+    void findCropFrames();
     void updateNextButton();
     void updateTileCount();
     void startNextListing();
@@ -127,7 +131,9 @@ private:
     // by their own numbers.
     QSize cutCellSize{20, 20};
     int cutCrop = 0;
-    int cutGeneration = 0;
+    std::atomic_int cutGeneration{0};
+    // Frames are found only while the page shows: set when some are owed.
+    bool framesOwed = false;
     quint64 lastSerial = 0;
     QHash<quint64, QListWidgetItem *> rowsBySerial;
 };

@@ -11,10 +11,11 @@
 #include <QImageReader>
 #include <QMetaObject>
 
-TileCropTask::TileCropTask(QObject *receiver, quint64 serial, int generation, const QString &path,
-                           const QSize &cellSize, int crop)
+TileCropTask::TileCropTask(QObject *receiver, quint64 serial, const std::atomic_int *current, int generation,
+                           const QString &path, const QSize &cellSize, int crop)
     : receiver(receiver)
     , serial(serial)
+    , current(current)
     , generation(generation)
     , path(path)
     , cellSize(cellSize)
@@ -25,6 +26,9 @@ TileCropTask::TileCropTask(QObject *receiver, quint64 serial, int generation, co
 
 void TileCropTask::run()
 {
+    // The cut changed while the task waited: its frame would be dropped.
+    if (current && current->load() != generation)
+        return;
     QRectF picture;
     QRectF kept;
     frameOf(path, cellSize, crop, library, picture, kept);

@@ -6,6 +6,8 @@
 #include <QSize>
 #include <QString>
 
+#include <atomic>
+
 class TileLibrary;
 
 // Finds, on a thread of the tiles page's pool, the part of one tile's
@@ -13,13 +15,15 @@ class TileLibrary;
 // tile's analysis from the tile cache for the crops that need one), in the
 // coordinates of the tile's thumbnail canvas. The result goes to
 // `receiver`'s slot cropFrameFound(quint64 serial, int generation,
-// QRectF picture, QRectF kept), queued on the receiver's thread. The
-// receiver must outlive the task (the page waits for its pool).
+// QRectF picture, QRectF kept), queued on the receiver's thread. A task
+// whose generation is no longer `current` when it starts does nothing. The
+// receiver and `current` must outlive the task (the page waits for its
+// pool).
 class TileCropTask : public QRunnable
 {
 public:
-    TileCropTask(QObject *receiver, quint64 serial, int generation, const QString &path,
-                 const QSize &cellSize, int crop);
+    TileCropTask(QObject *receiver, quint64 serial, const std::atomic_int *current, int generation,
+                 const QString &path, const QSize &cellSize, int crop);
 
     void run() override;
 
@@ -37,6 +41,7 @@ public:
 private:
     QObject *receiver;
     quint64 serial;
+    const std::atomic_int *current;
     int generation;
     QString path;
     QSize cellSize;

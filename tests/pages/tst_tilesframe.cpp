@@ -90,6 +90,7 @@ private slots:
     void cropFramesShowTheKeptPart_data();
     void cropFramesShowTheKeptPart();
     void cropFramesDimWhatIsCutAway();
+    void cropFramesWaitWhileHidden();
 
 private:
     QString colourFile(int i);
@@ -990,6 +991,27 @@ void TestTilesFrame::cropFramesDimWhatIsCutAway()
     QCoreApplication::processEvents();
     const QImage whole = list()->viewport()->grab().toImage();
     QVERIFY2(qGray(whole.pixel(left, middle.y())) > 240, qPrintable(QString::number(qGray(whole.pixel(left, middle.y())))));
+}
+
+// While the mosaic page shows, its sliders change the cut at every step:
+// the hidden tiles page finds no frames until it shows again.
+void TestTilesFrame::cropFramesWaitWhileHidden()
+{
+    const QString path = folder + QStringLiteral("/hidden.png");
+    QVERIFY(TestImages::save(TestImages::photo(QSize(200, 100), 9), path));
+    page->addTiles({path});
+    QTRY_VERIFY_WITH_TIMEOUT(!list()->item(0)->data(IQTilesFrame::TileKeptRole).toRectF().isEmpty(), 20000);
+    const QRectF square = list()->item(0)->data(IQTilesFrame::TileKeptRole).toRectF();
+    page->hide();
+    for (int width = 21; width <= 40; ++width)
+        page->setTileCut(QSize(width, 20), CentreCrop);
+    QTest::qWait(300);
+    QVERIFY(!list()->item(0)->data(IQTilesFrame::TileKeptRole).isValid());
+    page->show();
+    QTRY_VERIFY_WITH_TIMEOUT(!list()->item(0)->data(IQTilesFrame::TileKeptRole).toRectF().isEmpty(), 20000);
+    const QRectF wide = list()->item(0)->data(IQTilesFrame::TileKeptRole).toRectF();
+    QVERIFY(qAbs(wide.width() / wide.height() - 2.0) < 0.05);
+    QVERIFY(wide.width() > square.width());
 }
 
 QTEST_MAIN(TestTilesFrame)
