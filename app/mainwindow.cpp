@@ -187,6 +187,11 @@ IQMontageFrame *MainWindow::montageFrame()
         connect(montagePage, &IQMontageFrame::photoLeftOut, this,
                 [this](const QString &path) { tilesFrame()->leaveOut(path); });
         montagePage->setNewMosaicCheck([this]() { return mayDiscardChanges(); });
+        // The tiles page frames the part of each tile the mosaic keeps.
+        connect(montagePage, &IQMontageFrame::tileCutChanged, this, [this](const QSize &cellSize, int crop) {
+            if (tilesPage)
+                tilesPage->setTileCut(cellSize, crop);
+        });
         handOverZoomActions(montagePage);
     }
     return montagePage;

@@ -16,6 +16,7 @@
 #include "montagetilelist.h"
 #include "tilelibrary.h"
 
+#include <QAbstractItemView>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QButtonGroup>
@@ -30,6 +31,7 @@
 #include <QShowEvent>
 #include <QStyle>
 #include <QTextDocument>
+#include <QThread>
 #include <QToolTip>
 
 #include <cmath>
@@ -46,6 +48,22 @@ QString localNumber(qint64 value)
     QLocale locale;
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
     return locale.toString(value);
+}
+
+// A shape's proportions as "3:2", in the locale's digits.
+QString ratioText(int shape)
+{
+    const QSize ratio = TileShapes::ratio(shape);
+    return localNumber(ratio.width()) + QLatin1Char(':') + localNumber(ratio.height());
+}
+
+// A tile's size as the read-outs give it: its width for a square tile, as
+// always, both sides for another shape.
+QString tileSizeText(const QSize &size)
+{
+    if (size.width() == size.height())
+        return localNumber(size.width());
+    return localNumber(size.width()) + QStringLiteral(" x ") + localNumber(size.height());
 }
 
 QString frameResource(int number)
@@ -106,6 +124,22 @@ IQMontageFrame::IQMontageFrame(QWidget *parent)
     ui->InterlaceRadioButn->setText(tr("IDS_INTERLACE"));
     ui->columnCountDescLabel->setText(tr("IDS_COLUMN"));
     ui->tileSizeDescLabel->setText(tr("IDS_TILE_SIZE"));
+    ui->tileShapeDescLabel->setText(tr("IDS_TILE_SHAPE"));
+    ui->tileShapeDescLabel->setToolTip(tr("IDS_TILE_SHAPE_TIP"));
+    ui->tileShapeComboBox->setToolTip(tr("IDS_TILE_SHAPE_TIP"));
+    ui->tileShapeComboBox->addItem(tr("IDS_SHAPE_SQUARE"), int(SquareShape));
+    for (int shape : {Shape4x3, Shape3x2, Shape16x9})
+        ui->tileShapeComboBox->addItem(tr("IDS_SHAPE_LANDSCAPE").arg(ratioText(shape)), shape);
+    for (int shape : {Shape3x4, Shape2x3, Shape9x16})
+        ui->tileShapeComboBox->addItem(tr("IDS_SHAPE_PORTRAIT").arg(ratioText(shape)), shape);
+    ui->tileShapeComboBox->addItem(tr("IDS_SHAPE_LIKE_TILES"), int(ShapeLikeTiles));
+    ui->tileShapeValueLabel->setToolTip(tr("IDS_SHAPE_RESOLVED_TIP"));
+    ui->cropDescLabel->setText(tr("IDS_CROP"));
+    ui->cropDescLabel->setToolTip(tr("IDS_CROP_TIP"));
+    ui->cropComboBox->setToolTip(tr("IDS_CROP_TIP"));
+    ui->cropComboBox->addItem(tr("IDS_CROP_CENTRE"), int(CentreCrop));
+    ui->cropComboBox->addItem(tr("IDS_CROP_DETAIL"), int(DetailCrop));
+    ui->cropComboBox->addItem(tr("IDS_CROP_FACES"), int(FacesCrop));
     ui->matchColorCheckBox->setText(tr("IDS_MACTH_COLOR"));
     ui->tintStrengthDescLabel->setText(tr("IDS_TINT_STRENGTH"));
     ui->tileChoiceDescLabel->setText(tr("IDS_TILE_CHOICE"));
@@ -196,6 +230,8 @@ void IQMontageFrame::setUpKeyboardAndScreenReaders()
         {ui->frameLabel, ui->frameListWidget},
         {ui->columnCountDescLabel, ui->columnCountSlider},
         {ui->tileSizeDescLabel, ui->tileSizeSlider},
+        {ui->tileShapeDescLabel, ui->tileShapeComboBox},
+        {ui->cropDescLabel, ui->cropComboBox},
         {ui->tintStrengthDescLabel, ui->tintStrengthSlider},
         {ui->repeatDistanceDescLabel, ui->repeatDistanceSlider},
         {ui->maxUsesDescLabel, ui->maxUsesSpinBox}};
@@ -203,6 +239,9 @@ void IQMontageFrame::setUpKeyboardAndScreenReaders()
         caption.first->setBuddy(caption.second);
         caption.second->setAccessibleName(captionName(caption.first->text()));
     }
+    // A drop-down's list of entries is named as its box.
+    for (QComboBox *box : {ui->tileShapeComboBox, ui->cropComboBox})
+        box->view()->setAccessibleName(box->accessibleName());
     ui->dpiSpinBox->setAccessibleName(tr("IDS_ACC_RESOLUTION"));
     ui->zoomSlider->setAccessibleName(tr("IDS_ACC_ZOOM"));
     setViewAccessibleName(tr("IDS_ACC_MOSAIC_VIEW"));
@@ -215,7 +254,8 @@ void IQMontageFrame::setUpKeyboardAndScreenReaders()
     // controls below it and the buttons of the page; Enter presses the
     // default button where the focus is not on a button of its own.
     QWidget *const order[] = {ui->frameListWidget,    ui->tileRadioButton,    ui->InterlaceRadioButn,
-                              ui->columnCountSlider,  ui->tileSizeSlider,     ui->matchColorCheckBox,
+                              ui->columnCountSlider,  ui->tileSizeSlider,     ui->tileShapeComboBox,
+                              ui->cropComboBox,       ui->matchColorCheckBox,
                               ui->tintStrengthSlider, ui->randomRadioButton,  ui->colorRadioButton,
                               ui->repeatDistanceSlider, ui->maxUsesSpinBox,   ui->useEveryTileCheckBox,
                               ui->generateButton,
@@ -238,6 +278,11 @@ void IQMontageFrame::showEvent(QShowEvent *event)
 
 IQMontageFrame::~IQMontageFrame()
 {
+    if (likeTilesThread) {
+        likeTilesThread->disconnect(this);
+        likeTilesThread->wait();
+        delete likeTilesThread;
+    }
     delete ui;
 }
 
@@ -246,7 +291,9 @@ void IQMontageFrame::updateUi()
     ui->columnCountSlider->setValue(settings.columnCount);
     ui->columnCountValueLabel->setText(localNumber(settings.columnCount));
     ui->tileSizeSlider->setValue(settings.tileWidth);
-    ui->tileSizeValueLabel->setText(localNumber(settings.tileWidth));
+    ui->tileShapeComboBox->setCurrentIndex(ui->tileShapeComboBox->findData(settings.tileShape));
+    ui->cropComboBox->setCurrentIndex(ui->cropComboBox->findData(settings.crop));
+    updateCellSize();
 
     const bool tile = settings.mode == Tile;
     const bool interlace = settings.mode == Interlace;
@@ -572,17 +619,18 @@ void IQMontageFrame::updateReadOuts()
     const bool hasMosaic = shown && !shown->isNull();
     qint64 width = hasMosaic ? shown->width() : 0;
     qint64 height = hasMosaic ? shown->height() : 0;
-    int tileSize = shownSettings.tileWidth;
+    QSize tileSize(shownSettings.tileWidth, shownSettings.tileHeight);
     bool planned = false;
     if (hasMosaic && settings != shownSettings) {
         // The composition's own grid arithmetic, without composing.
         const MontageGeometry next = MontageProject::instance()->geometry(settings);
+        const QSize nextTile(settings.tileWidth, settings.tileHeight);
         if (next.width > 0 && next.height > 0
-            && (next.width != width || next.height != height || settings.tileWidth != tileSize)) {
+            && (next.width != width || next.height != height || nextTile != tileSize)) {
             planned = true;
             width = next.width;
             height = next.height;
-            tileSize = settings.tileWidth;
+            tileSize = nextTile;
         }
     }
 
@@ -610,6 +658,12 @@ void IQMontageFrame::updateReadOuts()
 QString IQMontageFrame::printSizeText(const QSize &pixels, int tileWidth, int dotsPerInch, bool planned,
                                       bool &smallTiles)
 {
+    return printSizeText(pixels, QSize(tileWidth, tileWidth), dotsPerInch, planned, smallTiles);
+}
+
+QString IQMontageFrame::printSizeText(const QSize &pixels, const QSize &tileSize, int dotsPerInch, bool planned,
+                                      bool &smallTiles)
+{
     const QLocale locale;
     // Only the US system measures prints in inches; Qt reports British
     // English as imperial too, though its prints are sold in centimetres.
@@ -617,10 +671,13 @@ QString IQMontageFrame::printSizeText(const QSize &pixels, int tileWidth, int do
     // A unit is 1 cm or 1 inch.
     const double dotsPerUnit = metric ? dotsPerInch / 2.54 : dotsPerInch;
     const QString unit = metric ? tr("IDS_CM") : tr("IDS_INCH");
-    const double tile = tileWidth / dotsPerUnit;
+    // The smaller side decides whether the tiles can be told apart.
+    const double tile = qMin(tileSize.width(), tileSize.height()) / dotsPerUnit;
     const QString widthText = locale.toString(pixels.width() / dotsPerUnit, 'f', 1);
     const QString heightText = locale.toString(pixels.height() / dotsPerUnit, 'f', 1);
-    const QString tileText = locale.toString(tile, 'f', 2);
+    QString tileText = locale.toString(tileSize.width() / dotsPerUnit, 'f', 2);
+    if (tileSize.height() != tileSize.width())
+        tileText += QStringLiteral(" x ") + locale.toString(tileSize.height() / dotsPerUnit, 'f', 2);
     QString text = (planned ? tr("IDS_PLANNED_PRINT_SIZE") : tr("IDS_PRINT_SIZE"))
                        .arg(widthText, heightText, unit, tileText);
     // Tiles under about a centimetre are hard to tell apart on a print.
@@ -670,12 +727,109 @@ void IQMontageFrame::on_columnCountSlider_valueChanged(int value)
 void IQMontageFrame::on_tileSizeSlider_valueChanged(int value)
 {
     settings.tileWidth = value;
-    settings.tileHeight = value;
-    ui->tileSizeValueLabel->setText(localNumber(value));
+    updateCellSize();
+    updateOutOfDateHint();
+}
+
+void IQMontageFrame::on_tileShapeComboBox_currentIndexChanged(int index)
+{
+    const QVariant shape = ui->tileShapeComboBox->itemData(index);
+    if (!shape.isValid())
+        return;
+    settings.tileShape = shape.toInt();
+    if (settings.tileShape == ShapeLikeTiles)
+        resolveLikeTiles();
+    updateCellSize();
+    updateOutOfDateHint();
+}
+
+void IQMontageFrame::on_cropComboBox_currentIndexChanged(int index)
+{
+    const QVariant crop = ui->cropComboBox->itemData(index);
+    if (!crop.isValid())
+        return;
+    settings.crop = crop.toInt();
+    emit tileCutChanged(QSize(settings.tileWidth, settings.tileHeight), settings.crop);
+    updateOutOfDateHint();
+}
+
+void IQMontageFrame::updateCellSize()
+{
+    // "Like the tiles" counts as square until the tiles' shape is known;
+    // Generate waits for it.
+    const bool likeTiles = settings.tileShape == ShapeLikeTiles;
+    const int shape = likeTiles ? qMax(likeTilesShape, int(SquareShape)) : settings.tileShape;
+    settings.tileHeight = TileShapes::heightFor(settings.tileWidth, shape);
+    const QSize cellSize(settings.tileWidth, settings.tileHeight);
+    ui->tileSizeValueLabel->setText(tileSizeText(cellSize));
+    // With "Like the tiles" the caption's row says which shape that is.
+    ui->tileShapeValueLabel->setText(!likeTiles ? QString()
+                                     : likeTilesShape < 0 ? QStringLiteral("…")
+                                                          : ratioText(likeTilesShape));
+    ui->tileShapeValueLabel->setVisible(likeTiles);
     // Tiles added from now on have their cells made at this size ahead.
     if (TileLibrary *tileLibrary = MontageProject::instance()->tileLibrary())
-        tileLibrary->setPreferredCellSize(QSize(value, value));
-    updateOutOfDateHint();
+        tileLibrary->setPreferredCellSize(cellSize);
+    emit tileCutChanged(cellSize, settings.crop);
+}
+
+void IQMontageFrame::resolveLikeTiles()
+{
+    const QStringList paths = MontageProject::instance()->tilePaths();
+    if (paths == likeTilesPaths && (likeTilesShape >= 0 || likeTilesThread))
+        return;
+    likeTilesPaths = paths;
+    likeTilesShape = -1;
+    // A thread still reading another list starts anew when it ends.
+    if (!likeTilesThread)
+        startLikeTilesThread();
+}
+
+void IQMontageFrame::startLikeTilesThread()
+{
+    // The headers of every tile are read: never on the GUI thread.
+    const QStringList paths = likeTilesPaths;
+    auto answer = std::make_shared<int>(SquareShape);
+    likeTilesAnswer = answer;
+    likeTilesThread = QThread::create([paths, answer] { *answer = TileShapes::shapeOfPictures(paths); });
+    // A thread Generate has already waited for is gone when its signal
+    // arrives; the serial tells its signal from that of a later thread.
+    const quint64 serial = ++likeTilesSerial;
+    connect(likeTilesThread, &QThread::finished, this, [this, serial] {
+        if (serial == likeTilesSerial)
+            likeTilesResolved();
+    });
+    likeTilesThread->start(QThread::LowPriority);
+}
+
+void IQMontageFrame::likeTilesResolved()
+{
+    if (!likeTilesThread)
+        return;
+    const QStringList paths = MontageProject::instance()->tilePaths();
+    likeTilesThread->wait();
+    delete likeTilesThread;
+    likeTilesThread = nullptr;
+    if (paths != likeTilesPaths) {
+        // The tiles changed while they were read.
+        likeTilesPaths = paths;
+        startLikeTilesThread();
+        return;
+    }
+    likeTilesShape = *likeTilesAnswer;
+    if (settings.tileShape == ShapeLikeTiles) {
+        updateCellSize();
+        updateOutOfDateHint();
+    }
+}
+
+void IQMontageFrame::finishLikeTiles()
+{
+    resolveLikeTiles();
+    while (likeTilesThread) {
+        likeTilesThread->wait();
+        likeTilesResolved();
+    }
 }
 
 void IQMontageFrame::on_matchColorCheckBox_stateChanged(int arg1)
@@ -732,6 +886,8 @@ void IQMontageFrame::on_useEveryTileCheckBox_toggled(bool checked)
 
 void IQMontageFrame::on_generateButton_clicked()
 {
+    if (settings.tileShape == ShapeLikeTiles)
+        finishLikeTiles();
     IQWaitingDialog dialog(this);
     auto *task = new IQMontageThread(MontageProject::instance(), settings);
     connect(task, &IQMontageThread::montageFinished, this, &IQMontageFrame::montageGenerated);

@@ -5,6 +5,11 @@
 #include "montagesettings.h"
 
 #include <QImage>
+#include <QStringList>
+
+#include <memory>
+
+class QThread;
 
 #include <functional>
 
@@ -82,12 +87,19 @@ public:
     // then says so).
     static QString printSizeText(const QSize &pixels, int tileWidth, int dotsPerInch, bool planned,
                                  bool &smallTiles);
+    // The same for tiles of `tileSize` (width x height); a square tile is
+    // read out by its width alone, a rectangular one by both sides.
+    static QString printSizeText(const QSize &pixels, const QSize &tileSize, int dotsPerInch, bool planned,
+                                 bool &smallTiles);
 
 signals:
     void back(QFrame *frame);
     void startover(QFrame *frame);
     // The tile file `path` was left out of the tiles from this page.
     void photoLeftOut(const QString &path);
+    // The cell size and crop the next generation uses, each time either
+    // changes (the tiles page frames the part of each tile they keep).
+    void tileCutChanged(const QSize &cellSize, int crop);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -99,6 +111,8 @@ private slots:
     void on_backButn_clicked();
     void on_columnCountSlider_valueChanged(int value);
     void on_tileSizeSlider_valueChanged(int value);
+    void on_tileShapeComboBox_currentIndexChanged(int index);
+    void on_cropComboBox_currentIndexChanged(int index);
     void on_matchColorCheckBox_stateChanged(int arg1);
     void on_generateButton_clicked();
     void on_tileRadioButton_toggled(bool checked);
@@ -126,6 +140,16 @@ private:
     void updateReadOuts();
     void showPhotoName(QPoint pos, QPoint globalPos);
     void showCellMenu(QPoint pos, QPoint globalPos);
+    // Sets the cell height for the shape and width, shows the tile size and
+    // tells the tile cache and the tiles page.
+    void updateCellSize();
+    // With "Like the tiles": finds the shape of the project's tiles on a
+    // thread of its own, unless known for these tiles already.
+    void resolveLikeTiles();
+    void startLikeTilesThread();
+    void likeTilesResolved();
+    // Waits for the shape of the tiles (Generate needs it).
+    void finishLikeTiles();
 
     Ui::IQMontageFrame *ui;
     MontageSettings settings;
@@ -143,4 +167,11 @@ private:
     QAction *showInFolderEntry = nullptr;
     // The tile file of the cell the menu was opened on.
     QString menuPhoto;
+    // "Like the tiles" resolved: the fixed shape of likeTilesPaths, -1 while
+    // unknown; the thread that reads their headers and its answer.
+    QStringList likeTilesPaths;
+    int likeTilesShape = -1;
+    QThread *likeTilesThread = nullptr;
+    quint64 likeTilesSerial = 0;
+    std::shared_ptr<int> likeTilesAnswer;
 };

@@ -9,6 +9,9 @@
 #include "messageboxes.h"
 #include "montageproject.h"
 #include "pictureproblem.h"
+#include "tilecrop.h"
+#include "tilecropdelegate.h"
+#include "tilecroptask.h"
 
 #include <QApplication>
 #include <QDir>
@@ -54,6 +57,9 @@ IQTilesFrame::IQTilesFrame(QWidget *parent)
         "QListWidget::Item:hover{background:skyblue; color:#111111; }"
         "QListWidget::item:selected:!active{border-width:2px; background:skyblue; "
         "color:#111111; }"));
+
+    // Over each thumbnail, the part of the picture the mosaic keeps.
+    ui->tileListView->setItemDelegate(new TileCropDelegate(TilePictureRole, TileKeptRole, ui->tileListView));
 
     connect(ui->tileListView, &QListWidget::itemSelectionChanged,
             this, &IQTilesFrame::updateRemoveButton);
@@ -128,6 +134,8 @@ void IQTilesFrame::addTiles(const QStringList &paths, const QStringList &folders
         row->setData(TileTaskRole, QVariant::fromValue(task));
         row->setData(TilePathRole, path);
         row->setData(TileFolderRole, folders.value(i));
+        row->setData(TileSerialRole, ++lastSerial);
+        rowsBySerial.insert(lastSerial, row);
         threadPool.start(task, 0);
     }
     updateNextButton();
@@ -416,6 +424,59 @@ void IQTilesFrame::setTileIcon(QIcon tileIcon, int index)
     // The task destroys itself once it has delivered.
     if (task)
         row->setData(TileTaskRole, QVariant());
+    findCropFrame(row);
+}
+
+void IQTilesFrame::setTileCut(const QSize &cellSize, int crop)
+{
+    if (cellSize == cutCellSize && crop == cutCrop)
+        return;
+    cutCellSize = cellSize;
+    cutCrop = crop;
+    ++cutGeneration;
+    // Frames still being found for the former cut are never shown.
+    for (int i = 0; i < ui->tileListView->count(); ++i)
+        ui->tileListView->item(i)->setData(TileKeptRole, QVariant());
+    findCropFrames();
+}
+
+void IQTilesFrame::findCropFrames()
+{
+    framesOwed = false;
+    for (int i = 0; i < ui->tileListView->count(); ++i) {
+        QListWidgetItem *row = ui->tileListView->item(i);
+        if (!row->data(TileKeptRole).isValid())
+            findCropFrame(row);
+    }
+}
+
+void IQTilesFrame::findCropFrame(QListWidgetItem *row)
+{
+    // Only a usable picture whose thumbnail has come gets a frame; the
+    // others get theirs when it comes.
+    const QVariant problem = row->data(TileProblemRole);
+    if (!problem.isValid() || !PictureProblem::isUsable(PictureProblem::Kind(problem.toInt())))
+        return;
+    // The mosaic page changes the cut with every step of its sliders while
+    // this page is hidden: the frames wait until the page shows again.
+    if (!isVisible()) {
+        framesOwed = true;
+        return;
+    }
+    // After the thumbnails: a frame without its picture helps no one.
+    threadPool.start(new TileCropTask(this, row->data(TileSerialRole).toULongLong(), &cutGeneration,
+                                      cutGeneration.load(), row->data(TilePathRole).toString(), cutCellSize,
+                                      cutCrop),
+                     -1);
+}
+
+void IQTilesFrame::cropFrameFound(quint64 serial, int generation, QRectF picture, QRectF kept)
+{
+    QListWidgetItem *row = rowsBySerial.value(serial);
+    if (!row || generation != cutGeneration.load())
+        return;
+    row->setData(TilePictureRole, picture);
+    row->setData(TileKeptRole, kept);
 }
 
 void IQTilesFrame::updateRemoveButton()
@@ -462,6 +523,7 @@ void IQTilesFrame::removeRows(const QList<QListWidgetItem *> &rows)
             tilePaths.removeAt(index);
             tileFolders.removeAt(index);
         }
+        rowsBySerial.remove(row->data(TileSerialRole).toULongLong());
         delete row;
     }
     updateNextButton();
@@ -489,6 +551,8 @@ int IQTilesFrame::leaveOut(const QString &path)
 void IQTilesFrame::showEvent(QShowEvent *event)
 {
     QFrame::showEvent(event);
+    if (framesOwed)
+        findCropFrames();
     // Entering the page puts the focus on its first choice; a window shown
     // again after being minimised keeps the focus where it was.
     if (!event->spontaneous())

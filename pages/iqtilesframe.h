@@ -1,10 +1,13 @@
 #pragma once
 
 #include <QFrame>
+#include <QHash>
 #include <QIcon>
 #include <QPersistentModelIndex>
 #include <QStringList>
 #include <QThreadPool>
+
+#include <atomic>
 
 class QDropEvent;
 class QListWidgetItem;
@@ -30,7 +33,13 @@ public:
         TileProblemRole = Qt::UserRole + 3,
         // The folder the file was found in by Add Folder or a drop (QString),
         // empty for a file added alone.
-        TileFolderRole = Qt::UserRole + 4
+        TileFolderRole = Qt::UserRole + 4,
+        // Where the thumbnail canvas shows the picture and the part of it
+        // the mosaic keeps (QRectF, canvas coordinates); none until known.
+        TilePictureRole = Qt::UserRole + 5,
+        TileKeptRole = Qt::UserRole + 6,
+        // The row's own number, by which its crop frame finds it.
+        TileSerialRole = Qt::UserRole + 7
     };
 
     explicit IQTilesFrame(QWidget *parent = nullptr);
@@ -72,6 +81,12 @@ public:
     // when it holds none (other files, or places that are not local).
     static QStringList droppedTiles(const QMimeData *mime);
 
+    // The cell size and crop of the next mosaic: each thumbnail frames the
+    // part of its picture they keep (20 x 20 and the centre crop at first).
+    void setTileCut(const QSize &cellSize, int crop);
+    QSize tileCutCellSize() const { return cutCellSize; }
+    int tileCutCrop() const { return cutCrop; }
+
 signals:
     void back(QFrame *frame);
     void next(QFrame *frame);
@@ -91,6 +106,9 @@ private slots:
     void on_nextButn_clicked();
     void on_removeTileButn_clicked();
     void on_addFolderButn_clicked();
+    // A TileCropTask's answer for the row numbered `serial`; dropped when
+    // the cut has changed since it was asked (`generation`).
+    void cropFrameFound(quint64 serial, int generation, QRectF picture, QRectF kept);
 
 private:
     void setTileIcon(QIcon tileIcon, int index);
@@ -99,6 +117,10 @@ private:
     bool hasUsableTile(QString *problems);
     void updateRemoveButton();
     void removeRows(const QList<QListWidgetItem *> &rows);
+    // Queues the crop frame of a row whose thumbnail is there; while the
+    // page is hidden it only notes that frames are owed.
+    void findCropFrame(QListWidgetItem *row);
+    void findCropFrames();
     void updateNextButton();
     void updateTileCount();
     void startNextListing();
@@ -122,4 +144,13 @@ private:
     int listSerial = 0;
     // The list's current row while the focus is outside the list.
     QPersistentModelIndex focusRow;
+    // The cut the frames show, a number that changes with it, and the rows
+    // by their own numbers.
+    QSize cutCellSize{20, 20};
+    int cutCrop = 0;
+    std::atomic_int cutGeneration{0};
+    // Frames are found only while the page shows: set when some are owed.
+    bool framesOwed = false;
+    quint64 lastSerial = 0;
+    QHash<quint64, QListWidgetItem *> rowsBySerial;
 };

@@ -505,6 +505,57 @@
         <source>IDS_ACC_BACKGROUND_THUMBNAIL</source>
         <translation>صورة الخلفية</translation>
     </message>
+    <message>
+        <source>IDS_TILE_SHAPE</source>
+        <translation>ش&amp;كل البلاطة:</translation>
+    </message>
+    <message>
+        <source>IDS_TILE_SHAPE_TIP</source>
+        <translation>نسب أبعاد البلاطات. يحدد حجم البلاطة عرضها، ويتبع الارتفاع الشكل.</translation>
+    </message>
+    <message>
+        <source>IDS_SHAPE_SQUARE</source>
+        <translation>مربع</translation>
+    </message>
+    <message>
+        <source>IDS_SHAPE_LANDSCAPE</source>
+        <translation>%1 أفقي</translation>
+    </message>
+    <message>
+        <source>IDS_SHAPE_PORTRAIT</source>
+        <translation>%1 عمودي</translation>
+    </message>
+    <message>
+        <source>IDS_SHAPE_LIKE_TILES</source>
+        <translation>مثل البلاطات</translation>
+    </message>
+    <message>
+        <source>IDS_SHAPE_RESOLVED_TIP</source>
+        <translation>الشكل الذي تتخذه معظم بلاطاتك</translation>
+    </message>
+    <message>
+        <source>IDS_CROP</source>
+        <translation>الاقت&amp;صاص:</translation>
+    </message>
+    <message>
+        <source>IDS_CROP_TIP</source>
+        <translation>أي جزء من كل صورة تحتفظ به البلاطة:
+الوسط: منتصف الصورة
+التفاصيل: الجزء الأغنى بالتفاصيل والألوان
+الوجوه: الوجوه كاملة؛ وإن لم توجد وجوه فكالتفاصيل</translation>
+    </message>
+    <message>
+        <source>IDS_CROP_CENTRE</source>
+        <translation>الوسط</translation>
+    </message>
+    <message>
+        <source>IDS_CROP_DETAIL</source>
+        <translation>التفاصيل</translation>
+    </message>
+    <message>
+        <source>IDS_CROP_FACES</source>
+        <translation>الوجوه</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

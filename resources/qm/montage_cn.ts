@@ -490,6 +490,57 @@
         <source>IDS_ACC_BACKGROUND_THUMBNAIL</source>
         <translation>背景图片</translation>
     </message>
+    <message>
+        <source>IDS_TILE_SHAPE</source>
+        <translation>拼贴形状(&amp;P)：</translation>
+    </message>
+    <message>
+        <source>IDS_TILE_SHAPE_TIP</source>
+        <translation>拼贴的长宽比例。拼贴大小决定宽度，高度由形状决定。</translation>
+    </message>
+    <message>
+        <source>IDS_SHAPE_SQUARE</source>
+        <translation>正方形</translation>
+    </message>
+    <message>
+        <source>IDS_SHAPE_LANDSCAPE</source>
+        <translation>%1 横向</translation>
+    </message>
+    <message>
+        <source>IDS_SHAPE_PORTRAIT</source>
+        <translation>%1 纵向</translation>
+    </message>
+    <message>
+        <source>IDS_SHAPE_LIKE_TILES</source>
+        <translation>与拼贴图片相同</translation>
+    </message>
+    <message>
+        <source>IDS_SHAPE_RESOLVED_TIP</source>
+        <translation>大多数拼贴图片的形状</translation>
+    </message>
+    <message>
+        <source>IDS_CROP</source>
+        <translation>裁切(&amp;O)：</translation>
+    </message>
+    <message>
+        <source>IDS_CROP_TIP</source>
+        <translation>每张照片保留哪一部分：
+居中：照片的中间
+细节：细节和色彩最丰富的部分
+人脸：完整保留人脸；没有人脸时同“细节”</translation>
+    </message>
+    <message>
+        <source>IDS_CROP_CENTRE</source>
+        <translation>居中</translation>
+    </message>
+    <message>
+        <source>IDS_CROP_DETAIL</source>
+        <translation>细节</translation>
+    </message>
+    <message>
+        <source>IDS_CROP_FACES</source>
+        <translation>人脸</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

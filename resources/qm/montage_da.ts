@@ -493,6 +493,57 @@
         <source>IDS_ACC_BACKGROUND_THUMBNAIL</source>
         <translation>Baggrundsbillede</translation>
     </message>
+    <message>
+        <source>IDS_TILE_SHAPE</source>
+        <translation>Si&amp;deforhold:</translation>
+    </message>
+    <message>
+        <source>IDS_TILE_SHAPE_TIP</source>
+        <translation>Flisernes proportioner. Flisestørrelsen bestemmer bredden; højden følger af formen.</translation>
+    </message>
+    <message>
+        <source>IDS_SHAPE_SQUARE</source>
+        <translation>Kvadratisk</translation>
+    </message>
+    <message>
+        <source>IDS_SHAPE_LANDSCAPE</source>
+        <translation>%1 liggende</translation>
+    </message>
+    <message>
+        <source>IDS_SHAPE_PORTRAIT</source>
+        <translation>%1 stående</translation>
+    </message>
+    <message>
+        <source>IDS_SHAPE_LIKE_TILES</source>
+        <translation>Som fliserne</translation>
+    </message>
+    <message>
+        <source>IDS_SHAPE_RESOLVED_TIP</source>
+        <translation>Den form, de fleste af dine fliser har</translation>
+    </message>
+    <message>
+        <source>IDS_CROP</source>
+        <translation>&amp;Udsnit:</translation>
+    </message>
+    <message>
+        <source>IDS_CROP_TIP</source>
+        <translation>Hvilken del af hvert foto flisen beholder:
+Midte: midten
+Detaljer: delen med flest detaljer og farver
+Ansigter: ansigterne hele; uden ansigter som Detaljer</translation>
+    </message>
+    <message>
+        <source>IDS_CROP_CENTRE</source>
+        <translation>Midte</translation>
+    </message>
+    <message>
+        <source>IDS_CROP_DETAIL</source>
+        <translation>Detaljer</translation>
+    </message>
+    <message>
+        <source>IDS_CROP_FACES</source>
+        <translation>Ansigter</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

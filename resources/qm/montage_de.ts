@@ -493,6 +493,57 @@
         <source>IDS_ACC_BACKGROUND_THUMBNAIL</source>
         <translation>Hintergrundbild</translation>
     </message>
+    <message>
+        <source>IDS_TILE_SHAPE</source>
+        <translation>Kache&amp;lform:</translation>
+    </message>
+    <message>
+        <source>IDS_TILE_SHAPE_TIP</source>
+        <translation>Das Seitenverhältnis der Kacheln. Die Kachelgröße legt die Breite fest, die Höhe folgt aus der Form.</translation>
+    </message>
+    <message>
+        <source>IDS_SHAPE_SQUARE</source>
+        <translation>Quadratisch</translation>
+    </message>
+    <message>
+        <source>IDS_SHAPE_LANDSCAPE</source>
+        <translation>%1 quer</translation>
+    </message>
+    <message>
+        <source>IDS_SHAPE_PORTRAIT</source>
+        <translation>%1 hoch</translation>
+    </message>
+    <message>
+        <source>IDS_SHAPE_LIKE_TILES</source>
+        <translation>Wie die Kacheln</translation>
+    </message>
+    <message>
+        <source>IDS_SHAPE_RESOLVED_TIP</source>
+        <translation>Die Form, die die meisten Ihrer Kacheln haben</translation>
+    </message>
+    <message>
+        <source>IDS_CROP</source>
+        <translation>&amp;Bildausschnitt:</translation>
+    </message>
+    <message>
+        <source>IDS_CROP_TIP</source>
+        <translation>Welchen Teil jedes Fotos seine Kachel zeigt:
+Mitte: die Mitte
+Details: den Teil mit den meisten Details und Farben
+Gesichter: die Gesichter ganz; ohne Gesichter wie Details</translation>
+    </message>
+    <message>
+        <source>IDS_CROP_CENTRE</source>
+        <translation>Mitte</translation>
+    </message>
+    <message>
+        <source>IDS_CROP_DETAIL</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>IDS_CROP_FACES</source>
+        <translation>Gesichter</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

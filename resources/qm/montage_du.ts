@@ -493,6 +493,57 @@
         <source>IDS_ACC_BACKGROUND_THUMBNAIL</source>
         <translation>Achtergrondafbeelding</translation>
     </message>
+    <message>
+        <source>IDS_TILE_SHAPE</source>
+        <translation>Beel&amp;dverhouding:</translation>
+    </message>
+    <message>
+        <source>IDS_TILE_SHAPE_TIP</source>
+        <translation>De verhoudingen van de tegels. De tegelgrootte bepaalt de breedte; de hoogte volgt uit de vorm.</translation>
+    </message>
+    <message>
+        <source>IDS_SHAPE_SQUARE</source>
+        <translation>Vierkant</translation>
+    </message>
+    <message>
+        <source>IDS_SHAPE_LANDSCAPE</source>
+        <translation>%1 liggend</translation>
+    </message>
+    <message>
+        <source>IDS_SHAPE_PORTRAIT</source>
+        <translation>%1 staand</translation>
+    </message>
+    <message>
+        <source>IDS_SHAPE_LIKE_TILES</source>
+        <translation>Zoals de tegels</translation>
+    </message>
+    <message>
+        <source>IDS_SHAPE_RESOLVED_TIP</source>
+        <translation>De vorm die de meeste van je tegels hebben</translation>
+    </message>
+    <message>
+        <source>IDS_CROP</source>
+        <translation>Uit&amp;snede:</translation>
+    </message>
+    <message>
+        <source>IDS_CROP_TIP</source>
+        <translation>Welk deel van elke foto de tegel houdt:
+Midden: het midden
+Detail: het deel met de meeste details en kleur
+Gezichten: de gezichten heel; zonder gezichten als Detail</translation>
+    </message>
+    <message>
+        <source>IDS_CROP_CENTRE</source>
+        <translation>Midden</translation>
+    </message>
+    <message>
+        <source>IDS_CROP_DETAIL</source>
+        <translation>Detail</translation>
+    </message>
+    <message>
+        <source>IDS_CROP_FACES</source>
+        <translation>Gezichten</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -493,6 +493,57 @@
         <source>IDS_ACC_BACKGROUND_THUMBNAIL</source>
         <translation>Background picture</translation>
     </message>
+    <message>
+        <source>IDS_TILE_SHAPE</source>
+        <translation>Tile Sha&amp;pe:</translation>
+    </message>
+    <message>
+        <source>IDS_TILE_SHAPE_TIP</source>
+        <translation>The proportions of the tiles. Tile Size sets their width; the height follows from the shape.</translation>
+    </message>
+    <message>
+        <source>IDS_SHAPE_SQUARE</source>
+        <translation>Square</translation>
+    </message>
+    <message>
+        <source>IDS_SHAPE_LANDSCAPE</source>
+        <translation>%1 landscape</translation>
+    </message>
+    <message>
+        <source>IDS_SHAPE_PORTRAIT</source>
+        <translation>%1 portrait</translation>
+    </message>
+    <message>
+        <source>IDS_SHAPE_LIKE_TILES</source>
+        <translation>Like the tiles</translation>
+    </message>
+    <message>
+        <source>IDS_SHAPE_RESOLVED_TIP</source>
+        <translation>The shape most of your tiles have</translation>
+    </message>
+    <message>
+        <source>IDS_CROP</source>
+        <translation>Cr&amp;op:</translation>
+    </message>
+    <message>
+        <source>IDS_CROP_TIP</source>
+        <translation>Which part of each photo its tile keeps:
+Center: the middle
+Detail: the part with the most detail and color
+Faces: the faces whole; without faces, as Detail</translation>
+    </message>
+    <message>
+        <source>IDS_CROP_CENTRE</source>
+        <translation>Center</translation>
+    </message>
+    <message>
+        <source>IDS_CROP_DETAIL</source>
+        <translation>Detail</translation>
+    </message>
+    <message>
+        <source>IDS_CROP_FACES</source>
+        <translation>Faces</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -493,6 +493,57 @@
         <source>IDS_ACC_BACKGROUND_THUMBNAIL</source>
         <translation>Image d&apos;arrière-plan</translation>
     </message>
+    <message>
+        <source>IDS_TILE_SHAPE</source>
+        <translation>Ga&amp;barit des tuiles :</translation>
+    </message>
+    <message>
+        <source>IDS_TILE_SHAPE_TIP</source>
+        <translation>Les proportions des tuiles. La taille des tuiles fixe leur largeur ; la hauteur découle de la forme.</translation>
+    </message>
+    <message>
+        <source>IDS_SHAPE_SQUARE</source>
+        <translation>Carré</translation>
+    </message>
+    <message>
+        <source>IDS_SHAPE_LANDSCAPE</source>
+        <translation>%1 paysage</translation>
+    </message>
+    <message>
+        <source>IDS_SHAPE_PORTRAIT</source>
+        <translation>%1 portrait</translation>
+    </message>
+    <message>
+        <source>IDS_SHAPE_LIKE_TILES</source>
+        <translation>Comme les tuiles</translation>
+    </message>
+    <message>
+        <source>IDS_SHAPE_RESOLVED_TIP</source>
+        <translation>La forme de la plupart de vos tuiles</translation>
+    </message>
+    <message>
+        <source>IDS_CROP</source>
+        <translation>Partie &amp;visible :</translation>
+    </message>
+    <message>
+        <source>IDS_CROP_TIP</source>
+        <translation>Quelle partie de chaque photo sa tuile garde :
+Centre : le milieu
+Détail : la partie la plus riche en détails et en couleurs
+Visages : les visages entiers ; sans visage, comme Détail</translation>
+    </message>
+    <message>
+        <source>IDS_CROP_CENTRE</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <source>IDS_CROP_DETAIL</source>
+        <translation>Détail</translation>
+    </message>
+    <message>
+        <source>IDS_CROP_FACES</source>
+        <translation>Visages</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -493,6 +493,57 @@
         <source>IDS_ACC_BACKGROUND_THUMBNAIL</source>
         <translation>Εικόνα φόντου</translation>
     </message>
+    <message>
+        <source>IDS_TILE_SHAPE</source>
+        <translation>Σχήμα πλακ&amp;ιδίου:</translation>
+    </message>
+    <message>
+        <source>IDS_TILE_SHAPE_TIP</source>
+        <translation>Οι αναλογίες των πλακιδίων. Το μέγεθος πλακιδίου ορίζει το πλάτος· το ύψος προκύπτει από το σχήμα.</translation>
+    </message>
+    <message>
+        <source>IDS_SHAPE_SQUARE</source>
+        <translation>Τετράγωνο</translation>
+    </message>
+    <message>
+        <source>IDS_SHAPE_LANDSCAPE</source>
+        <translation>%1 οριζόντιο</translation>
+    </message>
+    <message>
+        <source>IDS_SHAPE_PORTRAIT</source>
+        <translation>%1 κατακόρυφο</translation>
+    </message>
+    <message>
+        <source>IDS_SHAPE_LIKE_TILES</source>
+        <translation>Όπως τα πλακίδια</translation>
+    </message>
+    <message>
+        <source>IDS_SHAPE_RESOLVED_TIP</source>
+        <translation>Το σχήμα που έχουν τα περισσότερα πλακίδιά σας</translation>
+    </message>
+    <message>
+        <source>IDS_CROP</source>
+        <translation>Πε&amp;ρικοπή:</translation>
+    </message>
+    <message>
+        <source>IDS_CROP_TIP</source>
+        <translation>Ποιο μέρος κάθε φωτογραφίας κρατά το πλακίδιο:
+Κέντρο: τη μέση
+Λεπτομέρεια: το μέρος με τις περισσότερες λεπτομέρειες και χρώματα
+Πρόσωπα: τα πρόσωπα ολόκληρα· χωρίς πρόσωπα, όπως η Λεπτομέρεια</translation>
+    </message>
+    <message>
+        <source>IDS_CROP_CENTRE</source>
+        <translation>Κέντρο</translation>
+    </message>
+    <message>
+        <source>IDS_CROP_DETAIL</source>
+        <translation>Λεπτομέρεια</translation>
+    </message>
+    <message>
+        <source>IDS_CROP_FACES</source>
+        <translation>Πρόσωπα</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

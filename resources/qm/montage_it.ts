@@ -493,6 +493,57 @@
         <source>IDS_ACC_BACKGROUND_THUMBNAIL</source>
         <translation>Immagine di sfondo</translation>
     </message>
+    <message>
+        <source>IDS_TILE_SHAPE</source>
+        <translation>Propor&amp;zioni tessere:</translation>
+    </message>
+    <message>
+        <source>IDS_TILE_SHAPE_TIP</source>
+        <translation>Le proporzioni delle tessere. La dimensione delle tessere ne fissa la larghezza; l&apos;altezza segue dalla forma.</translation>
+    </message>
+    <message>
+        <source>IDS_SHAPE_SQUARE</source>
+        <translation>Quadrato</translation>
+    </message>
+    <message>
+        <source>IDS_SHAPE_LANDSCAPE</source>
+        <translation>%1 orizzontale</translation>
+    </message>
+    <message>
+        <source>IDS_SHAPE_PORTRAIT</source>
+        <translation>%1 verticale</translation>
+    </message>
+    <message>
+        <source>IDS_SHAPE_LIKE_TILES</source>
+        <translation>Come le tessere</translation>
+    </message>
+    <message>
+        <source>IDS_SHAPE_RESOLVED_TIP</source>
+        <translation>La forma della maggior parte delle tue tessere</translation>
+    </message>
+    <message>
+        <source>IDS_CROP</source>
+        <translation>In&amp;quadratura:</translation>
+    </message>
+    <message>
+        <source>IDS_CROP_TIP</source>
+        <translation>Quale parte di ogni foto tiene la sua tessera:
+Centro: il centro
+Dettaglio: la parte con più dettagli e colori
+Volti: i volti interi; senza volti, come Dettaglio</translation>
+    </message>
+    <message>
+        <source>IDS_CROP_CENTRE</source>
+        <translation>Centro</translation>
+    </message>
+    <message>
+        <source>IDS_CROP_DETAIL</source>
+        <translation>Dettaglio</translation>
+    </message>
+    <message>
+        <source>IDS_CROP_FACES</source>
+        <translation>Volti</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

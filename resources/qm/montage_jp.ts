@@ -490,6 +490,57 @@
         <source>IDS_ACC_BACKGROUND_THUMBNAIL</source>
         <translation>背景画像</translation>
     </message>
+    <message>
+        <source>IDS_TILE_SHAPE</source>
+        <translation>タイルの形(&amp;P):</translation>
+    </message>
+    <message>
+        <source>IDS_TILE_SHAPE_TIP</source>
+        <translation>タイルの縦横比です。タイルサイズで幅が決まり、高さは形から決まります。</translation>
+    </message>
+    <message>
+        <source>IDS_SHAPE_SQUARE</source>
+        <translation>正方形</translation>
+    </message>
+    <message>
+        <source>IDS_SHAPE_LANDSCAPE</source>
+        <translation>%1 横長</translation>
+    </message>
+    <message>
+        <source>IDS_SHAPE_PORTRAIT</source>
+        <translation>%1 縦長</translation>
+    </message>
+    <message>
+        <source>IDS_SHAPE_LIKE_TILES</source>
+        <translation>タイル画像に合わせる</translation>
+    </message>
+    <message>
+        <source>IDS_SHAPE_RESOLVED_TIP</source>
+        <translation>多くのタイル画像の形</translation>
+    </message>
+    <message>
+        <source>IDS_CROP</source>
+        <translation>切り抜き(&amp;O):</translation>
+    </message>
+    <message>
+        <source>IDS_CROP_TIP</source>
+        <translation>各写真のどの部分をタイルに残すか:
+中央: 写真の中央
+ディテール: 細部と色が最も豊かな部分
+顔: 顔を丸ごと残す。顔がなければディテールと同じ</translation>
+    </message>
+    <message>
+        <source>IDS_CROP_CENTRE</source>
+        <translation>中央</translation>
+    </message>
+    <message>
+        <source>IDS_CROP_DETAIL</source>
+        <translation>ディテール</translation>
+    </message>
+    <message>
+        <source>IDS_CROP_FACES</source>
+        <translation>顔</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

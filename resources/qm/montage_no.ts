@@ -493,6 +493,57 @@
         <source>IDS_ACC_BACKGROUND_THUMBNAIL</source>
         <translation>Bakgrunnsbilde</translation>
     </message>
+    <message>
+        <source>IDS_TILE_SHAPE</source>
+        <translation>Si&amp;deforhold:</translation>
+    </message>
+    <message>
+        <source>IDS_TILE_SHAPE_TIP</source>
+        <translation>Flisenes proporsjoner. Flisstørrelsen bestemmer bredden; høyden følger av formen.</translation>
+    </message>
+    <message>
+        <source>IDS_SHAPE_SQUARE</source>
+        <translation>Kvadratisk</translation>
+    </message>
+    <message>
+        <source>IDS_SHAPE_LANDSCAPE</source>
+        <translation>%1 liggende</translation>
+    </message>
+    <message>
+        <source>IDS_SHAPE_PORTRAIT</source>
+        <translation>%1 stående</translation>
+    </message>
+    <message>
+        <source>IDS_SHAPE_LIKE_TILES</source>
+        <translation>Som flisene</translation>
+    </message>
+    <message>
+        <source>IDS_SHAPE_RESOLVED_TIP</source>
+        <translation>Formen de fleste av flisene dine har</translation>
+    </message>
+    <message>
+        <source>IDS_CROP</source>
+        <translation>Bes&amp;kjæring:</translation>
+    </message>
+    <message>
+        <source>IDS_CROP_TIP</source>
+        <translation>Hvilken del av hvert bilde flisen beholder:
+Midten: midten
+Detaljer: delen med mest detaljer og farge
+Ansikter: ansiktene hele; uten ansikter som Detaljer</translation>
+    </message>
+    <message>
+        <source>IDS_CROP_CENTRE</source>
+        <translation>Midten</translation>
+    </message>
+    <message>
+        <source>IDS_CROP_DETAIL</source>
+        <translation>Detaljer</translation>
+    </message>
+    <message>
+        <source>IDS_CROP_FACES</source>
+        <translation>Ansikter</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -493,6 +493,57 @@
         <source>IDS_ACC_BACKGROUND_THUMBNAIL</source>
         <translation>Imagem de fundo</translation>
     </message>
+    <message>
+        <source>IDS_TILE_SHAPE</source>
+        <translation>&amp;Formato da peça:</translation>
+    </message>
+    <message>
+        <source>IDS_TILE_SHAPE_TIP</source>
+        <translation>As proporções das peças. O tamanho da peça define a largura; a altura resulta da forma.</translation>
+    </message>
+    <message>
+        <source>IDS_SHAPE_SQUARE</source>
+        <translation>Quadrado</translation>
+    </message>
+    <message>
+        <source>IDS_SHAPE_LANDSCAPE</source>
+        <translation>%1 horizontal</translation>
+    </message>
+    <message>
+        <source>IDS_SHAPE_PORTRAIT</source>
+        <translation>%1 vertical</translation>
+    </message>
+    <message>
+        <source>IDS_SHAPE_LIKE_TILES</source>
+        <translation>Como as peças</translation>
+    </message>
+    <message>
+        <source>IDS_SHAPE_RESOLVED_TIP</source>
+        <translation>A forma que a maioria das suas peças tem</translation>
+    </message>
+    <message>
+        <source>IDS_CROP</source>
+        <translation>En&amp;quadramento:</translation>
+    </message>
+    <message>
+        <source>IDS_CROP_TIP</source>
+        <translation>Que parte de cada foto a peça mantém:
+Centro: o meio
+Detalhe: a parte com mais detalhe e cor
+Rostos: os rostos inteiros; sem rostos, como Detalhe</translation>
+    </message>
+    <message>
+        <source>IDS_CROP_CENTRE</source>
+        <translation>Centro</translation>
+    </message>
+    <message>
+        <source>IDS_CROP_DETAIL</source>
+        <translation>Detalhe</translation>
+    </message>
+    <message>
+        <source>IDS_CROP_FACES</source>
+        <translation>Rostos</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

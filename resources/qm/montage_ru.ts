@@ -496,6 +496,57 @@
         <source>IDS_ACC_BACKGROUND_THUMBNAIL</source>
         <translation>Фоновое изображение</translation>
     </message>
+    <message>
+        <source>IDS_TILE_SHAPE</source>
+        <translation>Соотно&amp;шение сторон:</translation>
+    </message>
+    <message>
+        <source>IDS_TILE_SHAPE_TIP</source>
+        <translation>Пропорции плиток. Размер плитки задаёт ширину, высота следует из формы.</translation>
+    </message>
+    <message>
+        <source>IDS_SHAPE_SQUARE</source>
+        <translation>Квадрат</translation>
+    </message>
+    <message>
+        <source>IDS_SHAPE_LANDSCAPE</source>
+        <translation>%1 альбомная</translation>
+    </message>
+    <message>
+        <source>IDS_SHAPE_PORTRAIT</source>
+        <translation>%1 книжная</translation>
+    </message>
+    <message>
+        <source>IDS_SHAPE_LIKE_TILES</source>
+        <translation>Как у плиток</translation>
+    </message>
+    <message>
+        <source>IDS_SHAPE_RESOLVED_TIP</source>
+        <translation>Форма большинства ваших плиток</translation>
+    </message>
+    <message>
+        <source>IDS_CROP</source>
+        <translation>О&amp;брезка:</translation>
+    </message>
+    <message>
+        <source>IDS_CROP_TIP</source>
+        <translation>Какую часть каждого фото сохраняет плитка:
+Центр: середину
+Детали: часть с наибольшим количеством деталей и цвета
+Лица: лица целиком; без лиц — как «Детали»</translation>
+    </message>
+    <message>
+        <source>IDS_CROP_CENTRE</source>
+        <translation>Центр</translation>
+    </message>
+    <message>
+        <source>IDS_CROP_DETAIL</source>
+        <translation>Детали</translation>
+    </message>
+    <message>
+        <source>IDS_CROP_FACES</source>
+        <translation>Лица</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

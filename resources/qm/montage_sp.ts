@@ -493,6 +493,57 @@
         <source>IDS_ACC_BACKGROUND_THUMBNAIL</source>
         <translation>Imagen de fondo</translation>
     </message>
+    <message>
+        <source>IDS_TILE_SHAPE</source>
+        <translation>&amp;Forma de tesela:</translation>
+    </message>
+    <message>
+        <source>IDS_TILE_SHAPE_TIP</source>
+        <translation>Las proporciones de las teselas. El tamaño de tesela fija su anchura; la altura se deduce de la forma.</translation>
+    </message>
+    <message>
+        <source>IDS_SHAPE_SQUARE</source>
+        <translation>Cuadrada</translation>
+    </message>
+    <message>
+        <source>IDS_SHAPE_LANDSCAPE</source>
+        <translation>%1 horizontal</translation>
+    </message>
+    <message>
+        <source>IDS_SHAPE_PORTRAIT</source>
+        <translation>%1 vertical</translation>
+    </message>
+    <message>
+        <source>IDS_SHAPE_LIKE_TILES</source>
+        <translation>Como las teselas</translation>
+    </message>
+    <message>
+        <source>IDS_SHAPE_RESOLVED_TIP</source>
+        <translation>La forma que tiene la mayoría de sus teselas</translation>
+    </message>
+    <message>
+        <source>IDS_CROP</source>
+        <translation>&amp;Zona visible:</translation>
+    </message>
+    <message>
+        <source>IDS_CROP_TIP</source>
+        <translation>Qué parte de cada foto conserva su tesela:
+Centro: el centro
+Detalle: la parte con más detalle y color
+Caras: las caras enteras; sin caras, como Detalle</translation>
+    </message>
+    <message>
+        <source>IDS_CROP_CENTRE</source>
+        <translation>Centro</translation>
+    </message>
+    <message>
+        <source>IDS_CROP_DETAIL</source>
+        <translation>Detalle</translation>
+    </message>
+    <message>
+        <source>IDS_CROP_FACES</source>
+        <translation>Caras</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

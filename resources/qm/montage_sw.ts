@@ -493,6 +493,57 @@
         <source>IDS_ACC_BACKGROUND_THUMBNAIL</source>
         <translation>Bakgrundsbild</translation>
     </message>
+    <message>
+        <source>IDS_TILE_SHAPE</source>
+        <translation>Si&amp;dförhållande:</translation>
+    </message>
+    <message>
+        <source>IDS_TILE_SHAPE_TIP</source>
+        <translation>Plattornas proportioner. Plattstorleken bestämmer bredden; höjden följer av formen.</translation>
+    </message>
+    <message>
+        <source>IDS_SHAPE_SQUARE</source>
+        <translation>Kvadratisk</translation>
+    </message>
+    <message>
+        <source>IDS_SHAPE_LANDSCAPE</source>
+        <translation>%1 liggande</translation>
+    </message>
+    <message>
+        <source>IDS_SHAPE_PORTRAIT</source>
+        <translation>%1 stående</translation>
+    </message>
+    <message>
+        <source>IDS_SHAPE_LIKE_TILES</source>
+        <translation>Som plattorna</translation>
+    </message>
+    <message>
+        <source>IDS_SHAPE_RESOLVED_TIP</source>
+        <translation>Formen som de flesta av dina plattor har</translation>
+    </message>
+    <message>
+        <source>IDS_CROP</source>
+        <translation>Besk&amp;ärning:</translation>
+    </message>
+    <message>
+        <source>IDS_CROP_TIP</source>
+        <translation>Vilken del av varje foto plattan behåller:
+Mitten: mitten
+Detaljer: delen med mest detaljer och färg
+Ansikten: ansiktena hela; utan ansikten som Detaljer</translation>
+    </message>
+    <message>
+        <source>IDS_CROP_CENTRE</source>
+        <translation>Mitten</translation>
+    </message>
+    <message>
+        <source>IDS_CROP_DETAIL</source>
+        <translation>Detaljer</translation>
+    </message>
+    <message>
+        <source>IDS_CROP_FACES</source>
+        <translation>Ansikten</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -490,6 +490,57 @@
         <source>IDS_ACC_BACKGROUND_THUMBNAIL</source>
         <translation>Arka plan resmi</translation>
     </message>
+    <message>
+        <source>IDS_TILE_SHAPE</source>
+        <translation>Karo &amp;Şekli:</translation>
+    </message>
+    <message>
+        <source>IDS_TILE_SHAPE_TIP</source>
+        <translation>Karoların en-boy oranı. Karo boyutu genişliği belirler; yükseklik şekle göre belirlenir.</translation>
+    </message>
+    <message>
+        <source>IDS_SHAPE_SQUARE</source>
+        <translation>Kare</translation>
+    </message>
+    <message>
+        <source>IDS_SHAPE_LANDSCAPE</source>
+        <translation>%1 yatay</translation>
+    </message>
+    <message>
+        <source>IDS_SHAPE_PORTRAIT</source>
+        <translation>%1 dikey</translation>
+    </message>
+    <message>
+        <source>IDS_SHAPE_LIKE_TILES</source>
+        <translation>Karolar gibi</translation>
+    </message>
+    <message>
+        <source>IDS_SHAPE_RESOLVED_TIP</source>
+        <translation>Karolarınızın çoğunun şekli</translation>
+    </message>
+    <message>
+        <source>IDS_CROP</source>
+        <translation>Kır&amp;pma:</translation>
+    </message>
+    <message>
+        <source>IDS_CROP_TIP</source>
+        <translation>Her fotoğrafın hangi bölümünün karoda kalacağı:
+Orta: fotoğrafın ortası
+Ayrıntı: en çok ayrıntı ve renk içeren bölüm
+Yüzler: yüzler bütün olarak; yüz yoksa Ayrıntı gibi</translation>
+    </message>
+    <message>
+        <source>IDS_CROP_CENTRE</source>
+        <translation>Orta</translation>
+    </message>
+    <message>
+        <source>IDS_CROP_DETAIL</source>
+        <translation>Ayrıntı</translation>
+    </message>
+    <message>
+        <source>IDS_CROP_FACES</source>
+        <translation>Yüzler</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

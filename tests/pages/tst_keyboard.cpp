@@ -10,6 +10,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
+#include <QComboBox>
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
@@ -217,7 +218,8 @@ void TestKeyboard::mnemonicsOnEveryPageAndMenu()
             for (QWidget *control : controls) {
                 const bool needsCaption = qobject_cast<QAbstractSlider *>(control)
                                           || qobject_cast<QAbstractSpinBox *>(control)
-                                          || qobject_cast<QListWidget *>(control);
+                                          || qobject_cast<QListWidget *>(control)
+                                          || qobject_cast<QComboBox *>(control);
                 if (!needsCaption || qobject_cast<QScrollBar *>(control)
                     || !control->isVisibleTo(&window))
                     continue;
@@ -258,7 +260,8 @@ void TestKeyboard::mnemonicMovesTheFocus_data()
     QTest::addColumn<QString>("control");
     for (const char *language : {"en", "de", "jp"}) {
         for (const char *caption : {"frameLabel", "columnCountDescLabel", "tileSizeDescLabel",
-                                    "repeatDistanceDescLabel", "maxUsesDescLabel"}) {
+                                    "tileShapeDescLabel", "cropDescLabel", "repeatDistanceDescLabel",
+                                    "maxUsesDescLabel"}) {
             QTest::addRow("%s %s", language, caption) << QString::fromLatin1(language)
                                                       << QString::fromLatin1(caption) << QString();
         }

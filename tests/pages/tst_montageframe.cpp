@@ -4,8 +4,10 @@
 #include "iqsettings.h"
 #include "montageproject.h"
 #include "testimages.h"
+#include "tilelibrary.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -60,6 +62,9 @@ private slots:
     void wheelScrollsThePanel_data();
     void wheelScrollsThePanel();
     void allFramesShowAtOnce();
+    void shapeAndCrop_data();
+    void shapeAndCrop();
+    void likeTheTiles();
 
 private:
     template<typename T>
@@ -133,8 +138,13 @@ void TestMontageFrame::verifyDefaults()
     QVERIFY(!child<QRadioButton>("InterlaceRadioButn")->isChecked());
     QVERIFY(child<QCheckBox>("matchColorCheckBox")->isChecked());
     QCOMPARE(child<QListWidget>("frameListWidget")->currentRow(), 0);
+    QCOMPARE(child<QComboBox>("tileShapeComboBox")->currentData().toInt(), int(SquareShape));
+    QCOMPARE(child<QComboBox>("cropComboBox")->currentData().toInt(), int(CentreCrop));
+    QVERIFY(!child<QLabel>("tileShapeValueLabel")->isVisibleTo(page.get()));
 
     const MontageSettings &settings = page->montageSettings();
+    QCOMPARE(settings.tileShape, int(SquareShape));
+    QCOMPARE(settings.crop, int(CentreCrop));
     QCOMPARE(settings.mode, int(Tile));
     QCOMPARE(settings.useFrame, 0);
     QCOMPARE(settings.columnCount, 100);
@@ -605,6 +615,8 @@ void TestMontageFrame::outOfDateHint_data()
     QTest::newRow("match colour") << "matchColor";
     QTest::newRow("frame") << "frame";
     QTest::newRow("every photo") << "useEveryTile";
+    QTest::newRow("tile shape") << "shape";
+    QTest::newRow("crop") << "crop";
 }
 
 // While the options differ from those of the mosaic shown, the hint above
@@ -647,6 +659,10 @@ void TestMontageFrame::outOfDateHint()
             child<QListWidget>("frameListWidget")->setCurrentRow(change ? 6 : 0);
         else if (option == QLatin1String("useEveryTile"))
             child<QCheckBox>("useEveryTileCheckBox")->setChecked(change);
+        else if (option == QLatin1String("shape"))
+            child<QComboBox>("tileShapeComboBox")->setCurrentIndex(change ? 2 : 0);
+        else if (option == QLatin1String("crop"))
+            child<QComboBox>("cropComboBox")->setCurrentIndex(change ? 2 : 0);
     };
     apply(true);
     QVERIFY(page->isOutOfDate());
@@ -871,6 +887,113 @@ void TestMontageFrame::allFramesShowAtOnce()
     auto *panel = child<QScrollArea>("scrollArea");
     const QRect inPanel(frames->mapTo(panel->viewport(), QPoint(0, 0)), frames->size());
     QVERIFY(panel->viewport()->rect().contains(inPanel) || inPanel.width() <= panel->viewport()->width());
+}
+
+void TestMontageFrame::shapeAndCrop_data()
+{
+    QTest::addColumn<int>("shape");
+    QTest::addColumn<int>("crop");
+    QTest::addColumn<int>("tileSize");
+    QTest::addColumn<int>("tileHeight");
+    QTest::addColumn<QString>("readOut");
+
+    QTest::newRow("square, centre") << int(SquareShape) << int(CentreCrop) << 30 << 30 << "30";
+    QTest::newRow("4:3, detail") << int(Shape4x3) << int(DetailCrop) << 40 << 30 << "40 x 30";
+    QTest::newRow("3:2, faces") << int(Shape3x2) << int(FacesCrop) << 30 << 20 << "30 x 20";
+    QTest::newRow("16:9, centre") << int(Shape16x9) << int(CentreCrop) << 32 << 18 << "32 x 18";
+    QTest::newRow("3:4, faces") << int(Shape3x4) << int(FacesCrop) << 30 << 40 << "30 x 40";
+    QTest::newRow("2:3, detail") << int(Shape2x3) << int(DetailCrop) << 20 << 30 << "20 x 30";
+    QTest::newRow("9:16, rounded") << int(Shape9x16) << int(CentreCrop) << 25 << 44 << "25 x 44";
+}
+
+// The shape sets the tiles' height from their width, the crop is taken as
+// chosen; the tile size read-out, the cache's cells made ahead and the
+// tiles page (through tileCutChanged) follow at once; the size Generate
+// will make is read out before it is made; Generate makes it.
+void TestMontageFrame::shapeAndCrop()
+{
+    QFETCH(int, shape);
+    QFETCH(int, crop);
+    QFETCH(int, tileSize);
+    QFETCH(int, tileHeight);
+    QFETCH(QString, readOut);
+
+    showMosaic(TestImages::photo(QSize(200, 150)).convertToFormat(QImage::Format_ARGB32));
+    QSignalSpy cut(page.get(), &IQMontageFrame::tileCutChanged);
+    auto *shapes = child<QComboBox>("tileShapeComboBox");
+    auto *crops = child<QComboBox>("cropComboBox");
+    QCOMPARE(shapes->count(), 8);
+    QCOMPARE(crops->count(), 3);
+    child<QSlider>("columnCountSlider")->setValue(60);
+    child<QSlider>("tileSizeSlider")->setValue(tileSize);
+    shapes->setCurrentIndex(shapes->findData(shape));
+    crops->setCurrentIndex(crops->findData(crop));
+
+    const MontageSettings &settings = page->montageSettings();
+    QCOMPARE(settings.tileShape, shape);
+    QCOMPARE(settings.crop, crop);
+    QCOMPARE(settings.tileWidth, tileSize);
+    QCOMPARE(settings.tileHeight, tileHeight);
+    QCOMPARE(settings.tileHeight, TileShapes::heightFor(tileSize, shape));
+    QCOMPARE(child<QLabel>("tileSizeValueLabel")->text(), readOut);
+    QVERIFY(!cut.isEmpty());
+    QCOMPARE(cut.last().at(0).toSize(), QSize(tileSize, tileHeight));
+    QCOMPARE(cut.last().at(1).toInt(), crop);
+    if (TileLibrary *library = MontageProject::instance()->tileLibrary())
+        QCOMPARE(library->preferredCellSize(), QSize(tileSize, tileHeight));
+    // A fixed shape needs no reading of the tiles.
+    QVERIFY(!child<QLabel>("tileShapeValueLabel")->isVisibleTo(page.get()));
+    QVERIFY(page->isOutOfDate());
+
+    // The wheel passes over a box the user has not clicked into.
+    QCOMPARE(shapes->focusPolicy(), Qt::StrongFocus);
+
+    const QImage made = generated();
+    QVERIFY(!made.isNull());
+    const MontageGeometry planned = MontageProject::instance()->geometry(settings);
+    QCOMPARE(made.size(), QSize(int(planned.width), int(planned.height)));
+    QVERIFY(!page->isOutOfDate());
+}
+
+// "Like the tiles" takes the shape most tiles have (4:3 landscape, then
+// 3:4 portrait), read on a thread of its own, says which it is, and
+// Generate uses it.
+void TestMontageFrame::likeTheTiles()
+{
+    auto *shapes = child<QComboBox>("tileShapeComboBox");
+    auto *resolved = child<QLabel>("tileShapeValueLabel");
+    child<QSlider>("tileSizeSlider")->setValue(40);
+    shapes->setCurrentIndex(shapes->findData(int(ShapeLikeTiles)));
+    QCOMPARE(page->montageSettings().tileShape, int(ShapeLikeTiles));
+    QVERIFY(resolved->isVisibleTo(page.get()));
+    QTRY_COMPARE_WITH_TIMEOUT(resolved->text(), QStringLiteral("4:3"), 10000);
+    QCOMPARE(page->montageSettings().tileHeight, 30);
+    QCOMPARE(child<QLabel>("tileSizeValueLabel")->text(), QStringLiteral("40 x 30"));
+    QVERIFY(!resolved->toolTip().isEmpty());
+
+    // Other tiles, mostly portrait 3:4, chosen right before Generate:
+    // Generate waits for their shape.
+    shapes->setCurrentIndex(0);
+    QCOMPARE(page->montageSettings().tileHeight, 40);
+    QStringList portrait;
+    for (int i = 0; i < 3; ++i) {
+        portrait.append(folder + QStringLiteral("/portrait%1.png").arg(i));
+        QVERIFY(TestImages::save(TestImages::photo(QSize(60, 80), 50 + i), portrait.last()));
+    }
+    MontageProject::instance()->setTilePaths(portrait + tiles.mid(0, 1));
+    shapes->setCurrentIndex(shapes->findData(int(ShapeLikeTiles)));
+    const QImage made = generated();
+    MontageProject::instance()->setTilePaths(tiles);
+    QVERIFY(!made.isNull());
+    QCOMPARE(resolved->text(), QStringLiteral("3:4"));
+    QCOMPARE(page->montageSettings().tileHeight, 53);
+    const MontageGeometry planned = MontageProject::instance()->geometry(page->montageSettings());
+    QCOMPARE(made.size(), QSize(int(planned.width), int(planned.height)));
+
+    // Other shapes hide the read-out again.
+    shapes->setCurrentIndex(shapes->findData(int(Shape2x3)));
+    QVERIFY(!resolved->isVisibleTo(page.get()));
+    QCOMPARE(page->montageSettings().tileHeight, 60);
 }
 
 QTEST_MAIN(TestMontageFrame)

@@ -5,11 +5,15 @@
 #include "mainwindow.h"
 #include "mnemonictext.h"
 #include "montageproject.h"
+#include "testimages.h"
+#include "tilecrop.h"
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
+#include <QListWidget>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QMenuBar>
 #include <QFile>
 #include <QLabel>
@@ -48,6 +52,8 @@ private:
     static QStringList statusRowFaults(QWidget *frame);
 
     std::unique_ptr<GuiTestEnvironment> environment;
+    // Photos of several shapes, mostly 4:3 landscape.
+    QStringList tiles;
 };
 
 void TestPageTexts::initTestCase()
@@ -62,6 +68,14 @@ void TestPageTexts::initTestCase()
     QImage background(400, 300, QImage::Format_ARGB32);
     background.fill(Qt::darkGray);
     MontageProject::instance()->setBackground(background);
+    const QString folder = environment->makeFolder(QStringLiteral("tiles"));
+    const QSize sizes[] = {QSize(160, 120), QSize(120, 160), QSize(200, 150), QSize(192, 108), QSize(150, 150),
+                           QSize(240, 180)};
+    for (int i = 0; i < 6; ++i) {
+        tiles.append(folder + QStringLiteral("/photo%1.jpg").arg(i));
+        QVERIFY(TestImages::save(TestImages::photo(sizes[i], 60 + i), tiles.last()));
+    }
+    MontageProject::instance()->setTilePaths(tiles);
 }
 
 void TestPageTexts::cleanup()
@@ -170,6 +184,13 @@ void TestPageTexts::saveScreenshot(QWidget *frame, const QString &name)
         bar->setValue(bar->maximum());
         QTest::qWait(50);
         frame->grab().save(folder + QLatin1Char('/') + name + QStringLiteral("-end.png"));
+        // And scrolled to the tile shape and crop in its middle.
+        if (QWidget *crop = frame->findChild<QWidget *>(QStringLiteral("cropComboBox"))) {
+            bar->setValue(top);
+            panel->ensureWidgetVisible(crop, 0, 120);
+            QTest::qWait(50);
+            frame->grab().save(folder + QLatin1Char('/') + name + QStringLiteral("-shape.png"));
+        }
         bar->setValue(top);
     }
 }
@@ -189,6 +210,11 @@ void TestPageTexts::nothingClipped_data()
         QTest::addRow("%s mosaic, options changed", language) << QString::fromLatin1(language) << 3;
         // The largest mosaic the options make: five digits each way.
         QTest::addRow("%s mosaic, largest plan", language) << QString::fromLatin1(language) << 4;
+        // The tile shape taken from the tiles, read out beside its
+        // caption, and the face crop.
+        QTest::addRow("%s mosaic, like the tiles", language) << QString::fromLatin1(language) << 5;
+        // Thumbnails framing the part a 3:2 cell keeps.
+        QTest::addRow("%s tiles, crop frames", language) << QString::fromLatin1(language) << 6;
     }
 }
 
@@ -206,14 +232,35 @@ void TestPageTexts::nothingClipped()
     std::unique_ptr<QFrame> frame;
     if (page == 0)
         frame = std::make_unique<IQBackgroundFrame>();
-    else if (page == 1)
+    else if (page == 1 || page == 6)
         frame = std::make_unique<IQTilesFrame>();
     else
         frame = std::make_unique<IQMontageFrame>();
     frame->resize(1171, 600);
     frame->show();
     QVERIFY(QTest::qWaitForWindowExposed(frame.get()));
-    if (page >= 3) {
+    if (page == 5) {
+        auto *shapes = frame->findChild<QComboBox *>(QStringLiteral("tileShapeComboBox"));
+        shapes->setCurrentIndex(shapes->findData(int(ShapeLikeTiles)));
+        frame->findChild<QComboBox *>(QStringLiteral("cropComboBox"))->setCurrentIndex(2);
+        auto *resolved = frame->findChild<QLabel *>(QStringLiteral("tileShapeValueLabel"));
+        QTRY_VERIFY_WITH_TIMEOUT(resolved->text().size() > 1, 10000);
+        QCoreApplication::processEvents();
+    } else if (page == 6) {
+        auto *tilesPage = static_cast<IQTilesFrame *>(frame.get());
+        tilesPage->addTiles(tiles);
+        tilesPage->setTileCut(QSize(30, 20), CentreCrop);
+        auto *list = frame->findChild<QListWidget *>(QStringLiteral("tileListView"));
+        const auto framed = [list] {
+            for (int i = 0; i < list->count(); ++i) {
+                if (!list->item(i)->data(IQTilesFrame::TileKeptRole).isValid())
+                    return false;
+            }
+            return true;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(framed(), 20000);
+        QCoreApplication::processEvents();
+    } else if (page >= 3) {
         auto *montage = static_cast<IQMontageFrame *>(frame.get());
         QImage mosaic(200, 150, QImage::Format_ARGB32);
         mosaic.fill(Qt::darkCyan);
@@ -227,7 +274,7 @@ void TestPageTexts::nothingClipped()
     saveScreenshot(frame.get(), QStringLiteral("%1-%2").arg(language).arg(page));
 
     QStringList clipped;
-    if (page >= 2) {
+    if (page >= 2 && page != 6) {
         // The hint above Generate names the button it means.
         const QString generate = textWithoutMnemonic(
             frame->findChild<QAbstractButton *>(QStringLiteral("generateButton"))->text());
@@ -254,6 +301,15 @@ void TestPageTexts::nothingClipped()
         } else if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
             text = button->text();
             fits = button->sizeHint().width() <= button->width();
+        } else if (auto *combo = qobject_cast<QComboBox *>(widget)) {
+            // The box is as wide as its longest entry needs, so each
+            // entry shows whole when chosen.
+            for (int i = 0; i < combo->count(); ++i) {
+                if (combo->itemText(i).startsWith(QLatin1String("IDS_")))
+                    clipped.append(QStringLiteral("%1 entry %2 untranslated").arg(combo->objectName()).arg(i));
+            }
+            text = combo->currentText();
+            fits = combo->sizeHint().width() <= combo->width();
         }
         if (!text.isEmpty() && text.startsWith(QLatin1String("IDS_")))
             clipped.append(QStringLiteral("%1 untranslated").arg(widget->objectName()));
@@ -288,7 +344,7 @@ void TestPageTexts::controlsReachable()
     std::unique_ptr<QFrame> frame;
     if (page == 0)
         frame = std::make_unique<IQBackgroundFrame>();
-    else if (page == 1)
+    else if (page == 1 || page == 6)
         frame = std::make_unique<IQTilesFrame>();
     else
         frame = std::make_unique<IQMontageFrame>();
@@ -314,7 +370,8 @@ void TestPageTexts::controlsReachable()
             || widget->objectName().startsWith(QLatin1String("qt_")))
             continue;
         const bool control = qobject_cast<QAbstractButton *>(widget) || qobject_cast<QAbstractSlider *>(widget)
-                             || qobject_cast<QAbstractSpinBox *>(widget) || qobject_cast<QLabel *>(widget);
+                             || qobject_cast<QAbstractSpinBox *>(widget) || qobject_cast<QLabel *>(widget)
+                             || qobject_cast<QComboBox *>(widget);
         if (!control)
             continue;
         // Inside a scroll area: scrolled into view, it must show whole.

@@ -10,6 +10,7 @@
 #include "montageproject.h"
 #include "testimages.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
@@ -32,6 +33,8 @@ private slots:
     void readOut_data();
     void readOut();
     void followsTheOptions();
+    void rectangularTiles_data();
+    void rectangularTiles();
     void resolutionIsRemembered();
     void savedFileRecordsTheResolution_data();
     void savedFileRecordsTheResolution();
@@ -185,6 +188,52 @@ void TestPrintSize::followsTheOptions()
     QCOMPARE(pixels->text(), QStringLiteral("3000 x 2250 Pix"));
     QCOMPARE(print->text(), QStringLiteral("Print: 76,2 x 57,1 cm, tile 1,27 cm"));
     QVERIFY(pixels->toolTip().isEmpty());
+}
+
+void TestPrintSize::rectangularTiles_data()
+{
+    QTest::addColumn<int>("shape");
+    QTest::addColumn<QString>("tile");
+    QTest::addColumn<bool>("small");
+
+    // 50-pixel-wide tiles at 100 dpi are 1.27 cm wide.
+    QTest::newRow("4:3") << int(Shape4x3) << QStringLiteral("1,27 x 0,97 cm") << true;
+    QTest::newRow("3:2") << int(Shape3x2) << QStringLiteral("1,27 x 0,84 cm") << true;
+    QTest::newRow("3:4") << int(Shape3x4) << QStringLiteral("1,27 x 1,70 cm") << false;
+    QTest::newRow("9:16") << int(Shape9x16) << QStringLiteral("1,27 x 2,26 cm") << false;
+}
+
+// Tiles that are not square are read out by both sides, before Generate
+// and after; the smaller side decides whether they print too small.
+void TestPrintSize::rectangularTiles()
+{
+    QFETCH(int, shape);
+    QFETCH(QString, tile);
+    QFETCH(bool, small);
+    QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
+    auto *pixels = child<QLabel>("sizeLabel");
+    auto *print = child<QLabel>("printSizeLabel");
+    auto *shapes = child<QComboBox>("tileShapeComboBox");
+    child<QSpinBox>("dpiSpinBox")->setValue(100);
+    child<QSlider>("columnCountSlider")->setValue(20);
+    child<QSlider>("tileSizeSlider")->setValue(50);
+    QTest::mouseClick(child<QPushButton>("generateButton"), Qt::LeftButton);
+    QCOMPARE(print->text(), QStringLiteral("Print: 76,2 x 57,1 cm, tile 1,27 cm"));
+
+    shapes->setCurrentIndex(shapes->findData(shape));
+    const MontageGeometry next = MontageProject::instance()->geometry(page->montageSettings());
+    if (next.width != 3000 || next.height != 2250) {
+        QCOMPARE(pixels->text(), QStringLiteral("Will be %1 x %2 Pix").arg(next.width).arg(next.height));
+    }
+    QVERIFY2(print->text().startsWith(QStringLiteral("Will print at ")), qPrintable(print->text()));
+    QVERIFY2(print->text().contains(QStringLiteral(", tile ") + tile), qPrintable(print->text()));
+    QCOMPARE(print->text().contains(QStringLiteral("Tiles will print smaller than 1 cm")), small);
+
+    QTest::mouseClick(child<QPushButton>("generateButton"), Qt::LeftButton);
+    QCOMPARE(page->image()->size(), QSize(int(next.width), int(next.height)));
+    QVERIFY2(print->text().startsWith(QStringLiteral("Print: ")), qPrintable(print->text()));
+    QVERIFY2(print->text().contains(QStringLiteral(", tile ") + tile), qPrintable(print->text()));
+    QCOMPARE(pixels->text(), QStringLiteral("%1 x %2 Pix").arg(next.width).arg(next.height));
 }
 
 void TestPrintSize::resolutionIsRemembered()

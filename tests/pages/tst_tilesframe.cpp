@@ -5,6 +5,8 @@
 #include "montageproject.h"
 #include "picturebombs.h"
 #include "testimages.h"
+#include "tilecrop.h"
+#include "tilecroptask.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -85,6 +87,10 @@ private slots:
     void nextWithoutAUsableTileSaysWhy();
     void unusableCountFitsInEveryLanguage_data();
     void unusableCountFitsInEveryLanguage();
+    void cropFramesShowTheKeptPart_data();
+    void cropFramesShowTheKeptPart();
+    void cropFramesDimWhatIsCutAway();
+    void cropFramesWaitWhileHidden();
 
 private:
     QString colourFile(int i);
@@ -899,6 +905,113 @@ void TestTilesFrame::unusableCountFitsInEveryLanguage()
     const QString reason = list()->item(1)->data(Qt::AccessibleDescriptionRole).toString();
     QVERIFY2(!reason.isEmpty() && !reason.startsWith(QLatin1String("IDS_")) && reason.contains(QLatin1String("memo.jpg")),
              qPrintable(reason));
+}
+
+void TestTilesFrame::cropFramesShowTheKeptPart_data()
+{
+    QTest::addColumn<QSize>("picture");
+    QTest::addColumn<QSize>("cell");
+    QTest::addColumn<int>("crop");
+
+    QTest::newRow("wide picture, square cell") << QSize(300, 100) << QSize(20, 20) << int(CentreCrop);
+    QTest::newRow("tall picture, square cell") << QSize(90, 240) << QSize(20, 20) << int(CentreCrop);
+    QTest::newRow("4:3 picture, 3:2 cell") << QSize(160, 120) << QSize(30, 20) << int(CentreCrop);
+    QTest::newRow("4:3 picture, 2:3 cell") << QSize(160, 120) << QSize(20, 30) << int(CentreCrop);
+    QTest::newRow("4:3 picture, 4:3 cell: all kept") << QSize(160, 120) << QSize(40, 30) << int(CentreCrop);
+    QTest::newRow("wide picture, detail crop") << QSize(300, 100) << QSize(20, 20) << int(DetailCrop);
+    QTest::newRow("tall picture, faces crop") << QSize(90, 240) << QSize(30, 20) << int(FacesCrop);
+}
+
+// Each usable thumbnail knows where its picture lies and the part of it
+// the next mosaic's cells keep: the largest window of the cell's shape,
+// in the middle for the centre crop; a new cut replaces the frames.
+void TestTilesFrame::cropFramesShowTheKeptPart()
+{
+    QFETCH(QSize, picture);
+    QFETCH(QSize, cell);
+    QFETCH(int, crop);
+    const QString path = folder + QStringLiteral("/crop%1x%2.png").arg(picture.width()).arg(picture.height());
+    QVERIFY(TestImages::save(TestImages::photo(picture, 7), path));
+    const QString text = folder + QStringLiteral("/notes.png");
+    QVERIFY(TestImages::writeFile(text, QByteArray("not a picture")));
+
+    // The frames of the first cut come with the thumbnails.
+    page->addTiles({path, text});
+    QTRY_VERIFY_WITH_TIMEOUT(!list()->item(0)->data(IQTilesFrame::TileKeptRole).toRectF().isEmpty(), 20000);
+    const QRectF pictureRect = list()->item(0)->data(IQTilesFrame::TilePictureRole).toRectF();
+    QCOMPARE(pictureRect, TileCropTask::pictureRect(picture));
+    // The thumbnail shows the picture exactly there: opaque inside,
+    // transparent around it.
+    const QImage icon = iconOf(list()->item(0));
+    const QPoint inside = pictureRect.center().toPoint();
+    QCOMPARE(qAlpha(icon.pixel(inside)), 255);
+    QCOMPARE(qAlpha(icon.pixel(int(pictureRect.left()) - 1, inside.y())), 0);
+    QCOMPARE(qAlpha(icon.pixel(inside.x(), int(pictureRect.bottom()) + 1)), 0);
+    // The default cut is the first generation's: 20 x 20, centre.
+    QCOMPARE(page->tileCutCellSize(), QSize(20, 20));
+    QCOMPARE(page->tileCutCrop(), int(CentreCrop));
+
+    page->setTileCut(cell, crop);
+    QCOMPARE(page->tileCutCellSize(), cell);
+    QTRY_VERIFY_WITH_TIMEOUT(!list()->item(0)->data(IQTilesFrame::TileKeptRole).toRectF().isEmpty(), 20000);
+    const QRectF kept = list()->item(0)->data(IQTilesFrame::TileKeptRole).toRectF();
+    QVERIFY(pictureRect.adjusted(-0.01, -0.01, 0.01, 0.01).contains(kept));
+    // The cell's proportions, as large as the picture allows.
+    QVERIFY2(qAbs(kept.width() / kept.height() - double(cell.width()) / cell.height()) < 0.05,
+             qPrintable(QStringLiteral("%1 x %2").arg(kept.width()).arg(kept.height())));
+    QVERIFY(qAbs(kept.width() - pictureRect.width()) < 0.5 || qAbs(kept.height() - pictureRect.height()) < 0.5);
+    // In the middle, as near as the cell's whole pixels place it.
+    const double cellPixel = kept.width() / cell.width();
+    if (crop == CentreCrop)
+        QVERIFY(QLineF(kept.center(), pictureRect.center()).length() <= cellPixel + 0.01);
+    // A file that is no picture has no frame.
+    QVERIFY(!list()->item(1)->data(IQTilesFrame::TileKeptRole).isValid());
+}
+
+// On screen the part a cell cuts away is dimmed; the kept part is not.
+void TestTilesFrame::cropFramesDimWhatIsCutAway()
+{
+    const QString path = folder + QStringLiteral("/whitewide.png");
+    QVERIFY(TestImages::save(TestImages::solid(QSize(330, 110), Qt::white), path));
+    page->addTiles({path});
+    QTRY_VERIFY_WITH_TIMEOUT(!list()->item(0)->data(IQTilesFrame::TileKeptRole).toRectF().isEmpty(), 20000);
+    QCoreApplication::processEvents();
+    const QRect itemRect = list()->visualItemRect(list()->item(0));
+    const QImage shown = list()->viewport()->grab().toImage();
+    const QRectF pictureRect = list()->item(0)->data(IQTilesFrame::TilePictureRole).toRectF();
+    // The thumbnail canvas lies at the top of the row, centred across it.
+    const QPoint canvas(itemRect.left() + (itemRect.width() - 120) / 2, itemRect.top());
+    const QPoint middle = canvas + pictureRect.center().toPoint();
+    QVERIFY2(qGray(shown.pixel(middle)) > 240, qPrintable(QString::number(qGray(shown.pixel(middle)))));
+    const int left = middle.x() - int(pictureRect.width() / 2) + 4;
+    QVERIFY2(qGray(shown.pixel(left, middle.y())) < 200, qPrintable(QString::number(qGray(shown.pixel(left, middle.y())))));
+    // A cell of the picture's own shape keeps it all: nothing dimmed.
+    page->setTileCut(QSize(30, 10), CentreCrop);
+    QTRY_VERIFY_WITH_TIMEOUT(!list()->item(0)->data(IQTilesFrame::TileKeptRole).toRectF().isEmpty(), 20000);
+    QCoreApplication::processEvents();
+    const QImage whole = list()->viewport()->grab().toImage();
+    QVERIFY2(qGray(whole.pixel(left, middle.y())) > 240, qPrintable(QString::number(qGray(whole.pixel(left, middle.y())))));
+}
+
+// While the mosaic page shows, its sliders change the cut at every step:
+// the hidden tiles page finds no frames until it shows again.
+void TestTilesFrame::cropFramesWaitWhileHidden()
+{
+    const QString path = folder + QStringLiteral("/hidden.png");
+    QVERIFY(TestImages::save(TestImages::photo(QSize(200, 100), 9), path));
+    page->addTiles({path});
+    QTRY_VERIFY_WITH_TIMEOUT(!list()->item(0)->data(IQTilesFrame::TileKeptRole).toRectF().isEmpty(), 20000);
+    const QRectF square = list()->item(0)->data(IQTilesFrame::TileKeptRole).toRectF();
+    page->hide();
+    for (int width = 21; width <= 40; ++width)
+        page->setTileCut(QSize(width, 20), CentreCrop);
+    QTest::qWait(300);
+    QVERIFY(!list()->item(0)->data(IQTilesFrame::TileKeptRole).isValid());
+    page->show();
+    QTRY_VERIFY_WITH_TIMEOUT(!list()->item(0)->data(IQTilesFrame::TileKeptRole).toRectF().isEmpty(), 20000);
+    const QRectF wide = list()->item(0)->data(IQTilesFrame::TileKeptRole).toRectF();
+    QVERIFY(qAbs(wide.width() / wide.height() - 2.0) < 0.05);
+    QVERIFY(wide.width() > square.width());
 }
 
 QTEST_MAIN(TestTilesFrame)
