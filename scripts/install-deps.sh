@@ -27,6 +27,8 @@ packages=(
     help2man
     # Readers of HEIF, AVIF, JPEG XL and camera raw pictures for Qt.
     kimageformat-plugins
+    # The face detector of the crop that keeps faces (dlib's frontal one).
+    libdlib-dev
 )
 
 if $with_tests; then

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QImage>
+#include <QRectF>
+#include <QVector>
+
+// Finds the frontal faces in a picture, with dlib's frontal face detector (a
+// histogram-of-gradients detector trained on upright faces). Safe to use from
+// several threads at once (each thread keeps a detector of its own).
+namespace FaceDetector {
+
+// The size the detector looks at a picture of `size` in: reduced to 512
+// pixels on its shorter side (and at most 1024 on its longer one), never
+// enlarged. A face is found from about 80 pixels across there, a sixth of
+// the shorter side of an ordinary photo.
+QSize lookedAtSize(const QSize &size);
+
+// The faces in `picture` (any format, upright), as fractions of its width
+// and height, most certain first.
+QVector<QRectF> find(const QImage &picture);
+
+} // namespace FaceDetector
