@@ -23,6 +23,10 @@ constexpr int MaxFaces = 32;
 constexpr int MapBytes = TileAnalysis::MapSize * TileAnalysis::MapSize;
 // The interest map is made from the picture reduced to about this side.
 constexpr int MapPictureSide = 256;
+// Below this share of skin-toned pixels no face is looked for, unless the
+// picture has fewer colourful pixels than the second share.
+constexpr double MinimumSkinShare = 0.01;
+constexpr double ColourlessShare = 0.05;
 
 // `picture` (RGB32 or ARGB32) reduced by averaging blocks of `factor` x
 // `factor` pixels; the last blocks take what is left of the picture.
@@ -33,26 +37,34 @@ QImage averagedDown(const QImage &picture, int factor)
     QImage reduced(width, height, QImage::Format_RGB32);
     if (reduced.isNull())
         return reduced;
-    std::vector<quint32> sums(size_t(width) * 4);
+    // Red in the upper and blue in the lower half of one 64-bit sum.
+    std::vector<quint64> redBlue(static_cast<size_t>(width));
+    std::vector<quint32> green(static_cast<size_t>(width));
     for (int y = 0; y < height; ++y) {
-        std::fill(sums.begin(), sums.end(), 0u);
+        std::fill(redBlue.begin(), redBlue.end(), 0u);
+        std::fill(green.begin(), green.end(), 0u);
         const int top = y * factor;
         const int bottom = qMin(top + factor, picture.height());
         for (int sy = top; sy < bottom; ++sy) {
             const QRgb *line = reinterpret_cast<const QRgb *>(picture.constScanLine(sy));
-            for (int sx = 0; sx < picture.width(); ++sx) {
-                quint32 *sum = &sums[size_t(sx / factor) * 4];
-                sum[0] += uint(qRed(line[sx]));
-                sum[1] += uint(qGreen(line[sx]));
-                sum[2] += uint(qBlue(line[sx]));
-                ++sum[3];
+            for (int x = 0, sx = 0; x < width; ++x) {
+                const int end = qMin(sx + factor, picture.width());
+                quint64 rb = 0;
+                quint32 g = 0;
+                for (; sx < end; ++sx) {
+                    rb += (quint64(line[sx] & 0x00ff0000u) << 16) | (line[sx] & 0xffu);
+                    g += (line[sx] >> 8) & 0xffu;
+                }
+                redBlue[size_t(x)] += rb;
+                green[size_t(x)] += g;
             }
         }
         QRgb *out = reinterpret_cast<QRgb *>(reduced.scanLine(y));
+        const quint64 rows = quint64(bottom - top);
         for (int x = 0; x < width; ++x) {
-            const quint32 *sum = &sums[size_t(x) * 4];
-            const quint32 count = qMax(sum[3], 1u);
-            out[x] = qRgb(int(sum[0] / count), int(sum[1] / count), int(sum[2] / count));
+            const quint64 count = quint64(qMin(factor, picture.width() - x * factor)) * rows;
+            out[x] = qRgb(int((redBlue[size_t(x)] >> 32) / count), int(green[size_t(x)] / count),
+                          int((redBlue[size_t(x)] & 0xffffffffu) / count));
         }
     }
     return reduced;
@@ -71,8 +83,12 @@ QImage reducedTo(const QImage &picture, const QSize &size)
 // How much each part of `picture` draws the eye: edges (the luma's
 // gradient), colour (saturation) and skin tones, averaged over the map's
 // cells and scaled so that the strongest cell is 255.
-QByteArray interestMap(const QImage &picture)
+QByteArray interestMap(const QImage &picture, double &skinShare, double &colourShare)
 {
+    skinShare = 0;
+    colourShare = 0;
+    qint64 skinPixels = 0;
+    qint64 colourPixels = 0;
     const int width = picture.width();
     const int height = picture.height();
     QByteArray map(MapBytes, '\0');
@@ -108,8 +124,12 @@ QByteArray interestMap(const QImage &picture)
             const size_t cell = size_t(cellRow * TileAnalysis::MapSize + x * TileAnalysis::MapSize / width);
             sums[cell] += edge + saturation / 2.0 + (skin ? 48 : 0);
             ++counts[cell];
+            skinPixels += skin;
+            colourPixels += saturation > 24;
         }
     }
+    skinShare = double(skinPixels) / (double(width) * height);
+    colourShare = double(colourPixels) / (double(width) * height);
     double strongest = 0;
     for (int i = 0; i < MapBytes; ++i) {
         sums[size_t(i)] /= qMax(counts[size_t(i)], 1);
@@ -137,12 +157,18 @@ TileAnalysis TileAnalysis::of(const QImage &picture, bool findFaces)
         return analysis;
     // One reduction serves both: the faces are looked for at about the
     // detector's size, the map is made at a quarter of that or less.
-    const QImage moderate = reducedTo(picture, FaceDetector::lookedAtSize(picture.size()));
+    const QSize mapSize = picture.size().scaled(MapPictureSide, MapPictureSide, Qt::KeepAspectRatio);
+    const QImage moderate = reducedTo(picture, findFaces ? FaceDetector::lookedAtSize(picture.size()) : mapSize);
     if (moderate.isNull())
         return analysis;
-    analysis.interest = interestMap(reducedTo(moderate, moderate.size().scaled(MapPictureSide, MapPictureSide,
-                                                                               Qt::KeepAspectRatio)));
-    if (findFaces)
+    double skinShare = 0;
+    double colourShare = 0;
+    analysis.interest = interestMap(reducedTo(moderate, mapSize), skinShare, colourShare);
+    // The detector is the costly part: it looks only at a picture with skin
+    // tones enough for a face it can find (80 of 512 pixels across, a
+    // fortieth of the picture at least, half of it skin), or with hardly any
+    // colour at all (black and white, sepia), where skin cannot be told.
+    if (findFaces && (skinShare >= MinimumSkinShare || colourShare < ColourlessShare))
         analysis.faces = FaceDetector::find(moderate).mid(0, MaxFaces);
     analysis.m_valid = true;
     analysis.m_faces = findFaces;
