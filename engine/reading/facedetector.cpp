@@ -18,8 +18,8 @@ QSize lookedAtSize(const QSize &size)
 {
     if (size.isEmpty())
         return size;
-    const double factor = qMin(1.0, qMin(512.0 / qMin(size.width(), size.height()),
-                                         1024.0 / qMax(size.width(), size.height())));
+    const double factor = qMin(1.0, qMin(double(ShorterSide) / qMin(size.width(), size.height()),
+                                         3.0 * ShorterSide / qMax(size.width(), size.height())));
     return QSize(qMax(1, int(size.width() * factor + 0.5)), qMax(1, int(size.height() * factor + 0.5)));
 }
 
