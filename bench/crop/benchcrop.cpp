@@ -4,7 +4,8 @@
 //  - cold: a new tile cache in an empty folder, so every tile is decoded
 //    (and, for detail and faces, analysed);
 //  - warm: a new tile cache on the folder the cold run filled, as a new run
-//    of the program finds it: every cell (and analysis) comes from disk.
+//    of the program finds it: every cell (and analysis) comes from disk;
+//    the median of 5 such generations.
 // Each round times the three crops one after the other, starting with a
 // different one each round; every ratio compares runs of the same round.
 // With COUNT, the tiles are COUNT variants of the photographs (scaled,
@@ -29,6 +30,9 @@
 #include <vector>
 
 namespace {
+
+// Warm generations timed per crop and round, their median taken.
+constexpr int WarmRuns = 5;
 
 void report(const char *what, std::vector<double> ratios, const char *target)
 {
@@ -98,6 +102,7 @@ int main(int argc, char *argv[])
         tiles = makeVariants(tiles, count, work.path());
         tiles.prepend(background);
     }
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     std::printf("%d tiles, %d rounds, %d threads\n", int(tiles.size()), rounds, QThread::idealThreadCount());
 
     MontageProject *project = MontageProject::instance();
@@ -131,7 +136,12 @@ int main(int argc, char *argv[])
             const int c = (k + round) % 3;
             const QString folder = work.filePath(QStringLiteral("cache-%1-%2").arg(round).arg(c));
             coldTime[c] = generate(folder, crops[c]);
-            warmTime[c] = generate(folder, crops[c]);
+            // A warm generation is short: the median of a few.
+            std::vector<double> warmTimes;
+            for (int w = 0; w < WarmRuns; ++w)
+                warmTimes.push_back(generate(folder, crops[c]));
+            std::sort(warmTimes.begin(), warmTimes.end());
+            warmTime[c] = warmTimes[warmTimes.size() / 2];
         }
         std::printf("round %d:", round + 1);
         for (int c = 0; c < 3; ++c)
