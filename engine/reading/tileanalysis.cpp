@@ -23,9 +23,10 @@ constexpr int MaxFaces = 32;
 constexpr int MapBytes = TileAnalysis::MapSize * TileAnalysis::MapSize;
 // The interest map is made from the picture reduced to about this side.
 constexpr int MapPictureSide = 256;
-// Below this share of skin-toned pixels no face is looked for, unless the
-// picture has fewer colourful pixels than the second share.
-constexpr double MinimumSkinShare = 0.01;
+// Below this share of skin-toned pixels in every part of a face's size no
+// face is looked for, unless the picture has fewer colourful pixels than
+// the second share.
+constexpr double MinimumSkinShare = 0.15;
 constexpr double ColourlessShare = 0.05;
 
 // `picture` (RGB32 or ARGB32) reduced by averaging blocks of `factor` x
@@ -87,7 +88,7 @@ QByteArray interestMap(const QImage &picture, double &skinShare, double &colourS
 {
     skinShare = 0;
     colourShare = 0;
-    qint64 skinPixels = 0;
+    std::vector<int> skinPixels(MapBytes, 0);
     qint64 colourPixels = 0;
     const int width = picture.width();
     const int height = picture.height();
@@ -124,11 +125,25 @@ QByteArray interestMap(const QImage &picture, double &skinShare, double &colourS
             const size_t cell = size_t(cellRow * TileAnalysis::MapSize + x * TileAnalysis::MapSize / width);
             sums[cell] += edge + saturation / 2.0 + (skin ? 48 : 0);
             ++counts[cell];
-            skinPixels += skin;
+            skinPixels[cell] += skin;
             colourPixels += saturation > 24;
         }
     }
-    skinShare = double(skinPixels) / (double(width) * height);
+    // The skin share of the most skin-toned 2 x 2 map cells: a face the
+    // detector finds covers at least about that much of the picture.
+    const int n = TileAnalysis::MapSize;
+    for (int row = 0; row + 1 < n; ++row) {
+        for (int column = 0; column + 1 < n; ++column) {
+            int skin = 0;
+            int pixels = 0;
+            for (const int cell : {row * n + column, row * n + column + 1, (row + 1) * n + column,
+                                   (row + 1) * n + column + 1}) {
+                skin += skinPixels[size_t(cell)];
+                pixels += counts[size_t(cell)];
+            }
+            skinShare = qMax(skinShare, double(skin) / qMax(pixels, 1));
+        }
+    }
     colourShare = double(colourPixels) / (double(width) * height);
     double strongest = 0;
     for (int i = 0; i < MapBytes; ++i) {
@@ -164,10 +179,10 @@ TileAnalysis TileAnalysis::of(const QImage &picture, bool findFaces)
     double skinShare = 0;
     double colourShare = 0;
     analysis.interest = interestMap(reducedTo(moderate, mapSize), skinShare, colourShare);
-    // The detector is the costly part: it looks only at a picture with skin
-    // tones enough for a face it can find (80 of 512 pixels across, a
-    // fortieth of the picture at least, half of it skin), or with hardly any
-    // colour at all (black and white, sepia), where skin cannot be told.
+    // The detector is the costly part: it looks only at a picture with a
+    // part of a face's size (2 x 2 map cells) where skin tones are common,
+    // or with hardly any colour at all (black and white, sepia), where skin
+    // cannot be told.
     if (findFaces && (skinShare >= MinimumSkinShare || colourShare < ColourlessShare))
         analysis.faces = FaceDetector::find(moderate).mid(0, MaxFaces);
     analysis.m_valid = true;
