@@ -66,6 +66,7 @@ IQTileReadingThread::IQTileReadingThread(const QString &path, int index)
     , index(index)
     , tileLibrary(MontageProject::instance()->tileLibrary())
     , cellSize(tileLibrary ? tileLibrary->preferredCellSize() : QSize())
+    , crop(tileLibrary ? tileLibrary->preferredCrop() : 0)
 {
 }
 
@@ -100,7 +101,12 @@ void IQTileReadingThread::run()
         const bool reduced = reader.format() == "jpeg";
         const DecodeReservation memory(reduced ? 0 : decodedBytes(reader.size(), reader.imageFormat()));
         TileEntry cell(filePath);
+        cell.crop = crop;
         tileLibrary->load(cell, cellSize, TileEntry::ReducedSize);
+        // And the analysis the crop places it by, made with the cell unless
+        // only the cell was still in the cache.
+        if (crop != CentreCrop && cell.readable && !aborted.load())
+            tileLibrary->analysisFor(filePath, crop);
         // A tile whose cell cannot be read (a PNG whose checksums fail, say)
         // is damaged, even where the toolkit would show part of it.
         if (!cell.readable && !aborted.load()) {

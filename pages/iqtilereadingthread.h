@@ -86,6 +86,7 @@ private:
     int index;
     TileLibrary *tileLibrary;
     QSize cellSize;
+    int crop; // a TileCrop
     std::atomic_bool aborted{false};
     PictureProblem::Kind tileProblem = PictureProblem::None;
     QSize storedSize;

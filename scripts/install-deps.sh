@@ -30,6 +30,8 @@ packages=(
     # Fetches the zoomable web page's viewer (OpenSeadragon) when the build
     # is configured.
     npm
+    # The face detector of the crop that keeps faces (dlib's frontal one).
+    libdlib-dev
 )
 
 if $with_tests; then

@@ -548,6 +548,7 @@ bool MontageProject::prepareTilesAndBackground(Composition &job, bool samplesCel
             if (!job.picked[size_t(i)])
                 continue;
             job.entries[size_t(i)].path = m_tilePaths.at(i);
+            job.entries[size_t(i)].crop = settings.crop;
             jobs.push_back({PreparationJob::LoadTile, i, job.entries[size_t(i)].estimatedLoadCost()});
         }
     }

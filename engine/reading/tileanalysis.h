@@ -25,8 +25,9 @@ public:
     // upright picture: how much each part draws the eye. Empty when unknown.
     QByteArray interest;
 
-    // Analyses `picture` (upright; any size, best 256 to 1024 pixels
-    // across): the interest map always, faces when `findFaces`.
+    // Analyses `picture` (upright, any size; reduced first): the interest
+    // map always, faces when `findFaces` (FaceDetector, where the picture
+    // has skin tones or hardly any colour).
     static TileAnalysis of(const QImage &picture, bool findFaces);
 
     // The analysis as bytes for the cache, and back (false, leaving an
@@ -34,6 +35,7 @@ public:
     QByteArray toBytes() const;
     static bool fromBytes(const QByteArray &bytes, TileAnalysis &analysis);
 
+    // Whether faces were looked for (`faces` may still be empty).
     bool hasFaces() const { return m_faces; }
 
 private:

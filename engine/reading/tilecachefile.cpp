@@ -26,6 +26,9 @@
 namespace {
 
 constexpr char Magic[] = "TSLNCELL";
+constexpr char AnalysisMagic[] = "TSLNANLY";
+// An analysis is a few hundred bytes; nothing larger is read.
+constexpr int MaxAnalysisBytes = 4096;
 constexpr int MagicSize = 8;
 // Payload bytes before the pixels: flag, average, width, height.
 constexpr int PayloadHead = 1 + 3 + 4 + 4;
@@ -111,6 +114,47 @@ bool TileCacheFile::decode(const QByteArray &data, const QByteArray &key, TileEn
     entry.image = image;
     entry.readable = payload[0] != 0;
     std::memcpy(entry.averageColor, payload + 1, 3);
+    return true;
+}
+
+QByteArray TileCacheFile::encodeAnalysis(const QByteArray &key, const QByteArray &analysis)
+{
+    QByteArray data;
+    data.reserve(MagicSize + 16 + key.size() + analysis.size());
+    data.append(AnalysisMagic, MagicSize);
+    append32(data, Version);
+    append32(data, quint32(key.size()));
+    data.append(key);
+    append32(data, quint32(analysis.size()));
+    append32(data, checksum(key.constData(), key.size(), analysis.constData(), analysis.size()));
+    data.append(analysis);
+    return data;
+}
+
+bool TileCacheFile::readAnalysis(const QString &fileName, const QByteArray &key, QByteArray &analysis)
+{
+    QFile file(fileName);
+    if (!LocalFileName::openRegularForReading(file))
+        return false;
+    const qint64 largest = qint64(MagicSize) + 16 + key.size() + MaxAnalysisBytes;
+    if (file.size() > largest)
+        return false;
+    const QByteArray data = file.read(largest + 1);
+    const char *at = data.constData();
+    const qint64 size = data.size();
+    const qint64 keyAt = MagicSize + 8;
+    if (size < keyAt || std::memcmp(at, AnalysisMagic, MagicSize) != 0 || read32(at + MagicSize) != Version
+        || read32(at + MagicSize + 4) != quint32(key.size()))
+        return false;
+    const qint64 payloadAt = keyAt + key.size() + 8;
+    if (size < payloadAt || std::memcmp(at + keyAt, key.constData(), size_t(key.size())) != 0)
+        return false;
+    const quint32 payloadSize = read32(at + keyAt + key.size());
+    const quint32 sum = read32(at + keyAt + key.size() + 4);
+    if (size - payloadAt != qint64(payloadSize)
+        || checksum(key.constData(), key.size(), at + payloadAt, int(payloadSize)) != sum)
+        return false;
+    analysis = data.mid(int(payloadAt));
     return true;
 }
 

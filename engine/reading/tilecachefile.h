@@ -27,6 +27,14 @@ public:
     // `key`.
     static bool decode(const QByteArray &data, const QByteArray &key, TileEntry &entry);
 
+    // The bytes of a file holding a tile's analysis (TileAnalysis::toBytes)
+    // under `key`: the same layout with the magic "TSLNANLY" and the
+    // analysis bytes as the payload.
+    static QByteArray encodeAnalysis(const QByteArray &key, const QByteArray &analysis);
+    // Reads the file `fileName` written by encodeAnalysis() for `key` into
+    // `analysis`; false, as read() is, for anything else.
+    static bool readAnalysis(const QString &fileName, const QByteArray &key, QByteArray &analysis);
+
     // Reads and decodes the file `fileName`; false when it is missing,
     // unreadable or unsound, and for anything but a regular file (a FIFO,
     // a device, a folder, a link to one of them), which is never waited on.

@@ -1,11 +1,14 @@
 #include "tileentry.h"
 
 #include "decodebuffer.h"
+#include "facedetector.h"
 #include "imageguard.h"
 #include "imageorientation.h"
 #include "jpegscans.h"
 #include "localfilename.h"
 #include "pngrows.h"
+#include "tilecrop.h"
+#include "tilecropping.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -174,11 +177,24 @@ QImage averageAreas(const QImage &source, double left, double top, double stepX,
     return averager.cell;
 }
 
+// Where the cell lies in a picture of `pictureSize` scaled to cover it,
+// for the entry's crop.
+QPoint offsetFor(const QSize &pictureSize, const QSize &cellSize, const TileEntry &entry)
+{
+    return TileCropping::cellOffset(pictureSize, cellSize, entry.crop, entry.analysis);
+}
+
+// Whether `analysis` holds what `crop` needs.
+bool serves(const TileAnalysis &analysis, int crop)
+{
+    return analysis.isValid() && (crop != FacesCrop || analysis.hasFaces());
+}
+
 // Where the cell pixels lie in a picture of size `upright`, decoded at
 // 1/`denominator` with its decoded part starting at `decodedOrigin`: false
 // when a cell pixel would average fewer than two pixels across.
 bool cellAreas(const QSize &upright, int denominator, const QPoint &decodedOrigin, const QSize &cellSize,
-               double &left, double &top, double &stepX, double &stepY)
+               const TileEntry &entry, double &left, double &top, double &stepX, double &stepY)
 {
     // The cell pixels as the areas they cover in the whole picture,
     // exactly where the full-size route crops them.
@@ -191,8 +207,9 @@ bool cellAreas(const QSize &upright, int denominator, const QPoint &decodedOrigi
     stepY = double(upright.height()) / scaledSize.height() / denominator;
     if (stepX < 2 || stepY < 2)
         return false;
-    left = (width - cellSize.width()) / 2 * stepX - double(decodedOrigin.x()) / denominator;
-    top = (height - cellSize.height()) / 2 * stepY - double(decodedOrigin.y()) / denominator;
+    const QPoint offset = offsetFor(upright, cellSize, entry);
+    left = offset.x() * stepX - double(decodedOrigin.x()) / denominator;
+    top = offset.y() * stepY - double(decodedOrigin.y()) / denominator;
     return true;
 }
 
@@ -200,7 +217,7 @@ bool cellAreas(const QSize &upright, int denominator, const QPoint &decodedOrigi
 // (`denominator` 1) or the part of it that starts at `decodedOrigin`,
 // decoded at 1/`denominator`, of a picture of size `upright`.
 QImage cellFromPicture(QImage source, QSize upright, int denominator, const QPoint &decodedOrigin,
-                       const QSize &cellSize, TileEntry::DecodeSize decodeSize)
+                       const QSize &cellSize, TileEntry::DecodeSize decodeSize, const TileEntry &entry)
 {
     const int cellWidth = cellSize.width();
     const int cellHeight = cellSize.height();
@@ -214,7 +231,7 @@ QImage cellFromPicture(QImage source, QSize upright, int denominator, const QPoi
             source = source.convertToFormat(source.hasAlphaChannel() ? QImage::Format_ARGB32
                                                                      : QImage::Format_RGB32);
         double left = 0, top = 0, stepX = 0, stepY = 0;
-        if (cellAreas(upright, denominator, decodedOrigin, cellSize, left, top, stepX, stepY))
+        if (cellAreas(upright, denominator, decodedOrigin, cellSize, entry, left, top, stepX, stepY))
             image = averageAreas(source, left, top, stepX, stepY, cellSize);
     }
     if (image.isNull()) {
@@ -223,17 +240,18 @@ QImage cellFromPicture(QImage source, QSize upright, int denominator, const QPoi
         scaleToCover(width, height, cellWidth, cellHeight);
         const QImage scaled = source.scaled(width, height, Qt::KeepAspectRatioByExpanding,
                                             Qt::SmoothTransformation);
-        image = scaled.copy((width - cellWidth) / 2, (height - cellHeight) / 2, cellWidth, cellHeight)
-                    .convertToFormat(QImage::Format_RGB888);
+        const QPoint offset = offsetFor(source.size(), cellSize, entry);
+        image = scaled.copy(offset.x(), offset.y(), cellWidth, cellHeight).convertToFormat(QImage::Format_RGB888);
     }
     return image;
 }
 
 // The cell from the picture decoded whole, or at 1/2, 1/4 or 1/8 for a
 // JPEG with ReducedSize; a white cell when the file cannot be decoded.
-QImage decodedCell(const QString &path, bool decodable, const QSize &cellSize,
-                   TileEntry::DecodeSize decodeSize, DecodeBuffer *buffer, bool &readable)
+QImage decodedCell(TileEntry &entry, bool decodable, const QSize &cellSize, TileEntry::DecodeSize decodeSize,
+                   DecodeBuffer *buffer, bool &readable)
 {
+    const QString &path = entry.path;
     const int cellWidth = cellSize.width();
     const int cellHeight = cellSize.height();
 
@@ -257,8 +275,13 @@ QImage decodedCell(const QString &path, bool decodable, const QSize &cellSize,
             int coverWidth = upright.width();
             int coverHeight = upright.height();
             scaleToCover(coverWidth, coverHeight, cellWidth, cellHeight);
+            // Faces are looked for in a picture of the detector's size where
+            // the file has it, whether or not it is analysed this time, so
+            // that the cell never depends on what the cache held.
+            const QSize analysed = entry.crop == FacesCrop ? FaceDetector::lookedAtSize(upright) : QSize();
             for (int d = 8; d > 1; d /= 2) {
-                if (upright.width() / d >= 2 * coverWidth && upright.height() / d >= 2 * coverHeight) {
+                if (upright.width() / d >= qMax(2 * coverWidth, analysed.width())
+                    && upright.height() / d >= qMax(2 * coverHeight, analysed.height())) {
                     denominator = d;
                     break;
                 }
@@ -307,8 +330,11 @@ QImage decodedCell(const QString &path, bool decodable, const QSize &cellSize,
         source.fill(Qt::white);
         upright = QSize();
         denominator = 1;
+    } else if (entry.crop != CentreCrop && !serves(entry.analysis, entry.crop)) {
+        // The picture decoded for the cell serves the analysis as well.
+        entry.analysis = TileAnalysis::of(source, entry.crop == FacesCrop);
     }
-    return cellFromPicture(source, upright, denominator, decodedOrigin, cellSize, decodeSize);
+    return cellFromPicture(source, upright, denominator, decodedOrigin, cellSize, decodeSize, entry);
 }
 
 // The cell read straight from the rows of a PNG file, without decoding the
@@ -318,14 +344,31 @@ QImage decodedCell(const QString &path, bool decodable, const QSize &cellSize,
 // the general route. Null when PngRows does not read the file, or for other
 // kinds in those cases: the caller then decodes the file with QImageReader,
 // which gives that file's cell exactly as before.
-QImage averagePngRows(const QString &path, const QSize &cellSize, DecodeBuffer *buffer)
+QImage averagePngRows(TileEntry &entry, const QSize &cellSize, DecodeBuffer *buffer)
 {
     PngRows png;
-    if (!png.open(path, buffer))
+    if (!png.open(entry.path, buffer))
         return QImage();
     const QSize size = png.size();
+    if (entry.crop != CentreCrop && !serves(entry.analysis, entry.crop)) {
+        // The analysis needs the whole picture before the cell can be
+        // placed: decoded whole once, it serves both.
+        if (!png.decode())
+            return QImage();
+        QImage whole = png.hasWholeImage() ? png.wholeImage() : QImage(size, QImage::Format_ARGB32);
+        if (whole.isNull())
+            return QImage();
+        if (!png.hasWholeImage()) {
+            for (int y = 0; y < size.height(); ++y) {
+                if (!png.readRow(reinterpret_cast<QRgb *>(whole.scanLine(y)), 0, size.width()))
+                    return QImage();
+            }
+        }
+        entry.analysis = TileAnalysis::of(whole, entry.crop == FacesCrop);
+        return cellFromPicture(whole, size, 1, QPoint(), cellSize, TileEntry::ReducedSize, entry);
+    }
     double left = 0, top = 0, stepX = 0, stepY = 0;
-    const bool averaged = cellAreas(size, 1, QPoint(), cellSize, left, top, stepX, stepY);
+    const bool averaged = cellAreas(size, 1, QPoint(), cellSize, entry, left, top, stepX, stepY);
     if ((!averaged && !png.hasWholeImage()) || !png.decode())
         return QImage();
     if (averaged) {
@@ -352,7 +395,7 @@ QImage averagePngRows(const QString &path, const QSize &cellSize, DecodeBuffer *
     const QImage whole = png.wholeImage();
     if (whole.isNull())
         return QImage();
-    return cellFromPicture(whole, whole.size(), 1, QPoint(), cellSize, TileEntry::ReducedSize);
+    return cellFromPicture(whole, whole.size(), 1, QPoint(), cellSize, TileEntry::ReducedSize, entry);
 }
 
 } // namespace
@@ -377,11 +420,11 @@ void TileEntry::load(const QSize &cellSize, DecodeSize decodeSize, DecodeBuffer 
     // whose PNG library refuses it in turn when a chunk's checksum or the
     // Adler-32 is wrong or the data is cut short: a white tile, unreadable.
     if (decodable && decodeSize == ReducedSize && readPngRows && cellWidth > 0 && cellHeight > 0) {
-        image = averagePngRows(path, cellSize, buffer);
+        image = averagePngRows(*this, cellSize, buffer);
         readable = !image.isNull();
     }
     if (image.isNull())
-        image = decodedCell(path, decodable, cellSize, decodeSize, buffer, readable);
+        image = decodedCell(*this, decodable, cellSize, decodeSize, buffer, readable);
 
     if (image.isNull() || cellWidth <= 0 || cellHeight <= 0) {
         averageColor[0] = averageColor[1] = averageColor[2] = 1;

@@ -5,6 +5,9 @@
 #include <QSize>
 #include <QString>
 
+#include "tileanalysis.h"
+#include "tilecrop.h"
+
 class DecodeBuffer;
 
 // One tile of a generation: the tile's picture brought to exactly the cell
@@ -24,8 +27,11 @@ public:
     explicit TileEntry(const QString &filePath);
 
     // Reads the file at `path`, honouring the orientation recorded in it,
-    // scales it to cover the cell, crops the centre to exactly the cell size
-    // and averages it. An unreadable file gives a white tile: a missing one,
+    // scales it to cover the cell, cuts the window that `crop` places
+    // (TileCropping::cellOffset; the centre with CentreCrop) to exactly the
+    // cell size and averages it. For another crop it uses `analysis` when
+    // that holds what the crop needs, else makes it from the picture it
+    // decodes for the cell and leaves it in `analysis`. An unreadable file gives a white tile: a missing one,
     // one that is not a regular file, a damaged one, or one whose header
     // claims more pixels than the decoding budget allows (ImageGuard); a PNG
     // file cut short or with a wrong checksum is a damaged one. With
@@ -45,6 +51,10 @@ public:
     // gives the very cell that decoding it whole gives (false: always whole,
     // to compare the two).
     bool readPngRows = true;
+    // How the picture is cut to the cell's shape (a TileCrop), and what the
+    // crop places the cell by.
+    int crop = CentreCrop;
+    TileAnalysis analysis;
     QString path;
 };
 

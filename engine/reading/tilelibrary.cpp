@@ -3,6 +3,7 @@
 #include "diskoccupancy.h"
 #include "localfilename.h"
 #include "tilecachefile.h"
+#include "tilecrop.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -26,6 +27,11 @@ const char CellSuffix[] = ".cell";
 // so that it is never taken for a tile cell of the same file and size.
 constexpr int CoveredBackground = 0x100;
 constexpr int StretchedBackground = 0x101;
+// A cell of a crop other than the centre is stored as its decode size plus
+// this times the crop; the centre's keys stay as they always were.
+constexpr int CropStep = 0x10;
+// A tile's analysis, kept once per file whatever the cell size.
+constexpr int AnalysisRecord = 0x200;
 // A cell read from disk is marked as used again (its modification time
 // set to now) once this much time has passed since the last mark.
 constexpr qint64 UseMarkSeconds = 3600;
@@ -33,6 +39,22 @@ constexpr qint64 UseMarkSeconds = 3600;
 qint64 cellBytes(const QImage &image)
 {
     return qint64(image.sizeInBytes()) + CellOverhead;
+}
+
+qint64 analysisBytes(const TileAnalysis &analysis)
+{
+    return analysis.interest.size() + qint64(analysis.faces.size()) * qint64(sizeof(QRectF)) + CellOverhead;
+}
+
+// Whether `analysis` holds what `crop` needs.
+bool serves(const TileAnalysis &analysis, int crop)
+{
+    return analysis.isValid() && (crop != FacesCrop || analysis.hasFaces());
+}
+
+TileCacheKey analysisKey(const QString &path)
+{
+    return TileCacheKey::of(path, QSize(), AnalysisRecord);
 }
 
 } // namespace
@@ -63,29 +85,47 @@ QString TileLibrary::defaultFolder()
 void TileLibrary::load(TileEntry &entry, const QSize &cellSize, TileEntry::DecodeSize decodeSize,
                        DecodeBuffer *buffer)
 {
-    const TileCacheKey key = TileCacheKey::of(entry.path, cellSize, decodeSize);
+    const int kind = entry.crop == CentreCrop ? int(decodeSize) : int(decodeSize) + CropStep * entry.crop;
+    const TileCacheKey key = TileCacheKey::of(entry.path, cellSize, kind);
+    const bool analysed = entry.crop == CentreCrop || serves(entry.analysis, entry.crop);
     if (!key.isValid()) {
         // Nothing to know the file by (missing, or no regular file).
         entry.load(cellSize, decodeSize, buffer);
         QMutexLocker lock(&m_mutex);
         ++m_statistics.decodes;
+        if (!analysed && entry.analysis.isValid())
+            ++m_statistics.analyses;
         return;
     }
     if (find(key, entry))
         return;
 
+    // The analysis made for another cell size or by the thumbnails.
+    TileCacheKey recordKey;
+    if (!analysed) {
+        recordKey = analysisKey(entry.path);
+        TileAnalysis cached;
+        if (recordKey.isValid() && findAnalysis(recordKey, cached) && serves(cached, entry.crop))
+            entry.analysis = cached;
+    }
+    const bool analysedBefore = analysed || serves(entry.analysis, entry.crop);
     entry.load(cellSize, decodeSize, buffer);
+    const bool analysedNow = !analysedBefore && entry.analysis.isValid();
     {
         QMutexLocker lock(&m_mutex);
         ++m_statistics.decodes;
+        if (analysedNow)
+            ++m_statistics.analyses;
     }
     // Only cells decoded from a file that stayed the same meanwhile are
     // kept; an unreadable file may read later (or within a larger budget).
     if (!entry.readable || entry.image.size() != cellSize
         || entry.image.format() != QImage::Format_RGB888
-        || TileCacheKey::of(entry.path, cellSize, decodeSize) != key)
+        || TileCacheKey::of(entry.path, cellSize, kind) != key)
         return;
     keep(key, entry);
+    if (analysedNow && recordKey.isValid())
+        keepAnalysis(recordKey, entry.analysis);
 }
 
 bool TileLibrary::find(const TileCacheKey &key, TileEntry &entry)
@@ -113,8 +153,11 @@ void TileLibrary::keep(const TileCacheKey &key, const TileEntry &entry)
     keepInMemory(digest, entry);
     if (m_folder.isEmpty())
         return;
-    const QString fileName = fileNameFor(digest);
-    const QByteArray data = TileCacheFile::encode(key.bytes(), entry);
+    writeFile(fileNameFor(digest), TileCacheFile::encode(key.bytes(), entry));
+}
+
+void TileLibrary::writeFile(const QString &fileName, const QByteArray &data)
+{
     // Each sub-folder is made once; when a write fails (the folder was
     // deleted meanwhile, say) it is made again and the write tried once more.
     const QString folder = QFileInfo(fileName).path();
@@ -212,7 +255,7 @@ void TileLibrary::keepInMemory(const QByteArray &digest, const TileEntry &entry)
     m_memoryUsed += bytes;
     while (m_memoryUsed > m_memoryCap && !m_uses.empty()) {
         const auto oldest = m_cells.find(m_uses.back());
-        m_memoryUsed -= cellBytes(oldest->image);
+        m_memoryUsed -= oldest->analysis.isValid() ? analysisBytes(oldest->analysis) : cellBytes(oldest->image);
         m_cells.erase(oldest);
         m_uses.pop_back();
     }
@@ -349,9 +392,107 @@ qint64 TileLibrary::memoryBytes() const
     return m_memoryUsed;
 }
 
+void TileLibrary::setPreferredCrop(int crop)
+{
+    QMutexLocker lock(&m_mutex);
+    m_preferredCrop = crop;
+}
+
+int TileLibrary::preferredCrop() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_preferredCrop;
+}
+
 TileAnalysis TileLibrary::analysisFor(const QString &path, int crop)
 {
-    Q_UNUSED(path)
-    Q_UNUSED(crop)
-    return TileAnalysis();
+    if (crop == CentreCrop)
+        return TileAnalysis();
+    const TileCacheKey key = analysisKey(path);
+    TileAnalysis analysis;
+    if (key.isValid() && findAnalysis(key, analysis) && serves(analysis, crop))
+        return analysis;
+    // Made from the picture decoded as for a small cell: the decoding
+    // keeps enough of it for the analysis (TileEntry::load).
+    TileEntry entry(path);
+    entry.crop = crop;
+    entry.load(QSize(32, 32), TileEntry::ReducedSize);
+    if (!entry.readable || !entry.analysis.isValid())
+        return TileAnalysis();
+    {
+        QMutexLocker lock(&m_mutex);
+        ++m_statistics.decodes;
+        ++m_statistics.analyses;
+    }
+    if (key.isValid() && analysisKey(path) == key)
+        keepAnalysis(key, entry.analysis);
+    return entry.analysis;
+}
+
+bool TileLibrary::findAnalysis(const TileCacheKey &key, TileAnalysis &analysis)
+{
+    const QByteArray digest = key.digest();
+    {
+        QMutexLocker lock(&m_mutex);
+        const auto found = m_cells.find(digest);
+        if (found != m_cells.end() && found->analysis.isValid()) {
+            m_uses.splice(m_uses.begin(), m_uses, found->use);
+            analysis = found->analysis;
+            ++m_statistics.memoryHits;
+            return true;
+        }
+    }
+    if (m_folder.isEmpty())
+        return false;
+    // Bytes that are not a sound analysis (damaged, or of another version)
+    // are ignored: the tile is analysed again and the file rewritten.
+    const QString fileName = fileNameFor(digest);
+    QByteArray bytes;
+    TileAnalysis read;
+    if (!TileCacheFile::readAnalysis(fileName, key.bytes(), bytes) || !TileAnalysis::fromBytes(bytes, read))
+        return false;
+    keepAnalysisInMemory(digest, read);
+    {
+        QMutexLocker lock(&m_mutex);
+        ++m_statistics.diskHits;
+    }
+    if (QFileInfo(fileName).lastModified().secsTo(QDateTime::currentDateTimeUtc()) > UseMarkSeconds)
+        TileCacheFile::markUsed(fileName);
+    analysis = read;
+    return true;
+}
+
+void TileLibrary::keepAnalysis(const TileCacheKey &key, const TileAnalysis &analysis)
+{
+    const QByteArray digest = key.digest();
+    keepAnalysisInMemory(digest, analysis);
+    if (!m_folder.isEmpty())
+        writeFile(fileNameFor(digest), TileCacheFile::encodeAnalysis(key.bytes(), analysis.toBytes()));
+}
+
+void TileLibrary::keepAnalysisInMemory(const QByteArray &digest, const TileAnalysis &analysis)
+{
+    const qint64 bytes = analysisBytes(analysis);
+    QMutexLocker lock(&m_mutex);
+    if (bytes > m_memoryCap)
+        return;
+    // An analysis with faces replaces one made without.
+    const auto found = m_cells.find(digest);
+    if (found != m_cells.end()) {
+        m_memoryUsed += bytes - analysisBytes(found->analysis);
+        found->analysis = analysis;
+        m_uses.splice(m_uses.begin(), m_uses, found->use);
+    } else {
+        m_uses.push_front(digest);
+        Cell &cell = m_cells[digest];
+        cell.analysis = analysis;
+        cell.use = m_uses.begin();
+        m_memoryUsed += bytes;
+    }
+    while (m_memoryUsed > m_memoryCap && !m_uses.empty()) {
+        const auto oldest = m_cells.find(m_uses.back());
+        m_memoryUsed -= oldest->analysis.isValid() ? analysisBytes(oldest->analysis) : cellBytes(oldest->image);
+        m_cells.erase(oldest);
+        m_uses.pop_back();
+    }
 }

@@ -54,7 +54,10 @@ public:
 
     // Does what entry.load(cellSize, decodeSize, buffer) does, taking the
     // cell from the cache when it holds it for the file as it is now, and
-    // storing it there otherwise.
+    // storing it there otherwise. A cell of another crop than CentreCrop is
+    // kept apart from the centre's; the analysis such a crop needs is taken
+    // from the cache when it is there (and no cell is), else the one the
+    // load makes is kept.
     void load(TileEntry &entry, const QSize &cellSize, TileEntry::DecodeSize decodeSize,
               DecodeBuffer *buffer = nullptr);
 
@@ -89,6 +92,9 @@ public:
     // fill the cache ahead of it (20 x 20 at first).
     void setPreferredCellSize(const QSize &size);
     QSize preferredCellSize() const;
+    // Likewise the crop (a TileCrop; CentreCrop at first).
+    void setPreferredCrop(int crop);
+    int preferredCrop() const;
 
     // What the loads did since the cache was made.
     struct Statistics
@@ -96,6 +102,7 @@ public:
         int memoryHits = 0;
         int diskHits = 0;
         int decodes = 0;
+        int analyses = 0; // tile pictures analysed for a crop
     };
     Statistics statistics() const;
     qint64 memoryBytes() const;
@@ -111,6 +118,7 @@ private:
         QImage image;
         uchar averageColor[3] = {0, 0, 0};
         bool readable = false;
+        TileAnalysis analysis; // for the record of a tile's analysis, which has no image
         std::list<QByteArray>::iterator use;
     };
 
@@ -118,6 +126,10 @@ private:
     bool find(const TileCacheKey &key, TileEntry &entry);
     void keep(const TileCacheKey &key, const TileEntry &entry);
     void keepInMemory(const QByteArray &digest, const TileEntry &entry);
+    bool findAnalysis(const TileCacheKey &key, TileAnalysis &analysis);
+    void keepAnalysis(const TileCacheKey &key, const TileAnalysis &analysis);
+    void keepAnalysisInMemory(const QByteArray &digest, const TileAnalysis &analysis);
+    void writeFile(const QString &fileName, const QByteArray &data);
     QString fileNameFor(const QByteArray &digest) const;
     qint64 readUsage() const;
     void writeUsage(qint64 bytes) const;
@@ -133,5 +145,6 @@ private:
     qint64 m_written = 0; // disk space taken by the files written since the last trim
     QSet<QString> m_madeFolders; // sub-folders known to exist
     QSize m_preferredCellSize{20, 20};
+    int m_preferredCrop = 0;
     Statistics m_statistics;
 };
