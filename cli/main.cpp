@@ -10,7 +10,9 @@
 #include "montageproject.h"
 #include "montagesettings.h"
 #include "progressreport.h"
+#include "tilecrop.h"
 #include "tilelibrary.h"
+#include "tileshape.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -233,8 +235,17 @@ int main(int argc, char *argv[])
         QStringLiteral("Number of tile columns, 20 to 200 (default 100; fewer than 60 give 60)."),
         QStringLiteral("N"));
     const QCommandLineOption tileSizeOption({QStringLiteral("s"), QStringLiteral("tile-size")},
-        QStringLiteral("Width and height of a tile in pixels, 10 to 140 (default 20)."),
+        QStringLiteral("Width of a tile in pixels, 10 to 140 (default 20); its height follows the tile shape."),
         QStringLiteral("N"));
+    const QCommandLineOption tileShapeOption(QStringLiteral("tile-shape"),
+        QStringLiteral("Proportions of a tile, width:height: square (the default), 4:3, 3:2, 16:9, 3:4, 2:3, "
+                       "9:16, or auto (the most common shape of the TILE pictures)."),
+        QStringLiteral("SHAPE"));
+    const QCommandLineOption cropOption(QStringLiteral("crop"),
+        QStringLiteral("How each tile picture is cut to its tile's shape: center (its middle, the default), "
+                       "detail (the part with the most detail and colour) or faces (keeps the faces it "
+                       "finds, else as detail)."),
+        QStringLiteral("HOW"));
     const QCommandLineOption modeOption({QStringLiteral("m"), QStringLiteral("mode")},
         QStringLiteral("Layout: tile (a straight grid, the default) or interlace (every other row shifted half a tile)."),
         QStringLiteral("MODE"));
@@ -261,7 +272,8 @@ int main(int argc, char *argv[])
         QStringLiteral("N"));
     const QCommandLineOption quietOption({QStringLiteral("q"), QStringLiteral("quiet")},
         QStringLiteral("Show no progress."));
-    parser.addOptions({outputOption, tilesDirOption, noRecurseOption, columnsOption, tileSizeOption, modeOption,
+    parser.addOptions({outputOption, tilesDirOption, noRecurseOption, columnsOption, tileSizeOption,
+                       tileShapeOption, cropOption, modeOption,
                        frameOption, noMatchOption, chooseOption, tintStrengthOption,
                        repeatDistanceOption, maxUsesOption, dpiOption, quietOption});
     const QCommandLineOption noCacheOption(QStringLiteral("no-cache"),
@@ -289,6 +301,22 @@ int main(int argc, char *argv[])
                        settings.tileWidth, error))
         return fail(BadArguments, error);
     settings.tileHeight = settings.tileWidth;
+    if (parser.isSet(tileShapeOption)
+        && !TileShapes::fromName(parser.value(tileShapeOption), settings.tileShape))
+        return fail(BadArguments, QStringLiteral("--tile-shape must be square, 4:3, 3:2, 16:9, 3:4, 2:3, 9:16 "
+                                                 "or auto, not '%1'").arg(parser.value(tileShapeOption)));
+    if (parser.isSet(cropOption)) {
+        const QString crop = parser.value(cropOption).toLower();
+        if (crop == QLatin1String("center") || crop == QLatin1String("centre"))
+            settings.crop = CentreCrop;
+        else if (crop == QLatin1String("detail"))
+            settings.crop = DetailCrop;
+        else if (crop == QLatin1String("faces"))
+            settings.crop = FacesCrop;
+        else
+            return fail(BadArguments, QStringLiteral("--crop must be center, detail or faces, not '%1'")
+                                          .arg(parser.value(cropOption)));
+    }
     int frame = 1;
     if (!readNumber(parser, frameOption, QStringLiteral("--frame"), 1, 9, frame, error))
         return fail(BadArguments, error);
@@ -384,6 +412,11 @@ int main(int argc, char *argv[])
     if (readableTiles == 0)
         return fail(NoInput, QStringLiteral("not one of the %1 tiles can be read").arg(tiles.size()));
     project->setTilePaths(tileFiles);
+    // The tile's height follows its shape; "auto" takes the shape most of
+    // the tiles have (their headers tell, upright).
+    if (settings.tileShape == ShapeLikeTiles)
+        settings.tileShape = TileShapes::shapeOfPictures(tileFiles);
+    settings.tileHeight = TileShapes::heightFor(settings.tileWidth, settings.tileShape);
     // Tiles already made, by this program or by Tesselon, are taken from the
     // shared cache, with its default bounds.
     std::unique_ptr<TileLibrary> tileLibrary;
