@@ -95,15 +95,18 @@ qint64 rowsOfShapedCells(const QSize &size, int columns, int cellWidth, int cell
 // reduced background cannot supply every cell, is stretched onto a grid of
 // its own proportions instead (at least one row).
 //
-// Cells that are not square are laid over the background as its height in
-// cells tells (see rowsOfShapedCells), and the background is scaled onto the
-// grid, each cell a pixel: a cell shows the part of the background it
-// covers, to within half a row over the whole height.
+// The cells of a tile shape other than square are laid over the background
+// as its height in cells tells (see rowsOfShapedCells), and the background
+// is scaled onto the grid, each cell a pixel: a cell shows the part of the
+// background it covers, to within half a row over the whole height. (A
+// record that keeps the square shape with a cell height of its own keeps
+// the rows of square cells, as it always had.)
 GridPlan planGrid(const QSize &size, const MontageSettings &settings)
 {
     GridPlan plan;
     plan.columns = qMax(settings.columnCount, 60);
-    if (settings.tileWidth != settings.tileHeight && settings.tileWidth >= 1 && settings.tileHeight >= 1) {
+    if (settings.tileShape != SquareShape && settings.tileWidth != settings.tileHeight
+        && settings.tileWidth >= 1 && settings.tileHeight >= 1) {
         plan.stretched = true;
         plan.rows = rowsOfShapedCells(size, plan.columns, settings.tileWidth, settings.tileHeight);
         return plan;
