@@ -239,7 +239,7 @@ int main(int argc, char *argv[])
         QStringLiteral("N"));
     const QCommandLineOption tileShapeOption(QStringLiteral("tile-shape"),
         QStringLiteral("Proportions of a tile, width:height: square (the default), 4:3, 3:2, 16:9, 3:4, 2:3, "
-                       "9:16, or auto (the most common shape of the TILE pictures)."),
+                       "9:16, or auto (the shape most of the tile pictures have)."),
         QStringLiteral("SHAPE"));
     const QCommandLineOption cropOption(QStringLiteral("crop"),
         QStringLiteral("How each tile picture is cut to its tile's shape: center (its middle, the default), "
