@@ -173,6 +173,8 @@ void TestShapedGrid::eachShape_data()
     QTest::newRow("9:16, interlace, odd width") << int(Shape9x16) << int(Interlace) << 15 << 60 << portrait << 53;
     QTest::newRow("2:3, portrait") << int(Shape2x3) << int(Tile) << 12 << 70 << portrait << 75;
     QTest::newRow("3:2, interlace, wide") << int(Shape3x2) << int(Interlace) << 30 << 60 << QSize(700, 100) << 13;
+    // Too wide for one whole row: a row all the same.
+    QTest::newRow("16:9, a strip") << int(Shape16x9) << int(Tile) << 20 << 60 << QSize(2000, 10) << 1;
 }
 
 // The grid, the mosaic's size and every cell: drawn whole at w x h, or as
