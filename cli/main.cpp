@@ -12,7 +12,9 @@
 #include "montagesettings.h"
 #include "progressreport.h"
 #include "projectfile.h"
+#include "tilecrop.h"
 #include "tilelibrary.h"
+#include "tileshape.h"
 #include "zoomablepagewriter.h"
 
 #include <QCommandLineParser>
@@ -270,8 +272,17 @@ int main(int argc, char *argv[])
         QStringLiteral("Number of tile columns, 20 to 200 (default 100; fewer than 60 give 60)."),
         QStringLiteral("N"));
     const QCommandLineOption tileSizeOption({QStringLiteral("s"), QStringLiteral("tile-size")},
-        QStringLiteral("Width and height of a tile in pixels, 10 to 140 (default 20)."),
+        QStringLiteral("Width of a tile in pixels, 10 to 140 (default 20); its height follows the tile shape."),
         QStringLiteral("N"));
+    const QCommandLineOption tileShapeOption(QStringLiteral("tile-shape"),
+        QStringLiteral("Proportions of a tile, width:height: square (the default), 4:3, 3:2, 16:9, 3:4, 2:3, "
+                       "9:16, or auto (the shape most of the tile pictures have)."),
+        QStringLiteral("SHAPE"));
+    const QCommandLineOption cropOption(QStringLiteral("crop"),
+        QStringLiteral("How each tile picture is cut to its tile's shape: center (its middle, the default), "
+                       "detail (the part with the most detail and colour) or faces (keeps the faces it "
+                       "finds, else as detail)."),
+        QStringLiteral("HOW"));
     const QCommandLineOption modeOption({QStringLiteral("m"), QStringLiteral("mode")},
         QStringLiteral("Layout: tile (a straight grid, the default) or interlace (every other row shifted half a tile)."),
         QStringLiteral("MODE"));
@@ -302,7 +313,8 @@ int main(int argc, char *argv[])
         QStringLiteral("FILE"));
     const QCommandLineOption quietOption({QStringLiteral("q"), QStringLiteral("quiet")},
         QStringLiteral("Show no progress."));
-    parser.addOptions({outputOption, webOption, tilesDirOption, noRecurseOption, columnsOption, tileSizeOption, modeOption,
+    parser.addOptions({outputOption, webOption, tilesDirOption, noRecurseOption, columnsOption, tileSizeOption,
+                       tileShapeOption, cropOption, modeOption,
                        frameOption, noMatchOption, chooseOption, tintStrengthOption,
                        repeatDistanceOption, maxUsesOption, dpiOption, tileListOption, quietOption});
     const QCommandLineOption noCacheOption(QStringLiteral("no-cache"),
@@ -348,13 +360,21 @@ int main(int argc, char *argv[])
         || !readNumber(parser, tileSizeOption, QStringLiteral("--tile-size"), 10, 140,
                        settings.tileWidth, error))
         return fail(BadArguments, error);
-    if (!hasProject) {
-        settings.tileHeight = settings.tileWidth;
-    } else if (parser.isSet(tileSizeOption)) {
-        // The project's cell shape holds for the new width.
-        const int shape = settings.tileShape == ShapeLikeTiles ? TileShapes::shapeOfPictures(projectFile.tilePaths)
-                                                               : settings.tileShape;
-        settings.tileHeight = TileShapes::heightFor(settings.tileWidth, shape);
+    if (parser.isSet(tileShapeOption)
+        && !TileShapes::fromName(parser.value(tileShapeOption), settings.tileShape))
+        return fail(BadArguments, QStringLiteral("--tile-shape must be square, 4:3, 3:2, 16:9, 3:4, 2:3, 9:16 "
+                                                 "or auto, not '%1'").arg(parser.value(tileShapeOption)));
+    if (parser.isSet(cropOption)) {
+        const QString crop = parser.value(cropOption).toLower();
+        if (crop == QLatin1String("center") || crop == QLatin1String("centre"))
+            settings.crop = CentreCrop;
+        else if (crop == QLatin1String("detail"))
+            settings.crop = DetailCrop;
+        else if (crop == QLatin1String("faces"))
+            settings.crop = FacesCrop;
+        else
+            return fail(BadArguments, QStringLiteral("--crop must be center, detail or faces, not '%1'")
+                                          .arg(parser.value(cropOption)));
     }
     int frame = projectFile.frame;
     if (!readNumber(parser, frameOption, QStringLiteral("--frame"), 1, 9, frame, error))
@@ -481,6 +501,11 @@ int main(int argc, char *argv[])
     if (readableTiles == 0)
         return fail(NoInput, QStringLiteral("not one of the %1 tiles can be read").arg(tiles.size()));
     project->setTilePaths(tileFiles);
+    // The tile's height follows its shape; "auto" takes the shape most of
+    // the tiles have (their headers tell, upright).
+    if (settings.tileShape == ShapeLikeTiles)
+        settings.tileShape = TileShapes::shapeOfPictures(tileFiles);
+    settings.tileHeight = TileShapes::heightFor(settings.tileWidth, settings.tileShape);
     // Tiles already made, by this program or by Tesselon, are taken from the
     // shared cache, with its default bounds.
     std::unique_ptr<TileLibrary> tileLibrary;

@@ -14,9 +14,11 @@
 #include <QThread>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <limits>
 #include <memory>
+#include <numeric>
 
 namespace {
 
@@ -31,18 +33,84 @@ struct GridPlan
     int columns = 0;
     qint64 rows = 0;
     QSize reducedSize;    // size of the background reduced to about one pixel per cell
-    bool stretched = false; // the background is stretched onto the grid
+    // The background is scaled onto exactly columns x rows pixels, one per
+    // cell, whatever its proportions (reducedSize is then empty).
+    bool stretched = false;
 };
 
-// The grid for a background of `size`. For ordinary pictures the reduced
-// background is cols wide and the rows follow from its height. A picture so
-// wide that no row would remain, or so tall that the reduced background cannot
-// supply every cell, is stretched onto a grid of its own proportions instead
-// (at least one row).
+// The rows of cells `cellWidth` x `cellHeight` that cover a background of
+// `size` in `columns` columns: its height in cells, rounded down.
+qint64 rowsOfCells(const QSize &size, int columns, int cellWidth, int cellHeight)
+{
+    const qint64 divisor = std::gcd(qint64(cellWidth), qint64(cellHeight));
+    const qint64 across = cellWidth / divisor;
+    const qint64 down = cellHeight / divisor;
+    const qint64 height = size.height();
+    const qint64 width = qMax(size.width(), 1);
+    qint64 numerator = 0;
+    qint64 denominator = 0;
+    if (!__builtin_mul_overflow(height * columns, across, &numerator)
+        && !__builtin_mul_overflow(width, down, &denominator))
+        return qMin<qint64>(numerator / denominator, std::numeric_limits<int>::max());
+    const double rows = std::floor(double(height) * columns * double(across) / (double(width) * double(down)));
+    return qint64(qMin(rows, double(std::numeric_limits<int>::max())));
+}
+
+// The rows of a grid of cells that are not square, rounded as the grid of
+// square cells rounds them: the background's height is measured in cells
+// (a cell w x h covers a part of the background of those proportions) and
+// reduced to `columns` as a background of that height would be.
+qint64 rowsOfShapedCells(const QSize &size, int columns, int cellWidth, int cellHeight)
+{
+    const double width = size.width();
+    const double height = double(size.height()) * cellWidth / cellHeight;
+    qint64 rows = 0;
+    if (width >= 1 && height > 0) {
+        const double factor = qMin(double(MaxImageSide) / height, double(columns) / width);
+        const double fitWidth = std::floor(width * factor + 0.5);
+        const double fitHeight = std::floor(height * factor + 0.5);
+        if (fitWidth >= 1 && fitHeight >= 1) {
+            // Covering fitWidth x fitHeight with the background's proportions.
+            double reducedWidth = std::floor(fitHeight * width / height);
+            double reducedHeight = fitHeight;
+            if (reducedWidth < fitWidth) {
+                reducedWidth = fitWidth;
+                reducedHeight = std::floor(fitWidth * height / width);
+            }
+            reducedWidth = qMax(reducedWidth, 1.0);
+            reducedHeight = qMax(reducedHeight, 1.0);
+            rows = qint64(std::floor(reducedHeight * columns / reducedWidth));
+            if (reducedWidth < columns || reducedHeight < rows)
+                rows = 0;
+        }
+    }
+    if (rows < 1)
+        rows = rowsOfCells(size, columns, cellWidth, cellHeight);
+    return qMax<qint64>(rows, 1);
+}
+
+// The grid for a background of `size`. For ordinary pictures and square
+// cells the reduced background is cols wide and the rows follow from its
+// height. A picture so wide that no row would remain, or so tall that the
+// reduced background cannot supply every cell, is stretched onto a grid of
+// its own proportions instead (at least one row).
+//
+// The cells of a tile shape other than square are laid over the background
+// as its height in cells tells (see rowsOfShapedCells), and the background
+// is scaled onto the grid, each cell a pixel: a cell shows the part of the
+// background it covers, to within half a row over the whole height. (A
+// record that keeps the square shape with a cell height of its own keeps
+// the rows of square cells, as it always had.)
 GridPlan planGrid(const QSize &size, const MontageSettings &settings)
 {
     GridPlan plan;
     plan.columns = qMax(settings.columnCount, 60);
+    if (settings.tileShape != SquareShape && settings.tileWidth != settings.tileHeight
+        && settings.tileWidth >= 1 && settings.tileHeight >= 1) {
+        plan.stretched = true;
+        plan.rows = rowsOfShapedCells(size, plan.columns, settings.tileWidth, settings.tileHeight);
+        return plan;
+    }
     int width = size.width();
     int height = size.height();
     scaleToFit(width, height, plan.columns, MaxImageSide);

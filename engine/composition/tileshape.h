@@ -28,8 +28,12 @@ QSize ratio(int shape);
 int heightFor(int width, int shape);
 
 // The fixed shape nearest to the most common orientation and ratio of the
-// pictures at `paths`, from their headers (upright); SquareShape when none
-// can be read.
+// pictures at `paths`, from their headers (upright): each picture counts
+// for the shape nearest its own ratio, and the shape counted most wins, on
+// a tie the one listed first above (square, then landscape, then portrait).
+// Files the image guard refuses (missing, damaged, no regular file, too
+// large) count for nothing and are never opened further; SquareShape when
+// none can be read.
 int shapeOfPictures(const QStringList &paths);
 
 // The name tesselon-cli uses: "square", "4:3", ..., "auto"; and back (false

@@ -4,6 +4,8 @@
 #include "montageproject.h"
 #include "montagesettings.h"
 #include "testconfig.h"
+#include "tilecrop.h"
+#include "tileshape.h"
 
 #include <QDir>
 #include <QImageReader>
@@ -80,6 +82,11 @@ private slots:
     void tileListFailureIsReported();
     void writesAWebPage_data();
     void writesAWebPage();
+    void tileShapes_data();
+    void tileShapes();
+    void refusesABadShapeOrCrop_data();
+    void refusesABadShapeOrCrop();
+    void helpNamesShapesAndCrops();
 
 private:
     QTemporaryDir dir;
@@ -654,6 +661,169 @@ void TestCli::writesAWebPage()
     const QByteArray text = script.readAll();
     QVERIFY(text.contains("\"a.jpg\"") && text.contains("\"d.bmp\""));
     QVERIFY(!text.contains(QFile::encodeName(tilesDir)));
+}
+
+void TestCli::tileShapes_data()
+{
+    // With one tile no random number is drawn; with several, tiles chosen
+    // by colour draw none either.
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<bool>("portraitTiles"); // else the one 50 x 40 tile
+    QTest::addColumn<int>("shape");          // the shape it resolves to
+    QTest::addColumn<int>("crop");
+    QTest::addColumn<QSize>("size");
+    const QString shape = QStringLiteral("--tile-shape");
+    QTest::newRow("square, as the default") << QStringList{shape, QStringLiteral("square")} << false
+                                            << int(SquareShape) << int(CentreCrop) << QSize(2000, 1260);
+    QTest::newRow("4:3") << QStringList{shape, QStringLiteral("4:3")} << false << int(Shape4x3) << int(CentreCrop)
+                         << QSize(2000, 1245);
+    QTest::newRow("3:2") << QStringList{shape, QStringLiteral("3:2")} << false << int(Shape3x2) << int(CentreCrop)
+                         << QSize(2000, 1248);
+    QTest::newRow("16:9") << QStringList{shape, QStringLiteral("16:9")} << false << int(Shape16x9)
+                          << int(CentreCrop) << QSize(2000, 1254);
+    QTest::newRow("3:4") << QStringList{shape, QStringLiteral("3:4")} << false << int(Shape3x4) << int(CentreCrop)
+                         << QSize(2000, 1242);
+    QTest::newRow("2:3") << QStringList{shape, QStringLiteral("2:3")} << false << int(Shape2x3) << int(CentreCrop)
+                         << QSize(2000, 1260);
+    QTest::newRow("9:16") << QStringList{shape, QStringLiteral("9:16")} << false << int(Shape9x16)
+                          << int(CentreCrop) << QSize(2000, 1260);
+    QTest::newRow("16:9, tile size 15, interlace")
+        << QStringList{shape, QStringLiteral("16:9"), QStringLiteral("-s"), QStringLiteral("15"),
+                       QStringLiteral("-m"), QStringLiteral("interlace")}
+        << false << int(Shape16x9) << int(CentreCrop) << QSize(1500, 936);
+    QTest::newRow("3:4, 61 columns, frame")
+        << QStringList{shape, QStringLiteral("3:4"), QStringLiteral("-c"), QStringLiteral("61"),
+                       QStringLiteral("-f"), QStringLiteral("9")}
+        << false << int(Shape3x4) << int(CentreCrop) << QSize(1220, 756);
+    // "auto": the one tile is 5:4, nearest 4:3; the portrait tiles are
+    // mostly 2:3.
+    QTest::newRow("auto, one tile") << QStringList{shape, QStringLiteral("auto")} << false << int(Shape4x3)
+                                    << int(CentreCrop) << QSize(2000, 1245);
+    QTest::newRow("auto, portrait tiles") << QStringList{shape, QStringLiteral("Auto")} << true << int(Shape2x3)
+                                          << int(CentreCrop) << QSize(2000, 1260);
+    QTest::newRow("center crop") << QStringList{QStringLiteral("--crop"), QStringLiteral("center")} << false
+                                 << int(SquareShape) << int(CentreCrop) << QSize(2000, 1260);
+    QTest::newRow("detail crop, 3:2") << QStringList{QStringLiteral("--crop"), QStringLiteral("detail"), shape,
+                                                     QStringLiteral("3:2")}
+                                      << false << int(Shape3x2) << int(DetailCrop) << QSize(2000, 1248);
+    QTest::newRow("faces crop, 9:16") << QStringList{QStringLiteral("--crop"), QStringLiteral("FACES"), shape,
+                                                     QStringLiteral("9:16")}
+                                      << true << int(Shape9x16) << int(FacesCrop) << QSize(2000, 1260);
+}
+
+// Each shape gives the engine's mosaic for cells as wide as the tile size
+// and as high as the shape makes them, with the crop asked for.
+void TestCli::tileShapes()
+{
+    QFETCH(QStringList, options);
+    QFETCH(bool, portraitTiles);
+    QFETCH(int, shape);
+    QFETCH(int, crop);
+    QFETCH(QSize, size);
+    QStringList tiles{singleTile};
+    if (portraitTiles) {
+        tiles.clear();
+        const QSize sizes[] = {QSize(40, 60), QSize(60, 40), QSize(38, 56), QSize(30, 46)};
+        for (int i = 0; i < 4; ++i) {
+            tiles << dir.filePath(QStringLiteral("portrait-%1.png").arg(i));
+            QVERIFY(gradientImage(sizes[i].width(), sizes[i].height(), i + 2).save(tiles.last()));
+        }
+        options << QStringLiteral("--choose") << QStringLiteral("color");
+    }
+    const QString output = dir.filePath(QStringLiteral("shape.png"));
+    const Run run = runCli(options + QStringList{QStringLiteral("-q"), QStringLiteral("-o"), output, background}
+                           + tiles);
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.standardError, QString());
+
+    MontageSettings settings;
+    settings.tileChoice = portraitTiles ? ColorChoice : RandomChoice;
+    for (int i = 0; i + 1 < options.size(); ++i) {
+        if (options[i] == QLatin1String("-s"))
+            settings.tileWidth = options[i + 1].toInt();
+        else if (options[i] == QLatin1String("-c"))
+            settings.columnCount = options[i + 1].toInt();
+        else if (options[i] == QLatin1String("-m"))
+            settings.mode = Interlace;
+        else if (options[i] == QLatin1String("-f")) {
+            settings.useFrame = 1;
+            settings.frameImage = QImage(QStringLiteral(":/Frame/res/frame_%1.png").arg(options[i + 1]))
+                                      .convertToFormat(QImage::Format_ARGB32);
+        }
+    }
+    settings.tileShape = shape;
+    settings.tileHeight = TileShapes::heightFor(settings.tileWidth, shape);
+    settings.crop = crop;
+    MontageProject *project = MontageProject::instance();
+    project->setBackground(QImage(background));
+    project->setTilePaths(tiles);
+    QImage expected;
+    QVERIFY(project->compose(settings, expected));
+    QCOMPARE(expected.size(), size);
+    const QImage written = QImage(output).convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(written.size(), size);
+    QCOMPARE(written, expected);
+}
+
+void TestCli::refusesABadShapeOrCrop_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QStringList>("valid");
+    const QStringList shapes{QStringLiteral("square"), QStringLiteral("4:3"), QStringLiteral("3:2"),
+                             QStringLiteral("16:9"), QStringLiteral("3:4"), QStringLiteral("2:3"),
+                             QStringLiteral("9:16"), QStringLiteral("auto")};
+    const QStringList crops{QStringLiteral("center"), QStringLiteral("detail"), QStringLiteral("faces")};
+    const QString shape = QStringLiteral("--tile-shape");
+    const QString crop = QStringLiteral("--crop");
+    QTest::newRow("shape 5:4") << QStringList{shape, QStringLiteral("5:4")} << QStringLiteral("5:4") << shapes;
+    QTest::newRow("shape 4x3") << QStringList{shape, QStringLiteral("4x3")} << QStringLiteral("4x3") << shapes;
+    QTest::newRow("shape empty") << QStringList{shape + QStringLiteral("=")} << QString() << shapes;
+    QTest::newRow("shape and a good crop") << QStringList{crop, QStringLiteral("faces"), shape, QStringLiteral("round")}
+                                           << QStringLiteral("round") << shapes;
+    QTest::newRow("crop middle") << QStringList{crop, QStringLiteral("middle")} << QStringLiteral("middle") << crops;
+    QTest::newRow("crop face") << QStringList{crop, QStringLiteral("face")} << QStringLiteral("face") << crops;
+    QTest::newRow("crop empty, good shape") << QStringList{shape, QStringLiteral("16:9"), crop + QStringLiteral("=")}
+                                            << QString() << crops;
+}
+
+// A shape or crop that does not exist ends the run with status 1 and one
+// line naming the value and every valid one; nothing is written.
+void TestCli::refusesABadShapeOrCrop()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, value);
+    QFETCH(QStringList, valid);
+    QTemporaryDir work;
+    const QString output = work.filePath(QStringLiteral("out.png"));
+    const Run run = runCli(arguments + QStringList{QStringLiteral("-o"), output, background, singleTile});
+    QCOMPARE(run.exitCode, 1);
+    const QStringList lines = run.standardError.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 1);
+    const QString &line = lines.first();
+    const QString option = valid.contains(QLatin1String("auto")) ? QStringLiteral("--tile-shape")
+                                                                 : QStringLiteral("--crop");
+    QVERIFY2(line.startsWith(QStringLiteral("tesselon-cli: %1 must be ").arg(option)), qPrintable(line));
+    QVERIFY2(line.endsWith(QStringLiteral("not '%1'").arg(value)), qPrintable(line));
+    for (const QString &name : valid)
+        QVERIFY2(line.contains(name), qPrintable(name + QStringLiteral(" missing in: ") + line));
+    QVERIFY(!QFileInfo::exists(output));
+}
+
+// The help names the options and their values (the shell completion reads
+// the options from it).
+void TestCli::helpNamesShapesAndCrops()
+{
+    QProcess process;
+    process.start(cliPath(), {QStringLiteral("--help")});
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(process.exitCode(), 0);
+    const QString help = QString::fromUtf8(process.readAllStandardOutput()).simplified();
+    QVERIFY2(help.contains(QLatin1String("--tile-shape <SHAPE>")), qPrintable(help));
+    QVERIFY(help.contains(QLatin1String("--crop <HOW>")));
+    for (const char *value : {"square", "4:3", "3:2", "16:9", "3:4", "2:3", "9:16", "auto", "center", "detail",
+                              "faces"})
+        QVERIFY2(help.contains(QLatin1String(value)), value);
 }
 
 QTEST_GUILESS_MAIN(TestCli)

@@ -345,7 +345,8 @@ void TestInstall::completes_data()
 {
     QTest::addColumn<QString>("line");
     QTest::addColumn<QStringList>("expected");
-    const QStringList tileSize{QStringLiteral("--tile-list"), QStringLiteral("--tile-size"), QStringLiteral("--tiles-dir")};
+    const QStringList tileSize{QStringLiteral("--tile-size"), QStringLiteral("--tile-shape"),
+                               QStringLiteral("--tile-list"), QStringLiteral("--tiles-dir")};
     QTest::newRow("long options") << QStringLiteral("tesselon-cli --til") << tileSize;
     QTest::newRow("one option") << QStringLiteral("tesselon-cli --no-m") << QStringList{QStringLiteral("--no-match-color")};
     QTest::newRow("cache option") << QStringLiteral("tesselon-cli --no-c") << QStringList{QStringLiteral("--no-cache")};
@@ -357,6 +358,13 @@ void TestInstall::completes_data()
     QTest::newRow("mode values") << QStringLiteral("tesselon-cli -c 80 --mode ")
                                  << QStringList{QStringLiteral("interlace"), QStringLiteral("tile")};
     QTest::newRow("mode value begun") << QStringLiteral("tesselon-cli -m in") << QStringList{QStringLiteral("interlace")};
+    QTest::newRow("tile shapes") << QStringLiteral("tesselon-cli --tile-shape ")
+                                 << QStringList{QStringLiteral("square"), QStringLiteral("4:3"), QStringLiteral("3:2"),
+                                                QStringLiteral("16:9"), QStringLiteral("3:4"), QStringLiteral("2:3"),
+                                                QStringLiteral("9:16"), QStringLiteral("auto")};
+    QTest::newRow("tile shape begun") << QStringLiteral("tesselon-cli -s 30 --tile-shape 3") << QStringList{QStringLiteral("3:2"), QStringLiteral("3:4")};
+    QTest::newRow("crops") << QStringLiteral("tesselon-cli --crop ")
+                           << QStringList{QStringLiteral("center"), QStringLiteral("detail"), QStringLiteral("faces")};
     QTest::newRow("number value") << QStringLiteral("tesselon-cli --columns ") << QStringList();
     QTest::newRow("output file") << QStringLiteral("tesselon-cli -o ")
                                  << QStringList{QStringLiteral("Holiday"), QStringLiteral("IMG_0042.JPG"),
