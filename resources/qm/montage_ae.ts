@@ -507,7 +507,7 @@
     </message>
     <message>
         <source>IDS_TILE_SHAPE</source>
-        <translation>ش&amp;كل البلاطة:</translation>
+        <translation>شكل البلاط&amp;ة:</translation>
     </message>
     <message>
         <source>IDS_TILE_SHAPE_TIP</source>

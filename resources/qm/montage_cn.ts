@@ -492,7 +492,7 @@
     </message>
     <message>
         <source>IDS_TILE_SHAPE</source>
-        <translation>拼贴形状(&amp;P)：</translation>
+        <translation>拼贴形状(&amp;W)：</translation>
     </message>
     <message>
         <source>IDS_TILE_SHAPE_TIP</source>

@@ -523,7 +523,7 @@
     </message>
     <message>
         <source>IDS_CROP</source>
-        <translation>&amp;Udsnit:</translation>
+        <translation>Besk&amp;æring:</translation>
     </message>
     <message>
         <source>IDS_CROP_TIP</source>

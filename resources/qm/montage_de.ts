@@ -495,7 +495,7 @@
     </message>
     <message>
         <source>IDS_TILE_SHAPE</source>
-        <translation>Kache&amp;lform:</translation>
+        <translation>Ka&amp;chelform:</translation>
     </message>
     <message>
         <source>IDS_TILE_SHAPE_TIP</source>

@@ -299,7 +299,7 @@
     </message>
     <message>
         <source>IDS_SAVE_TILE_LIST</source>
-        <translation>Ook &amp;de lijst met tegels opslaan (CSV)</translation>
+        <translation>Ook de lijst met tegels opslaan (&amp;CSV)</translation>
     </message>
     <message>
         <source>IDS_SAVE_TILE_LIST_TIP</source>
@@ -495,7 +495,7 @@
     </message>
     <message>
         <source>IDS_TILE_SHAPE</source>
-        <translation>Beel&amp;dverhouding:</translation>
+        <translation>Vorm van de tegel&amp;s:</translation>
     </message>
     <message>
         <source>IDS_TILE_SHAPE_TIP</source>
@@ -523,7 +523,7 @@
     </message>
     <message>
         <source>IDS_CROP</source>
-        <translation>Uit&amp;snede:</translation>
+        <translation>Bi&amp;jsnijden:</translation>
     </message>
     <message>
         <source>IDS_CROP_TIP</source>

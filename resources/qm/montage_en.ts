@@ -299,7 +299,7 @@
     </message>
     <message>
         <source>IDS_SAVE_TILE_LIST</source>
-        <translation>Also save the &amp;list of tiles (CSV)</translation>
+        <translation>Also save which photo is &amp;where (CSV)</translation>
     </message>
     <message>
         <source>IDS_SAVE_TILE_LIST_TIP</source>
@@ -495,7 +495,7 @@
     </message>
     <message>
         <source>IDS_TILE_SHAPE</source>
-        <translation>Tile Sha&amp;pe:</translation>
+        <translation>Ti&amp;le Shape:</translation>
     </message>
     <message>
         <source>IDS_TILE_SHAPE_TIP</source>

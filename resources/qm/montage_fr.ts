@@ -299,7 +299,7 @@
     </message>
     <message>
         <source>IDS_SAVE_TILE_LIST</source>
-        <translation>Enregistrer aussi la liste des tuiles (CS&amp;V)</translation>
+        <translation>&amp;Joindre la liste des tuiles (CSV)</translation>
     </message>
     <message>
         <source>IDS_SAVE_TILE_LIST_TIP</source>

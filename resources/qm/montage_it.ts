@@ -423,7 +423,7 @@
     </message>
     <message>
         <source>IDS_USE_EVERY_PHOTO</source>
-        <translation>Utili&amp;zza ogni foto</translation>
+        <translation>A&amp;bbina ogni foto a una cella</translation>
     </message>
     <message>
         <source>IDS_USE_EVERY_PHOTO_TIP</source>

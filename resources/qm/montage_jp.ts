@@ -492,7 +492,7 @@
     </message>
     <message>
         <source>IDS_TILE_SHAPE</source>
-        <translation>タイルの形(&amp;P):</translation>
+        <translation>タイルの形(&amp;W):</translation>
     </message>
     <message>
         <source>IDS_TILE_SHAPE_TIP</source>

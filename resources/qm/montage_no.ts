@@ -523,7 +523,7 @@
     </message>
     <message>
         <source>IDS_CROP</source>
-        <translation>Bes&amp;kjæring:</translation>
+        <translation>Beskj&amp;æring:</translation>
     </message>
     <message>
         <source>IDS_CROP_TIP</source>

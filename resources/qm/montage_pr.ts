@@ -495,7 +495,7 @@
     </message>
     <message>
         <source>IDS_TILE_SHAPE</source>
-        <translation>&amp;Formato da peça:</translation>
+        <translation>Formato da pe&amp;ça:</translation>
     </message>
     <message>
         <source>IDS_TILE_SHAPE_TIP</source>

@@ -299,7 +299,7 @@
     </message>
     <message>
         <source>IDS_SAVE_TILE_LIST</source>
-        <translation>Guardar tam&amp;bién la lista de teselas (CSV)</translation>
+        <translation>Guardar también &amp;qué foto va en cada celda (CSV)</translation>
     </message>
     <message>
         <source>IDS_SAVE_TILE_LIST_TIP</source>
@@ -423,7 +423,7 @@
     </message>
     <message>
         <source>IDS_USE_EVERY_PHOTO</source>
-        <translation>Usar todas las &amp;fotos</translation>
+        <translation>Usar cada foto una ve&amp;z</translation>
     </message>
     <message>
         <source>IDS_USE_EVERY_PHOTO_TIP</source>
@@ -523,7 +523,7 @@
     </message>
     <message>
         <source>IDS_CROP</source>
-        <translation>&amp;Zona visible:</translation>
+        <translation>Zona visi&amp;ble:</translation>
     </message>
     <message>
         <source>IDS_CROP_TIP</source>

@@ -495,7 +495,7 @@
     </message>
     <message>
         <source>IDS_TILE_SHAPE</source>
-        <translation>Si&amp;dförhållande:</translation>
+        <translation>Sidf&amp;örhållande:</translation>
     </message>
     <message>
         <source>IDS_TILE_SHAPE_TIP</source>
