@@ -57,6 +57,51 @@ quint32 checksum(const char *key, int keySize, const char *payload, int payloadS
 
 } // namespace
 
+namespace {
+
+// A record as stored: its kind's magic, the format version, the whole key,
+// the payload's size and a checksum over key and payload, then the payload.
+QByteArray frame(const char *magic, const QByteArray &key, const QByteArray &payload)
+{
+    QByteArray data;
+    data.reserve(MagicSize + 16 + key.size() + payload.size());
+    data.append(magic, MagicSize);
+    append32(data, TileCacheFile::Version);
+    append32(data, quint32(key.size()));
+    data.append(key);
+    append32(data, quint32(payload.size()));
+    append32(data, checksum(key.constData(), key.size(), payload.constData(), payload.size()));
+    data.append(payload);
+    return data;
+}
+
+// The payload of a record framed with `magic` for exactly `key`; false for
+// anything else, cut short, grown or with a wrong checksum.
+bool unframe(const QByteArray &data, const char *magic, const QByteArray &key, const char *&payload,
+             qint64 &payloadSize)
+{
+    const int magicSize = MagicSize;
+    const char *at = data.constData();
+    const qint64 size = data.size();
+    const qint64 keyAt = magicSize + 8;
+    if (size < keyAt || std::memcmp(at, magic, size_t(magicSize)) != 0
+        || read32(at + magicSize) != TileCacheFile::Version || read32(at + magicSize + 4) != quint32(key.size()))
+        return false;
+    const qint64 payloadAt = keyAt + key.size() + 8;
+    if (size < payloadAt || std::memcmp(at + keyAt, key.constData(), size_t(key.size())) != 0)
+        return false;
+    const quint32 claimed = read32(at + keyAt + key.size());
+    const quint32 sum = read32(at + keyAt + key.size() + 4);
+    if (size - payloadAt != qint64(claimed)
+        || checksum(key.constData(), key.size(), at + payloadAt, int(claimed)) != sum)
+        return false;
+    payload = at + payloadAt;
+    payloadSize = claimed;
+    return true;
+}
+
+} // namespace
+
 QByteArray TileCacheFile::encode(const QByteArray &key, const TileEntry &entry)
 {
     const QImage &image = entry.image;
@@ -71,39 +116,19 @@ QByteArray TileCacheFile::encode(const QByteArray &key, const TileEntry &entry)
     for (int y = 0; y < height; ++y)
         payload.append(reinterpret_cast<const char *>(image.constScanLine(y)), width * 3);
 
-    QByteArray data;
-    data.reserve(MagicSize + 16 + key.size() + payload.size());
-    data.append(Magic, MagicSize);
-    append32(data, Version);
-    append32(data, quint32(key.size()));
-    data.append(key);
-    append32(data, quint32(payload.size()));
-    append32(data, checksum(key.constData(), key.size(), payload.constData(), payload.size()));
-    data.append(payload);
-    return data;
+    return frame(Magic, key, payload);
 }
 
 bool TileCacheFile::decode(const QByteArray &data, const QByteArray &key, TileEntry &entry)
 {
-    const char *at = data.constData();
-    const qint64 size = data.size();
-    const qint64 keyAt = MagicSize + 8;
-    if (size < keyAt || std::memcmp(at, Magic, MagicSize) != 0 || read32(at + MagicSize) != Version
-        || read32(at + MagicSize + 4) != quint32(key.size()))
+    const char *payload = nullptr;
+    qint64 payloadSize = 0;
+    if (!unframe(data, Magic, key, payload, payloadSize) || payloadSize < PayloadHead)
         return false;
-    const qint64 payloadAt = keyAt + key.size() + 8;
-    if (size < payloadAt || std::memcmp(at + keyAt, key.constData(), size_t(key.size())) != 0)
-        return false;
-    const quint32 payloadSize = read32(at + keyAt + key.size());
-    const quint32 sum = read32(at + keyAt + key.size() + 4);
-    if (payloadSize < quint32(PayloadHead) || size - payloadAt != qint64(payloadSize))
-        return false;
-    const char *payload = at + payloadAt;
     const quint32 width = read32(payload + 4);
     const quint32 height = read32(payload + 8);
     if (width < 1 || height < 1 || width > MaxSide || height > MaxSide
-        || qint64(payloadSize) != PayloadHead + qint64(width) * height * 3
-        || checksum(key.constData(), key.size(), payload, int(payloadSize)) != sum)
+        || payloadSize != PayloadHead + qint64(width) * height * 3)
         return false;
     QImage image(int(width), int(height), QImage::Format_RGB888);
     if (image.isNull())
@@ -119,16 +144,7 @@ bool TileCacheFile::decode(const QByteArray &data, const QByteArray &key, TileEn
 
 QByteArray TileCacheFile::encodeAnalysis(const QByteArray &key, const QByteArray &analysis)
 {
-    QByteArray data;
-    data.reserve(MagicSize + 16 + key.size() + analysis.size());
-    data.append(AnalysisMagic, MagicSize);
-    append32(data, Version);
-    append32(data, quint32(key.size()));
-    data.append(key);
-    append32(data, quint32(analysis.size()));
-    append32(data, checksum(key.constData(), key.size(), analysis.constData(), analysis.size()));
-    data.append(analysis);
-    return data;
+    return frame(AnalysisMagic, key, analysis);
 }
 
 bool TileCacheFile::readAnalysis(const QString &fileName, const QByteArray &key, QByteArray &analysis)
@@ -140,21 +156,11 @@ bool TileCacheFile::readAnalysis(const QString &fileName, const QByteArray &key,
     if (file.size() > largest)
         return false;
     const QByteArray data = file.read(largest + 1);
-    const char *at = data.constData();
-    const qint64 size = data.size();
-    const qint64 keyAt = MagicSize + 8;
-    if (size < keyAt || std::memcmp(at, AnalysisMagic, MagicSize) != 0 || read32(at + MagicSize) != Version
-        || read32(at + MagicSize + 4) != quint32(key.size()))
+    const char *payload = nullptr;
+    qint64 payloadSize = 0;
+    if (!unframe(data, AnalysisMagic, key, payload, payloadSize))
         return false;
-    const qint64 payloadAt = keyAt + key.size() + 8;
-    if (size < payloadAt || std::memcmp(at + keyAt, key.constData(), size_t(key.size())) != 0)
-        return false;
-    const quint32 payloadSize = read32(at + keyAt + key.size());
-    const quint32 sum = read32(at + keyAt + key.size() + 4);
-    if (size - payloadAt != qint64(payloadSize)
-        || checksum(key.constData(), key.size(), at + payloadAt, int(payloadSize)) != sum)
-        return false;
-    analysis = data.mid(int(payloadAt));
+    analysis = QByteArray(payload, int(payloadSize));
     return true;
 }
 
