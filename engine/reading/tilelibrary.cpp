@@ -137,6 +137,12 @@ bool TileLibrary::find(const TileCacheKey &key, TileEntry &entry)
     if (fileName.isEmpty() || !TileCacheFile::read(fileName, key.bytes(), entry))
         return false;
     keepInMemory(digest, entry);
+    noteDiskHit(fileName);
+    return true;
+}
+
+void TileLibrary::noteDiskHit(const QString &fileName)
+{
     {
         QMutexLocker lock(&m_mutex);
         ++m_statistics.diskHits;
@@ -144,7 +150,6 @@ bool TileLibrary::find(const TileCacheKey &key, TileEntry &entry)
     // Marked as used, for the eviction of the least recently used.
     if (QFileInfo(fileName).lastModified().secsTo(QDateTime::currentDateTimeUtc()) > UseMarkSeconds)
         TileCacheFile::markUsed(fileName);
-    return true;
 }
 
 void TileLibrary::keep(const TileCacheKey &key, const TileEntry &entry)
@@ -452,12 +457,7 @@ bool TileLibrary::findAnalysis(const TileCacheKey &key, TileAnalysis &analysis)
     if (!TileCacheFile::readAnalysis(fileName, key.bytes(), bytes) || !TileAnalysis::fromBytes(bytes, read))
         return false;
     keepAnalysisInMemory(digest, read);
-    {
-        QMutexLocker lock(&m_mutex);
-        ++m_statistics.diskHits;
-    }
-    if (QFileInfo(fileName).lastModified().secsTo(QDateTime::currentDateTimeUtc()) > UseMarkSeconds)
-        TileCacheFile::markUsed(fileName);
+    noteDiskHit(fileName);
     analysis = read;
     return true;
 }

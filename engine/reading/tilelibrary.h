@@ -124,6 +124,8 @@ private:
 
     bool findInMemory(const QByteArray &digest, TileEntry &entry);
     bool find(const TileCacheKey &key, TileEntry &entry);
+    // Counts a cell or analysis found on disk and marks its file used.
+    void noteDiskHit(const QString &fileName);
     void keep(const TileCacheKey &key, const TileEntry &entry);
     void keepInMemory(const QByteArray &digest, const TileEntry &entry);
     bool findAnalysis(const TileCacheKey &key, TileAnalysis &analysis);
