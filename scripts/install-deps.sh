@@ -27,12 +27,16 @@ packages=(
     help2man
     # Readers of HEIF, AVIF, JPEG XL and camera raw pictures for Qt.
     kimageformat-plugins
-    # Fetches the zoomable web page's viewer (OpenSeadragon) when the build
-    # is configured.
-    npm
     # The face detector of the crop that keeps faces (dlib's frontal one).
     libdlib-dev
 )
+
+# npm fetches the zoomable web page's viewer (OpenSeadragon) when the build
+# is configured: Debian's, unless the machine already has a Node.js with
+# its own npm (which Debian's package would conflict with).
+if ! command -v npm >/dev/null 2>&1; then
+    packages+=(npm)
+fi
 
 if $with_tests; then
     packages+=(
