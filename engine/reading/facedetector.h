@@ -19,7 +19,8 @@ constexpr int ShorterSide = 384;
 QSize lookedAtSize(const QSize &size);
 
 // The faces in `picture` (any format, upright), as fractions of its width
-// and height, most certain first.
-QVector<QRectF> find(const QImage &picture);
+// and height, most certain first. Only the part `region` (fractions of the
+// width and height) and a margin around it are looked at.
+QVector<QRectF> find(const QImage &picture, const QRectF &region = QRectF(0, 0, 1, 1));
 
 } // namespace FaceDetector

@@ -84,9 +84,10 @@ QImage reducedTo(const QImage &picture, const QSize &size)
 // How much each part of `picture` draws the eye: edges (the luma's
 // gradient), colour (saturation) and skin tones, averaged over the map's
 // cells and scaled so that the strongest cell is 255.
-QByteArray interestMap(const QImage &picture, double &skinShare, double &colourShare)
+QByteArray interestMap(const QImage &picture, double &skinShare, double &colourShare, QRectF &skinRegion)
 {
     skinShare = 0;
+    skinRegion = QRectF();
     colourShare = 0;
     std::vector<int> skinPixels(MapBytes, 0);
     qint64 colourPixels = 0;
@@ -141,7 +142,10 @@ QByteArray interestMap(const QImage &picture, double &skinShare, double &colourS
                 skin += skinPixels[size_t(cell)];
                 pixels += counts[size_t(cell)];
             }
-            skinShare = qMax(skinShare, double(skin) / qMax(pixels, 1));
+            const double share = double(skin) / qMax(pixels, 1);
+            skinShare = qMax(skinShare, share);
+            if (share >= MinimumSkinShare)
+                skinRegion |= QRectF(double(column) / n, double(row) / n, 2.0 / n, 2.0 / n);
         }
     }
     colourShare = double(colourPixels) / (double(width) * height);
@@ -178,13 +182,18 @@ TileAnalysis TileAnalysis::of(const QImage &picture, bool findFaces)
         return analysis;
     double skinShare = 0;
     double colourShare = 0;
-    analysis.interest = interestMap(reducedTo(moderate, mapSize), skinShare, colourShare);
+    QRectF skinRegion;
+    analysis.interest = interestMap(reducedTo(moderate, mapSize), skinShare, colourShare, skinRegion);
     // The detector is the costly part: it looks only at a picture with a
     // part of a face's size (2 x 2 map cells) where skin tones are common,
     // or with hardly any colour at all (black and white, sepia), where skin
     // cannot be told.
-    if (findFaces && (skinShare >= MinimumSkinShare || colourShare < ColourlessShare))
+    // It looks only where skin tones are common (and around), or at the
+    // whole of a colourless picture.
+    if (findFaces && colourShare < ColourlessShare)
         analysis.faces = FaceDetector::find(moderate).mid(0, MaxFaces);
+    else if (findFaces && skinShare >= MinimumSkinShare)
+        analysis.faces = FaceDetector::find(moderate, skinRegion).mid(0, MaxFaces);
     analysis.m_valid = true;
     analysis.m_faces = findFaces;
     return analysis;
