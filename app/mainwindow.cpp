@@ -405,14 +405,7 @@ void MainWindow::openBackgroundFileNow()
     backgroundFilePending = false;
     const QString path = pendingBackgroundFile;
 
-    if (step == 1) {
-        tilesFrame()->hide();
-        backgroundFrame()->showPage();
-    } else if (step == 2) {
-        montageFrame()->hideAndClear();
-        backgroundFrame()->showPage();
-    }
-    step = 0;
+    showFirstStep();
     updateActions();
 
     if (path.isEmpty())
@@ -532,9 +525,8 @@ void MainWindow::openProjectFile(const QString &path)
         showWarning(this, ProjectFile::missingFilesMessage(path, missing), tr("IDS_OK"));
 }
 
-void MainWindow::applyProject(const ProjectFile &project)
+void MainWindow::showFirstStep()
 {
-    // Back to the first step, where the background is read.
     if (step == 1) {
         tilesFrame()->hide();
         backgroundFrame()->showPage();
@@ -543,6 +535,12 @@ void MainWindow::applyProject(const ProjectFile &project)
         backgroundFrame()->showPage();
     }
     step = 0;
+}
+
+void MainWindow::applyProject(const ProjectFile &project)
+{
+    // Back to the first step, where the background is read.
+    showFirstStep();
 
     // The mosaic page holds the options until it is shown; an open project
     // keeps them when the page is left.

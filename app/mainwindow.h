@@ -118,6 +118,8 @@ private:
     bool mayDiscardChanges();
     // Shows the record on the pages: the background read, the tile list
     // and the options; goes to the tiles page when both are there.
+    // Leaves the page shown for the background page (step 0).
+    void showFirstStep();
     void applyProject(const ProjectFile &project);
     void setProjectFile(const QString &path);
     void updateRecentMenu();
