@@ -29,6 +29,7 @@
 #include <QThreadPool>
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -100,24 +101,24 @@ QString shown(const QString &name)
     return LocalFileName::shown(name);
 }
 
-// Writes the mosaic to `output`. A name with bytes the locale's encoding
-// cannot express is written under a plain temporary name in the same
-// folder first and then renamed, so it is never written in part either.
-bool writeMosaic(const QImage &mosaic, const QString &output, QString *error, int dotsPerInch,
-                 const WriteProgress &progress)
+// Writes `output` through `write`. A name with bytes the locale's encoding
+// cannot express is written under a plain temporary name (ending in
+// `suffix`) in the same folder first and then renamed, so it is never
+// written in part either.
+bool writeUnderAnyName(const QString &output, const QString &suffix, QString *error,
+                       const std::function<bool(const QString &, QString *)> &write)
 {
     if (!LocalFileName::hasRawBytes(output))
-        return ImageFileWriter::write(mosaic, output, error, dotsPerInch, progress);
+        return write(output, error);
     const int slash = output.lastIndexOf(QLatin1Char('/'));
     const QString folder = slash < 0 ? QStringLiteral(".") : slash == 0 ? QStringLiteral("/") : output.left(slash);
     const QString temporary = LocalFileName::openable(folder)
-        + QStringLiteral("/.tesselon-cli-%1.").arg(QCoreApplication::applicationPid())
-        + QFileInfo(output).suffix();
-    if (LocalFileName::hasRawBytes(temporary) || LocalFileName::hasRawBytes(QFileInfo(output).suffix())) {
+        + QStringLiteral("/.tesselon-cli-%1.").arg(QCoreApplication::applicationPid()) + suffix;
+    if (LocalFileName::hasRawBytes(temporary)) {
         *error = QStringLiteral("Could not save \"%1\": the folder cannot be opened.").arg(shown(output));
         return false;
     }
-    if (!ImageFileWriter::write(mosaic, temporary, error, dotsPerInch, progress)) {
+    if (!write(temporary, error)) {
         error->replace(QDir::toNativeSeparators(temporary), shown(output));
         return false;
     }
@@ -130,33 +131,24 @@ bool writeMosaic(const QImage &mosaic, const QString &output, QString *error, in
     return true;
 }
 
-// Writes the list of which tile each cell shows to `output` (CSV). A name
-// with bytes the locale's encoding cannot express is written under a plain
-// temporary name in the same folder first and then renamed, as the mosaic is.
+// Writes the mosaic to `output`, in the format its suffix names.
+bool writeMosaic(const QImage &mosaic, const QString &output, QString *error, int dotsPerInch,
+                 const WriteProgress &progress)
+{
+    return writeUnderAnyName(output, QFileInfo(output).suffix(), error,
+                             [&](const QString &name, QString *writeError) {
+                                 return ImageFileWriter::write(mosaic, name, writeError, dotsPerInch, progress);
+                             });
+}
+
+// Writes the list of which tile each cell shows to `output` (CSV).
 bool writeTileList(const MontagePlacement &placement, const QString &output, const QStringList &names,
                    QString *error)
 {
-    if (!LocalFileName::hasRawBytes(output))
-        return MontageTileList::write(placement, output, error, names);
-    const int slash = output.lastIndexOf(QLatin1Char('/'));
-    const QString folder = slash < 0 ? QStringLiteral(".") : slash == 0 ? QStringLiteral("/") : output.left(slash);
-    const QString temporary = LocalFileName::openable(folder)
-        + QStringLiteral("/.tesselon-cli-%1.csv").arg(QCoreApplication::applicationPid());
-    if (LocalFileName::hasRawBytes(temporary)) {
-        *error = QStringLiteral("Could not save \"%1\": the folder cannot be opened.").arg(shown(output));
-        return false;
-    }
-    if (!MontageTileList::write(placement, temporary, error, names)) {
-        error->replace(QDir::toNativeSeparators(temporary), shown(output));
-        return false;
-    }
-    QString reason;
-    if (!LocalFileName::rename(temporary, output, &reason)) {
-        QFile::remove(temporary);
-        *error = QStringLiteral("Could not save \"%1\": %2").arg(shown(output), reason);
-        return false;
-    }
-    return true;
+    return writeUnderAnyName(output, QStringLiteral("csv"), error,
+                             [&](const QString &name, QString *writeError) {
+                                 return MontageTileList::write(placement, name, writeError, names);
+                             });
 }
 
 // Drops the decoders' notes about harmless oddities in picture files (such
