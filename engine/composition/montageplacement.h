@@ -34,6 +34,8 @@ public:
     bool interlaced() const { return m_interlaced; }
     const QStringList &tilePaths() const { return m_tilePaths; }
     QSize mosaicSize() const;
+    // The tile index of every slot, row by row, columns() + 1 to a row.
+    const std::vector<int> &picks() const { return m_picks; }
 
     // The cells of `row`, left to right: columns() on a straight row,
     // columns() + 1 on a shifted one.

@@ -28,6 +28,22 @@ struct MontageGeometry
     qint64 height = 0;
 };
 
+// What a composition draws besides what its options say.
+struct MontageDrawing
+{
+    // The picks to draw instead of picking anew: those of an earlier
+    // composition (lastPlacement()) of the same grid, so that a change of
+    // an option that keeps the grid keeps every tile in its cell. Ignored,
+    // and the tiles picked as usual, when its columns, rows, layout or
+    // number of tiles differ from this composition's.
+    MontagePlacement picks;
+    // When valid: a preview, drawn over the same grid with cells of this
+    // size instead of the options' cell size, its tiles cut from what the
+    // tile library holds (TileLibrary::loadPreview) so that no tile file
+    // waits to be decoded at the options' size.
+    QSize previewCellSize;
+};
+
 // The one project of the process: the background and the tile files the
 // user has chosen, plus the tile picker's memory of the cell rows.
 class MontageProject
@@ -76,6 +92,19 @@ public:
     bool compose(const MontageSettings &settings, QImage &output,
                  const MontageProgress &progress = MontageProgress(),
                  const std::atomic_bool *cancel = nullptr);
+
+    // The same with `drawing`: picks kept from an earlier composition,
+    // and a reduced preview. Drawn with picks of its own grid, the mosaic
+    // is pixel for pixel the one compose() makes when it picks the same;
+    // a preview shows the same tile in each cell as the full mosaic with
+    // the same picks. Choosing by colour, a preview picks from the cells
+    // at the options' size when the tile library holds every one of them,
+    // else from its preview cells (lastPicksExact() then says false).
+    bool compose(const MontageSettings &settings, QImage &output, const MontageProgress &progress,
+                 const std::atomic_bool *cancel, const MontageDrawing &drawing);
+    // Whether the picks of the last composition are those compose()
+    // without kept picks makes for its options.
+    bool lastPicksExact() const { return m_lastPicksExact; }
 
     // The geometry compose() gives the mosaic for `settings`, worked out
     // without composing; all zero for a null background.
@@ -150,4 +179,5 @@ private:
     std::vector<int> m_readTiles;
     std::vector<int> m_unreadableTiles;
     MontagePlacement m_lastPlacement;
+    bool m_lastPicksExact = true;
 };

@@ -496,3 +496,20 @@ void TileLibrary::keepAnalysisInMemory(const QByteArray &digest, const TileAnaly
         m_uses.pop_back();
     }
 }
+
+void TileLibrary::keepPreviewPicture(const QString &path, const QImage &picture)
+{
+    Q_UNUSED(path)
+    Q_UNUSED(picture)
+}
+
+bool TileLibrary::hasPreviewPicture(const QString &path) const
+{
+    Q_UNUSED(path)
+    return false;
+}
+
+void TileLibrary::loadPreview(TileEntry &entry, const QSize &cellSize, DecodeBuffer *buffer)
+{
+    load(entry, cellSize, TileEntry::ReducedSize, buffer);
+}

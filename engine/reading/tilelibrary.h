@@ -76,6 +76,23 @@ public:
     // Invalid for CentreCrop, which needs none, and for unreadable files.
     TileAnalysis analysisFor(const QString &path, int crop);
 
+    // Preview cells: a live preview draws every tile at a small size of its
+    // own and must not wait for the tile files to be decoded at that size.
+    // The shorter side a kept preview picture is reduced to.
+    static constexpr int PreviewSide = 64;
+    // Keeps a small upright copy of the whole picture of the tile at `path`
+    // (any size; reduced so that its shorter side is at most PreviewSide),
+    // made from a decoding done anyway (the thumbnails'), so that preview
+    // cells of any size, shape and crop are cut from it without reading the
+    // file. Kept in memory only, for the file as it is now.
+    void keepPreviewPicture(const QString &path, const QImage &picture);
+    bool hasPreviewPicture(const QString &path) const;
+    // Fills `entry` (its path and crop set) with a cell of `cellSize` for a
+    // preview, as load() fills it: cut from the kept preview picture where
+    // there is one, else scaled from a cell of the tile in memory of the
+    // same proportions and crop, else loaded as load() loads it. Its pixels
+    // are close to, not the same as, those of load() at that size.
+    void loadPreview(TileEntry &entry, const QSize &cellSize, DecodeBuffer *buffer = nullptr);
     // Whether the cell of `path` at `cellSize` is in memory or on disk.
     bool contains(const QString &path, const QSize &cellSize, TileEntry::DecodeSize decodeSize);
 
