@@ -296,7 +296,7 @@
     </message>
     <message>
         <source>IDS_SAVE_TILE_LIST</source>
-        <translation>Karo listesini de kaydet (&amp;CSV)</translation>
+        <translation>Karo listesini de kaydet (CS&amp;V)</translation>
     </message>
     <message>
         <source>IDS_SAVE_TILE_LIST_TIP</source>
@@ -428,7 +428,7 @@
     </message>
     <message>
         <source>IDS_LIVE</source>
-        <translation>Canl&amp;ı</translation>
+        <translation>&amp;Canlı</translation>
     </message>
     <message>
         <source>IDS_LIVE_TIP</source>
