@@ -783,8 +783,8 @@ bool IQMontageFrame::mayDropMosaic()
 void IQMontageFrame::updateReadOuts()
 {
     const bool hasMosaic = !shownSize.isEmpty();
-    qint64 width = shownSize.width();
-    qint64 height = shownSize.height();
+    qint64 width = hasMosaic ? shownSize.width() : 0;
+    qint64 height = hasMosaic ? shownSize.height() : 0;
     QSize tileSize(shownSettings.tileWidth, shownSettings.tileHeight);
     bool planned = false;
     if (hasMosaic && settings != shownSettings) {
