@@ -3,6 +3,7 @@
 #include "montageproject.h"
 
 #include <QRandomGenerator>
+#include <QSemaphore>
 #include <QThread>
 
 IQLiveMontage::IQLiveMontage(QObject *parent)
@@ -90,7 +91,18 @@ void IQLiveMontage::run(const Request &request, quint64 serial, const std::share
         // The full mosaic draws the preview's picks, unless they were made
         // from the preview's own cells by colour: it picks anew then.
         drawing.picks = project->lastPicksExact() ? picks : MontagePlacement();
-        deliver(serial, preview, picks, request.settings, false);
+        // The full mosaic starts once the preview is shown, so that the
+        // mosaic shown before has been let go: the largest mosaics are
+        // never held twice.
+        auto shown = std::make_shared<QSemaphore>();
+        deliver(serial, preview, picks, request.settings, false, shown);
+        preview = QImage();
+        while (!shown->tryAcquire(1, 20)) {
+            if (cancel->load()) {
+                project->random() = start;
+                return;
+            }
+        }
         drawing.previewCellSize = QSize();
     }
     QImage mosaic;
@@ -108,14 +120,16 @@ void IQLiveMontage::run(const Request &request, quint64 serial, const std::share
 }
 
 void IQLiveMontage::deliver(quint64 serial, const QImage &image, const MontagePlacement &placement,
-                            const MontageSettings &settings, bool exact)
+                            const MontageSettings &settings, bool exact, const std::shared_ptr<QSemaphore> &shown)
 {
     // Handed to the GUI thread, where a newer request makes it stale.
     QMetaObject::invokeMethod(
         this,
-        [this, serial, image, placement, settings, exact] {
+        [this, serial, image, placement, settings, exact, shown] {
             if (serial == newest)
                 emit rendered(image, placement, settings, exact);
+            if (shown)
+                shown->release();
         },
         Qt::QueuedConnection);
 }

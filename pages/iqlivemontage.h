@@ -10,6 +10,7 @@
 #include <atomic>
 #include <memory>
 
+class QSemaphore;
 class QThread;
 
 // Renders the mosaic of the options as they change, off the GUI thread:
@@ -62,8 +63,11 @@ private:
 
     void startNext();
     void run(const Request &request, quint64 serial, const std::shared_ptr<std::atomic_bool> &cancel);
+    // Hands a result to the GUI thread; `shown`, when given, is released
+    // once it has been shown (or found stale).
     void deliver(quint64 serial, const QImage &image, const MontagePlacement &placement,
-                 const MontageSettings &settings, bool exact);
+                 const MontageSettings &settings, bool exact,
+                 const std::shared_ptr<QSemaphore> &shown = std::shared_ptr<QSemaphore>());
     void deliverFailure(quint64 serial, int failure);
 
     QThread *thread = nullptr;

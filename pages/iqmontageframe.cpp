@@ -517,10 +517,12 @@ void IQMontageFrame::liveRendered(const QImage &image, const MontagePlacement &p
 
 void IQMontageFrame::liveFailed(int failure)
 {
-    // The mosaic shown stays; the hint keeps saying it is out of date. A
-    // failure is said once for the options that caused it.
-    liveRequested = false;
-    showWarning(this, montageFailureMessage(MontageProject::Failure(failure), false), tr("IDS_OK"));
+    // The mosaic shown stays. Why the options make none is said where the
+    // hint stands, in its out-of-date colour, not in a box that would stop
+    // a slider being dragged; Generate still says it in a box. The request
+    // stays counted as asked, so the same options are not tried again.
+    updateOutOfDateHint();
+    ui->montageLabel->setText(montageFailureMessage(MontageProject::Failure(failure), false));
 }
 
 bool IQMontageFrame::finishFullMosaic()
