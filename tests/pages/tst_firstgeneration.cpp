@@ -2,6 +2,7 @@
 #include "guitestenvironment.h"
 #include "iqbackgroundframe.h"
 #include "iqmontageframe.h"
+#include "iqsettings.h"
 #include "iqtilesframe.h"
 #include "mainwindow.h"
 #include "montageproject.h"
@@ -43,6 +44,10 @@ private:
     static bool saveMosaic(MainWindow &window, const QString &path);
     // Runs tesselon-cli with `options`; its exit status and messages.
     static bool runCli(const QStringList &arguments, QString &messages);
+    // Run again with TESSELON_TEST_LIVE set, the window starts in live
+    // mode: its first mosaic is the same, and a change of options shows
+    // the mosaic Generate would make.
+    static bool live() { return qEnvironmentVariableIsSet("TESSELON_TEST_LIVE"); }
 };
 
 bool TestFirstGeneration::makePictures(const QString &folder, int count, QString &background,
@@ -125,10 +130,12 @@ void TestFirstGeneration::sameAsTheCommandLine()
         names.append(QLatin1Char('"') + name + QLatin1Char('"'));
     }
 
+    IQSettings::instance()->setLiveMosaic(live());
     MainWindow window;
     window.resize(1200, 800);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.montageFrame()->isLive(), live());
 
     DialogDriver pickBackground;
     pickBackground.acceptFileDialog(background);
@@ -218,6 +225,7 @@ void TestFirstGeneration::optionsSameAsTheCommandLine()
     QStringList names;
     QVERIFY(makePictures(folder, 9, background, names));
 
+    IQSettings::instance()->setLiveMosaic(live());
     MainWindow window;
     window.resize(1200, 800);
     window.show();
@@ -238,8 +246,13 @@ void TestFirstGeneration::optionsSameAsTheCommandLine()
     page->findChild<QSlider *>(QStringLiteral("tileSizeSlider"))->setValue(24);
     // The tiles page frames what this mosaic will keep of each tile.
     QCOMPARE(window.tilesFrame()->tileCutCrop(), crop);
-    QVERIFY(page->isOutOfDate());
-    QTest::mouseClick(page->findChild<QPushButton *>(QStringLiteral("generateButton")), Qt::LeftButton);
+    if (live()) {
+        // Shown without Generate, the preview first.
+        QVERIFY(QTest::qWaitFor([page] { return page->isFullMosaicShown() && !page->isOutOfDate(); }, 60000));
+    } else {
+        QVERIFY(page->isOutOfDate());
+        QTest::mouseClick(page->findChild<QPushButton *>(QStringLiteral("generateButton")), Qt::LeftButton);
+    }
     QVERIFY(!page->isOutOfDate());
     QCOMPARE(window.tilesFrame()->tileCutCellSize(),
              QSize(24, page->montageSettings().tileHeight));
