@@ -29,6 +29,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QPainter>
+#include <QHideEvent>
 #include <QShowEvent>
 #include <QStyle>
 #include <QTextDocument>
@@ -289,6 +290,18 @@ void IQMontageFrame::showEvent(QShowEvent *event)
         ui->frameListWidget->setFocus(Qt::OtherFocusReason);
 }
 
+void IQMontageFrame::hideEvent(QHideEvent *event)
+{
+    // The window may change the project's tiles or background once the
+    // page has gone (a project opened, a picture handed over): no render
+    // may run then.
+    if (!event->spontaneous()) {
+        live->stop(true);
+        liveRequested = false;
+    }
+    IQOpenGLImageFrame::hideEvent(event);
+}
+
 IQMontageFrame::~IQMontageFrame()
 {
     live->stop(true);
@@ -463,7 +476,7 @@ QSize IQMontageFrame::previewCellSize() const
 
 void IQMontageFrame::renderLive()
 {
-    if (!isLive() || shownSize.isEmpty())
+    if (!isLive() || shownSize.isEmpty() || !isVisible())
         return;
     const bool asked = liveRequested && settings == requestedSettings && tilesVersion == requestedTilesVersion;
     if (!isOutOfDate()) {
