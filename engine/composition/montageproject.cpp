@@ -550,7 +550,13 @@ bool MontageProject::planGrid(Composition &job)
     // read counts as transparent when its format can be, until its pixels
     // tell.
     job.frame = usesFrame(settings);
-    job.backgroundOpaque = job.backgroundPending ? !m_backgroundFileAlpha : isOpaque(m_background);
+    // Whether the background in memory is opaque is looked at once per
+    // picture, not in every composition.
+    if (!job.backgroundPending && m_opaqueBackgroundKey != m_background.cacheKey()) {
+        m_opaqueBackgroundKey = m_background.cacheKey();
+        m_opaqueBackground = isOpaque(m_background);
+    }
+    job.backgroundOpaque = job.backgroundPending ? !m_backgroundFileAlpha : m_opaqueBackground;
     job.needsAlphaSource = job.frame ? !isOpaque(settings.frameImage) : !job.backgroundOpaque;
     if (job.frame || job.plan.stretched)
         job.alphaAspect = Qt::IgnoreAspectRatio;
@@ -750,6 +756,18 @@ bool MontageProject::prepareTilesAndBackground(Composition &job, bool samplesCel
                 job.backgroundFromCache = true;
                 break;
             }
+            // The background in memory reduced the same way before (a live
+            // mosaic composes one background again and again).
+            if (!job.backgroundPending && m_reducedBackground.key == m_background.cacheKey()
+                && m_reducedBackground.size == reducedSize && m_reducedBackground.aspect == aspect
+                && (!samplesCells || !m_reducedBackground.samples.isNull())) {
+                job.reduced = m_reducedBackground.reduced;
+                if (samplesCells) {
+                    job.grid.cellSamples = m_reducedBackground.samples;
+                    job.grid.weighByAlpha = !job.frame && !job.backgroundOpaque;
+                }
+                break;
+            }
             if (job.backgroundPending) {
                 // Read as the background page reads a picture. Nothing else
                 // touches the background while this job runs.
@@ -780,6 +798,13 @@ bool MontageProject::prepareTilesAndBackground(Composition &job, bool samplesCel
                                                      Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                                            .convertToFormat(QImage::Format_ARGB32);
                 job.grid.weighByAlpha = !job.frame && !job.backgroundOpaque;
+            }
+            if (!job.backgroundPending) {
+                m_reducedBackground.key = m_background.cacheKey();
+                m_reducedBackground.size = reducedSize;
+                m_reducedBackground.aspect = aspect;
+                m_reducedBackground.reduced = job.reduced;
+                m_reducedBackground.samples = samplesCells ? job.grid.cellSamples : QImage();
             }
             if (job.backgroundPending && !job.frame && !job.backgroundOpaque)
                 job.alphaPlane = alphaPlaneFrom(m_background);

@@ -180,4 +180,18 @@ private:
     std::vector<int> m_unreadableTiles;
     MontagePlacement m_lastPlacement;
     bool m_lastPicksExact = true;
+    // The background in memory as the last composition reduced it: one
+    // pixel per cell, and the colour samples of the cells when it took them.
+    struct ReducedBackground
+    {
+        qint64 key = 0; // the background's QImage::cacheKey()
+        QSize size;
+        Qt::AspectRatioMode aspect = Qt::KeepAspectRatioByExpanding;
+        QImage reduced;
+        QImage samples;
+    };
+    ReducedBackground m_reducedBackground;
+    // Whether the background with this QImage::cacheKey() is opaque.
+    qint64 m_opaqueBackgroundKey = 0;
+    bool m_opaqueBackground = true;
 };
