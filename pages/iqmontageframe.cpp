@@ -34,6 +34,7 @@
 #include <QStyle>
 #include <QTextDocument>
 #include <QThread>
+#include <QThreadPool>
 #include <QToolTip>
 
 #include <cmath>
@@ -515,6 +516,7 @@ void IQMontageFrame::liveRendered(const QImage &image, const MontagePlacement &p
     shownSettings = options;
     tilesChanged = false;
     shownSize = picks.isEmpty() ? image.size() : picks.mosaicSize();
+    QImage previous = std::move(mosaic);
     mosaic = exact ? image : QImage();
     if (exact) {
         replaceImage(image);
@@ -522,6 +524,10 @@ void IQMontageFrame::liveRendered(const QImage &image, const MontagePlacement &p
     } else {
         showPreview(image, shownSize);
     }
+    // The mosaic shown before is let go on a worker: freeing the largest
+    // takes a good part of a second.
+    if (!previous.isNull())
+        QThreadPool::globalInstance()->start([previous = std::move(previous)]() mutable { previous = QImage(); });
     ui->saveButton->setEnabled(true);
     modified = true;
     updateOutOfDateHint();

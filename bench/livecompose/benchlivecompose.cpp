@@ -85,18 +85,24 @@ int main(int argc, char *argv[])
 
     std::vector<double> generation, previewKept, previewNew, fullKept;
     for (int round = 0; round < parser.value(rounds).toInt(); ++round) {
+        // Each result is let go before the next timing: freeing the largest
+        // mosaic takes a while of its own (the page hands that to a worker).
+        image = QImage();
         generation.push_back(timed([&] { project->compose(settings, image); }));
+        image = QImage();
         MontageDrawing kept;
         kept.picks = project->lastPlacement();
         MontageSettings tinted = settings;
         tinted.tintStrength = 30 + round % 50;
         kept.previewCellSize = QSize(previewWidth, previewWidth);
         previewKept.push_back(timed([&] { project->compose(tinted, image, MontageProgress(), nullptr, kept); }));
+        image = QImage();
         MontageDrawing fresh;
         fresh.previewCellSize = QSize(previewWidth, previewWidth);
         MontageSettings wider = settings;
         wider.columnCount = settings.columnCount + 1 + round % 5;
         previewNew.push_back(timed([&] { project->compose(wider, image, MontageProgress(), nullptr, fresh); }));
+        image = QImage();
         kept.previewCellSize = QSize();
         fullKept.push_back(timed([&] { project->compose(tinted, image, MontageProgress(), nullptr, kept); }));
     }
