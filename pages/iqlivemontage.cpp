@@ -55,7 +55,12 @@ void IQLiveMontage::startNext()
     auto cancel = std::make_shared<std::atomic_bool>(false);
     cancelRunning = cancel;
     thread = QThread::create([this, request, serial, cancel] { run(request, serial, cancel); });
-    connect(thread, &QThread::finished, this, [this] {
+    runningSerial = serial;
+    // A thread stop() has waited for and deleted may still have its signal
+    // queued: the serial tells it from the thread running now.
+    connect(thread, &QThread::finished, this, [this, serial] {
+        if (!thread || runningSerial != serial)
+            return;
         thread->deleteLater();
         thread = nullptr;
         startNext();

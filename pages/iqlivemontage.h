@@ -75,4 +75,5 @@ private:
     bool hasWaiting = false;
     Request waiting;
     quint64 newest = 0; // the serial of the newest request
+    quint64 runningSerial = 0; // the serial of the request the thread renders
 };
