@@ -80,13 +80,21 @@ void IQTileReadingThread::abort()
 void IQTileReadingThread::run()
 {
     QImage canvas;
+    QImage fitted;
+    bool cellMade = false;
     if (!aborted.load()) {
         // Why the file cannot serve as a tile, when it cannot: from its
         // header, or because its pixels could not be decoded.
         tileProblem = PictureProblem::check(filePath, &storedSize);
-        QImage fitted;
-        if (tileProblem == PictureProblem::None)
-            fitted = readFitted(filePath);
+        if (tileProblem == PictureProblem::None) {
+            // The thumbnail and the cell from one decoding where both take
+            // the same fraction of a JPEG picture: the cell is taken from the
+            // thumbnail's decoding, which is that very picture.
+            SharedDecoding shared;
+            if (tileLibrary)
+                cellMade = makeCell(&shared);
+            fitted = shared.picture.isNull() ? readFitted(filePath) : fittedFrom(shared);
+        }
         if (tileProblem == PictureProblem::None && fitted.isNull())
             tileProblem = PictureProblem::Damaged;
         else if (tileProblem == PictureProblem::None && PictureProblem::isIncompleteJpeg(filePath))
@@ -94,22 +102,14 @@ void IQTileReadingThread::run()
         canvas = drawThumbnail(fitted);
     }
     if (tileLibrary && !aborted.load() && PictureProblem::isUsable(tileProblem)) {
-        // The cell the next generation takes, so that it decodes nothing.
-        // It comes from its own decoding, exactly as a generation makes it;
-        // a whole picture decoded for it counts with the thumbnails' memory.
-        QImageReader reader(filePath);
-        const bool reduced = reader.format() == "jpeg";
-        const DecodeReservation memory(reduced ? 0 : decodedBytes(reader.size(), reader.imageFormat()));
-        TileEntry cell(filePath);
-        cell.crop = crop;
-        tileLibrary->load(cell, cellSize, TileEntry::ReducedSize);
-        // And the analysis the crop places it by, made with the cell unless
-        // only the cell was still in the cache.
-        if (crop != CentreCrop && cell.readable && !aborted.load())
-            tileLibrary->analysisFor(filePath, crop);
+        // A small copy of the picture for the live previews, from the
+        // thumbnail's decoding.
+        tileLibrary->keepPreviewPicture(filePath, fitted);
+        if (!cellMade)
+            cellMade = makeCell(nullptr);
         // A tile whose cell cannot be read (a PNG whose checksums fail, say)
         // is damaged, even where the toolkit would show part of it.
-        if (!cell.readable && !aborted.load()) {
+        if (!cellReadable && !aborted.load()) {
             tileProblem = PictureProblem::Damaged;
             canvas = drawThumbnail(QImage());
         }
@@ -118,6 +118,59 @@ void IQTileReadingThread::run()
     // is the last use of the object on the pool thread: once the call is
     // queued, the GUI thread may destroy the task.
     QMetaObject::invokeMethod(this, [this, canvas] { handOver(canvas); }, Qt::QueuedConnection);
+}
+
+bool IQTileReadingThread::makeCell(SharedDecoding *shared)
+{
+    if (aborted.load())
+        return false;
+    // The cell the next generation takes, so that it decodes nothing,
+    // exactly as a generation makes it; a whole picture decoded for it
+    // counts with the thumbnails' memory.
+    QImageReader reader(filePath);
+    const bool jpeg = reader.format() == "jpeg";
+    const QSize stored = reader.size();
+    TileEntry cell(filePath);
+    cell.crop = crop;
+    if (shared && jpeg && stored.isValid()) {
+        const QImageIOHandler::Transformations transformation = reader.transformation();
+        const int reduction = reductionFor(stored, fittedSize(uprightSize(stored, transformation)));
+        if (reduction > 1) {
+            // Asked for only when the cell takes the thumbnail's fraction.
+            cell.reducedJpeg = [this, shared, stored, transformation, reduction, &reader](int denominator) {
+                if (denominator != reduction)
+                    return QImage();
+                shared->memory.reset(new DecodeReservation(QFileInfo(filePath).size()
+                                                           + decodedBytes(stored, reader.imageFormat())
+                                                               / (qint64(reduction) * reduction)));
+                shared->picture = readReducedJpeg(filePath, reduction);
+                shared->transformation = transformation;
+                shared->fitted = fittedSize(uprightSize(stored, transformation));
+                sharedDecoding = shared->picture.size()
+                                 == QSize((stored.width() + reduction - 1) / reduction,
+                                          (stored.height() + reduction - 1) / reduction);
+                return shared->picture;
+            };
+        }
+    }
+    {
+        const DecodeReservation memory(jpeg ? 0 : decodedBytes(stored, reader.imageFormat()));
+        tileLibrary->load(cell, cellSize, TileEntry::ReducedSize);
+    }
+    cell.reducedJpeg = nullptr;
+    cellReadable = cell.readable;
+    // And the analysis the crop places it by, made with the cell unless
+    // only the cell was still in the cache.
+    if (crop != CentreCrop && cell.readable && !aborted.load())
+        tileLibrary->analysisFor(filePath, crop);
+    return true;
+}
+
+QImage IQTileReadingThread::fittedFrom(const SharedDecoding &shared)
+{
+    // As readFitted() makes it from the same decoding.
+    return applyOrientation(shared.picture, shared.transformation)
+        .scaled(shared.fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 void IQTileReadingThread::handOver(const QImage &thumbnail)
