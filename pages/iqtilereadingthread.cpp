@@ -15,7 +15,16 @@
 #include <QPainter>
 #include <QPixmap>
 
+#ifdef Q_OS_LINUX
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
+
 namespace {
+
+// The nice value of the threads making thumbnails (0 is the GUI thread's).
+constexpr int BackgroundNice = 10;
 
 const QSize canvasSize(IQTileReadingThread::CanvasSize, IQTileReadingThread::CanvasSize);
 
@@ -59,6 +68,26 @@ qint64 decodedBytes(const QSize &size, QImage::Format format)
         + qint64(IQTileReadingThread::CanvasSize) * IQTileReadingThread::CanvasSize * 4;
 }
 
+// Lets the GUI thread go first: the pool thread running thumbnail tasks
+// takes the processor only when the window does not need it, so that the
+// window keeps answering while many photos are added on a machine with few
+// cores. Linux keeps a nice value per thread; a thread can raise its own
+// without any privilege (and not lower it again: the page's pool threads
+// only ever run its background tasks). Elsewhere the threads keep their
+// priority.
+void yieldToTheWindow()
+{
+#ifdef Q_OS_LINUX
+    static thread_local bool lowered = false;
+    if (lowered)
+        return;
+    lowered = true;
+    const int current = getpriority(PRIO_PROCESS, pid_t(syscall(SYS_gettid)));
+    if (current < BackgroundNice)
+        setpriority(PRIO_PROCESS, id_t(syscall(SYS_gettid)), BackgroundNice);
+#endif
+}
+
 } // namespace
 
 IQTileReadingThread::IQTileReadingThread(const QString &path, int index)
@@ -79,6 +108,7 @@ void IQTileReadingThread::abort()
 
 void IQTileReadingThread::run()
 {
+    yieldToTheWindow();
     QImage canvas;
     QImage fitted;
     bool cellMade = false;
