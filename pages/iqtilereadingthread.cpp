@@ -4,6 +4,7 @@
 #include "imageguard.h"
 #include "imageorientation.h"
 #include "jpegpreviewdecoder.h"
+#include "jpegtwoscaledecoder.h"
 #include "montageproject.h"
 #include "tileentry.h"
 #include "tilelibrary.h"
@@ -166,20 +167,37 @@ bool IQTileReadingThread::makeCell(SharedDecoding *shared)
         const QImageIOHandler::Transformations transformation = reader.transformation();
         const int reduction = reductionFor(stored, fittedSize(uprightSize(stored, transformation)));
         if (reduction > 1) {
-            // Asked for only when the cell takes the thumbnail's fraction.
+            // Asked for only when the cell takes the thumbnail's fraction, or
+            // 1/8 where the thumbnail takes 1/4 or 1/2: one decoding at the
+            // thumbnail's fraction then keeps the coefficients the 1/8
+            // picture is made of.
             cell.reducedJpeg = [this, shared, stored, transformation, reduction, &reader](int denominator) {
-                if (denominator != reduction)
+                const bool same = denominator == reduction;
+                if (!same && denominator != 8)
                     return QImage();
+                const qint64 coefficientBytes = same ? 0 : qint64(stored.width()) * stored.height() * 6;
                 shared->memory.reset(new DecodeReservation(QFileInfo(filePath).size()
                                                            + decodedBytes(stored, reader.imageFormat())
-                                                               / (qint64(reduction) * reduction)));
-                shared->picture = readReducedJpeg(filePath, reduction);
+                                                               / (qint64(reduction) * reduction)
+                                                           + coefficientBytes));
                 shared->transformation = transformation;
                 shared->fitted = fittedSize(uprightSize(stored, transformation));
-                sharedDecoding = shared->picture.size()
-                                 == QSize((stored.width() + reduction - 1) / reduction,
-                                          (stored.height() + reduction - 1) / reduction);
-                return shared->picture;
+                QImage given;
+                if (same) {
+                    shared->picture = readReducedJpeg(filePath, reduction);
+                    given = shared->picture;
+                } else {
+                    QFile file(filePath);
+                    if (!file.open(QIODevice::ReadOnly)
+                        || !JpegTwoScaleDecoder::decode(file.readAll(), reduction, &shared->picture, &given)) {
+                        shared->memory.reset();
+                        return QImage();
+                    }
+                }
+                sharedDecoding = given.size()
+                                 == QSize((stored.width() + denominator - 1) / denominator,
+                                          (stored.height() + denominator - 1) / denominator);
+                return given;
             };
         }
     }

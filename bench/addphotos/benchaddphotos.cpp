@@ -9,9 +9,14 @@
 //          other crops and sizes, 1,200 to 2,400 pixels on the longer side,
 //          one in four progressive
 //        benchaddphotos run PHOTO_FOLDER TESSELON_CLI BACKGROUND [ROUNDS]
+//        benchaddphotos verify PHOTO_FOLDER
+//          checks that every cell and thumbnail the page's tasks make is the
+//          one made on its own
 
+#include "iqtilereadingthread.h"
 #include "iqtilesframe.h"
 #include "montageproject.h"
+#include "tileentry.h"
 #include "tilelibrary.h"
 
 #include <QApplication>
@@ -24,7 +29,9 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QPixmap>
 #include <QThread>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <algorithm>
@@ -236,6 +243,51 @@ bool runPage(const QStringList &photos, Round &round)
     return done;
 }
 
+// Makes every photo's thumbnail task run as on the page, then checks each
+// cell the tasks left in the cache against the cell a generation decodes,
+// and each thumbnail against the one made on its own.
+int verify(const QStringList &photos)
+{
+    TileLibrary library(QString(), qint64(1024) << 20, 0);
+    MontageProject::instance()->setTileLibrary(&library);
+    QThreadPool pool;
+    int delivered = 0, once = 0, differentThumbnails = 0;
+    for (int i = 0; i < photos.size(); ++i) {
+        auto *task = new IQTileReadingThread(photos.at(i), i);
+        task->setAutoDelete(false);
+        QObject::connect(task, &IQTileReadingThread::readFinished, [&, task](const QIcon &icon, int index) {
+            ++delivered;
+            once += task->decodedOnce() ? 1 : 0;
+            const QImage alone = QIcon(QPixmap::fromImage(IQTileReadingThread::thumbnail(photos.at(index))))
+                                     .pixmap(IQTileReadingThread::CanvasSize)
+                                     .toImage();
+            if (icon.pixmap(IQTileReadingThread::CanvasSize).toImage() != alone) {
+                ++differentThumbnails;
+                std::printf("thumbnail differs: %s\n", qPrintable(photos.at(index)));
+            }
+        });
+        pool.start(task);
+    }
+    pool.waitForDone();
+    while (delivered < photos.size())
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    MontageProject::instance()->setTileLibrary(nullptr);
+    int differentCells = 0;
+    for (const QString &path : photos) {
+        TileEntry cached(path);
+        library.load(cached, library.preferredCellSize(), TileEntry::ReducedSize);
+        TileEntry decoded(path);
+        decoded.load(library.preferredCellSize(), TileEntry::ReducedSize);
+        if (cached.image != decoded.image) {
+            ++differentCells;
+            std::printf("cell differs: %s\n", qPrintable(path));
+        }
+    }
+    std::printf("%d photos, %d decoded once; %d cells and %d thumbnails differ from those made on their own\n",
+                int(photos.size()), once, differentCells, differentThumbnails);
+    return differentCells + differentThumbnails > 0 ? 1 : 0;
+}
+
 double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -252,9 +304,12 @@ int main(int argc, char **argv)
     const QStringList arguments = app.arguments();
     if (arguments.size() >= 4 && arguments.at(1) == QLatin1String("make"))
         return makePhotos(arguments.at(2), arguments.at(3), arguments.size() > 4 ? arguments.at(4).toInt() : 1000);
+    if (arguments.size() == 3 && arguments.at(1) == QLatin1String("verify"))
+        return verify(picturesIn(arguments.at(2)));
     if (arguments.size() < 5 || arguments.at(1) != QLatin1String("run")) {
         std::fprintf(stderr, "usage: benchaddphotos make SOURCE DEST [COUNT]\n"
-                             "       benchaddphotos run PHOTO_FOLDER TESSELON_CLI BACKGROUND [ROUNDS]\n");
+                             "       benchaddphotos run PHOTO_FOLDER TESSELON_CLI BACKGROUND [ROUNDS]\n"
+                             "       benchaddphotos verify PHOTO_FOLDER\n");
         return 2;
     }
     const QStringList photos = picturesIn(arguments.at(2));

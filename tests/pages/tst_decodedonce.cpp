@@ -153,9 +153,22 @@ void TestDecodedOnce::sameCellAndThumbnail_data()
     QTest::newRow("1/4, larger cells") << QSize(1000, 700) << s420 << false << false << 0 << QSize(60, 60) << int(CentreCrop) << true;
     QTest::newRow("1/4, progressive, turned") << QSize(1003, 997) << s420 << true << false << 8 << QSize(80, 80) << int(CentreCrop) << true;
     QTest::newRow("1/2") << QSize(501, 401) << s420 << false << false << 0 << QSize(60, 60) << int(CentreCrop) << true;
-    // Different fractions: decoded twice, each as on its own.
-    QTest::newRow("thumbnail 1/4, cell 1/8") << QSize(1600, 1200) << s420 << false << false << 0 << cell << int(CentreCrop) << false;
+    // The thumbnail at 1/4 or 1/2, the cell at 1/8: the 1/8 picture is made
+    // from the coefficients of the thumbnail's decoding.
+    QTest::newRow("1/4 and 1/8, 4:2:0") << QSize(1600, 1200) << s420 << false << false << 0 << cell << int(CentreCrop) << true;
+    QTest::newRow("1/4 and 1/8, 4:2:0 progressive") << QSize(1600, 1200) << s420 << true << false << 0 << cell << int(CentreCrop) << true;
+    QTest::newRow("1/4 and 1/8, 4:2:2") << QSize(1504, 1000) << s422 << false << false << 0 << cell << int(CentreCrop) << true;
+    QTest::newRow("1/4 and 1/8, 4:2:2 progressive") << QSize(1504, 1000) << s422 << true << false << 0 << cell << int(CentreCrop) << true;
+    QTest::newRow("1/4 and 1/8, 4:4:4") << QSize(1280, 960) << s444 << false << false << 0 << cell << int(CentreCrop) << true;
+    QTest::newRow("1/4 and 1/8, grey") << QSize(1280, 960) << s444 << false << true << 0 << cell << int(CentreCrop) << true;
+    QTest::newRow("1/4 and 1/8, odd sides") << QSize(1601, 1199) << s420 << false << false << 0 << cell << int(CentreCrop) << true;
+    QTest::newRow("1/4 and 1/8, odd sides 4:2:2") << QSize(1597, 1203) << s422 << true << false << 0 << QSize(24, 16) << int(CentreCrop) << true;
+    QTest::newRow("1/4 and 1/8, turned") << QSize(1203, 1597) << s420 << false << false << 6 << cell << int(CentreCrop) << true;
+    QTest::newRow("1/4 and 1/8, detail crop") << QSize(1600, 1200) << s420 << false << false << 0 << QSize(20, 30) << int(DetailCrop) << true;
+    QTest::newRow("1/2 and 1/8") << QSize(701, 499) << s420 << false << false << 0 << cell << int(CentreCrop) << true;
+    // Other fractions: decoded twice, each as on its own.
     QTest::newRow("thumbnail 1/8, cell 1/4") << QSize(2400, 1600) << s420 << true << false << 0 << QSize(120, 120) << int(CentreCrop) << false;
+    QTest::newRow("thumbnail 1/4, cell 1/2") << QSize(1000, 1000) << s420 << false << false << 0 << QSize(140, 140) << int(CentreCrop) << false;
     QTest::newRow("small, whole") << QSize(300, 200) << s420 << false << false << 0 << cell << int(CentreCrop) << false;
 }
 
