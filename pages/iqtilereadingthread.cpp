@@ -118,9 +118,10 @@ void IQTileReadingThread::run()
         // header, or because its pixels could not be decoded.
         tileProblem = PictureProblem::check(filePath, &storedSize);
         if (tileProblem == PictureProblem::None) {
-            // The thumbnail and the cell from one decoding where both take
-            // the same fraction of a JPEG picture: the cell is taken from the
-            // thumbnail's decoding, which is that very picture.
+            // The thumbnail and the cell from one decoding of a JPEG picture
+            // where that gives both exactly as they are made on their own:
+            // the cell is made first and takes its picture from the
+            // thumbnail's decoding, which the thumbnail then takes too.
             SharedDecoding shared;
             if (tileLibrary)
                 cellMade = makeCell(&shared);

@@ -42,7 +42,11 @@ public:
 
     // The task also makes the tile's cell for the next generation (at the
     // tile cache's preferred cell size) and stores it in the project's tile
-    // cache, when the project has one at construction.
+    // cache, with a small copy of the picture for live previews
+    // (TileLibrary::keepPreviewPicture), when the project has a cache at
+    // construction. The cell is the very cell a generation makes, and the
+    // thumbnail the very one thumbnail() makes, whether or not they came
+    // from one decoding.
     IQTileReadingThread(const QString &path, int index);
     ~IQTileReadingThread() override;
 
@@ -54,8 +58,9 @@ public:
     PictureProblem::Kind problem() const { return tileProblem; }
     QSize pictureSize() const { return storedSize; }
     // Whether the thumbnail and the tile's cell came from one decoding of
-    // the file (a JPEG picture whose cell takes the thumbnail's fraction of
-    // it); known when readFinished is emitted.
+    // the file: a JPEG picture whose cell takes the thumbnail's fraction of
+    // it, or 1/8 where the thumbnail takes 1/4 or 1/2 (JpegTwoScaleDecoder);
+    // known when readFinished is emitted.
     bool decodedOnce() const { return sharedDecoding; }
 
     // The thumbnail of the image file `path` (QImage::Format_ARGB32_Premultiplied,
@@ -87,8 +92,8 @@ signals:
     void readFinished(QIcon tileIcon, int index);
 
 private:
-    // A JPEG picture decoded at a fraction of its size for the cell, kept
-    // for the thumbnail, with the memory it holds.
+    // A JPEG picture decoded at the thumbnail's fraction of its size while
+    // the cell was made, kept for the thumbnail, with the memory it holds.
     struct SharedDecoding
     {
         QImage picture; // as stored, before the recorded orientation

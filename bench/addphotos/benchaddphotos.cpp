@@ -33,6 +33,7 @@
 #include <QThread>
 #include <QThreadPool>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <cstdio>
@@ -187,9 +188,14 @@ bool runPage(const QStringList &photos, Round &round)
     MontageProject::instance()->setTileLibrary(&library);
     bool done = false;
     {
-        IQTilesFrame page;
-        page.resize(1200, 800);
-        page.show();
+        // In a window of its own, as the main window holds it.
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        auto *pagePointer = new IQTilesFrame;
+        layout->addWidget(pagePointer);
+        IQTilesFrame &page = *pagePointer;
+        window.resize(1200, 800);
+        window.show();
         QListWidget *list = page.findChild<QListWidget *>(QStringLiteral("tileListView"));
         if (!list)
             return false;
