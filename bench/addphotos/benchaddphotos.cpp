@@ -249,6 +249,13 @@ bool runPage(const QStringList &photos, Round &round)
     return done;
 }
 
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
 // Makes every photo's thumbnail task run as on the page, then checks each
 // cell the tasks left in the cache against the cell a generation decodes,
 // and each thumbnail against the one made on its own.
@@ -291,15 +298,46 @@ int verify(const QStringList &photos)
     }
     std::printf("%d photos, %d decoded once; %d cells and %d thumbnails differ from those made on their own\n",
                 int(photos.size()), once, differentCells, differentThumbnails);
+
+    // Whether each photo has a preview picture for the file as it is now:
+    // the look-up every preview cell makes first.
+    {
+        std::vector<double> passes;
+        int found = 0;
+        for (int pass = 0; pass < 5; ++pass) {
+            QElapsedTimer clock;
+            clock.start();
+            found = 0;
+            for (const QString &path : photos)
+                found += library.hasPreviewPicture(path) ? 1 : 0;
+            passes.push_back(double(clock.nsecsElapsed()) / 1e6);
+        }
+        std::printf("preview pictures of %d photos looked up (%d found): median %.1f ms, min %.1f ms a pass\n",
+                    int(photos.size()), found, median(passes), *std::min_element(passes.begin(), passes.end()));
+    }
+    // Preview cells of every photo, as a live preview asks them, from the
+    // preview pictures kept in memory: the median and least time of 5 passes
+    // over all photos, per cell size, in one thread.
+    for (const QSize &size : {QSize(8, 8), QSize(20, 20), QSize(30, 20), QSize(60, 60)}) {
+        std::vector<double> passes;
+        int cuts = library.statistics().previewCuts;
+        for (int pass = 0; pass < 5; ++pass) {
+            QElapsedTimer clock;
+            clock.start();
+            for (const QString &path : photos) {
+                TileEntry entry(path);
+                library.loadPreview(entry, size);
+            }
+            passes.push_back(double(clock.nsecsElapsed()) / 1e6);
+        }
+        cuts = library.statistics().previewCuts - cuts;
+        std::printf("preview cells %dx%d of %d photos: median %.1f ms, min %.1f ms a pass (%d cut from preview pictures)\n",
+                    size.width(), size.height(), int(photos.size()), median(passes),
+                    *std::min_element(passes.begin(), passes.end()), cuts / 5);
+    }
     return differentCells + differentThumbnails > 0 ? 1 : 0;
 }
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
 
 } // namespace
 

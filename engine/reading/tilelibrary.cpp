@@ -137,31 +137,42 @@ QImage resampled(QImage picture, const QRectF &rect, const QSize &size)
     QImage out(size, QImage::Format_RGB888);
     if (out.isNull())
         return QImage();
-    std::vector<float> line(size_t(size.width()) * 3);
+    // Across first, only the picture rows the cell reads; then down.
+    const int firstRow = rows.front().first;
+    const int endRow = rows.back().first + int(rows.back().weights.size());
+    const size_t lineLength = size_t(size.width()) * 3;
+    std::vector<float> across(size_t(endRow - firstRow) * lineLength);
+    for (int y = firstRow; y < endRow; ++y) {
+        const uchar *source = picture.constScanLine(y);
+        float *target = across.data() + size_t(y - firstRow) * lineLength;
+        for (int j = 0; j < size.width(); ++j) {
+            const Taps &columnTaps = columns[size_t(j)];
+            const uchar *pixel = source + 3 * columnTaps.first;
+            float red = 0, green = 0, blue = 0;
+            for (int c = 0; c < columnTaps.weights.size(); ++c) {
+                const float weight = columnTaps.weights[c];
+                red += weight * pixel[3 * c];
+                green += weight * pixel[3 * c + 1];
+                blue += weight * pixel[3 * c + 2];
+            }
+            target[3 * j] = red;
+            target[3 * j + 1] = green;
+            target[3 * j + 2] = blue;
+        }
+    }
+    std::vector<float> line(lineLength);
     for (int i = 0; i < size.height(); ++i) {
         std::fill(line.begin(), line.end(), 0.0f);
         const Taps &rowTaps = rows[size_t(i)];
         for (int r = 0; r < rowTaps.weights.size(); ++r) {
             const float rowWeight = rowTaps.weights[r];
-            const uchar *source = picture.constScanLine(rowTaps.first + r);
-            for (int j = 0; j < size.width(); ++j) {
-                const Taps &columnTaps = columns[size_t(j)];
-                const uchar *pixel = source + 3 * columnTaps.first;
-                float red = 0, green = 0, blue = 0;
-                for (int c = 0; c < columnTaps.weights.size(); ++c) {
-                    const float weight = columnTaps.weights[c];
-                    red += weight * pixel[3 * c];
-                    green += weight * pixel[3 * c + 1];
-                    blue += weight * pixel[3 * c + 2];
-                }
-                line[size_t(3 * j)] += rowWeight * red;
-                line[size_t(3 * j + 1)] += rowWeight * green;
-                line[size_t(3 * j + 2)] += rowWeight * blue;
-            }
+            const float *source = across.data() + size_t(rowTaps.first + r - firstRow) * lineLength;
+            for (size_t k = 0; k < lineLength; ++k)
+                line[k] += rowWeight * source[k];
         }
         uchar *target = out.scanLine(i);
-        for (int k = 0; k < 3 * size.width(); ++k)
-            target[k] = uchar(qBound(0, int(line[size_t(k)] + 0.5f), 255));
+        for (size_t k = 0; k < lineLength; ++k)
+            target[k] = uchar(qBound(0, int(line[k] + 0.5f), 255));
     }
     return out;
 }
