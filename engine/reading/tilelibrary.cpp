@@ -663,6 +663,11 @@ void TileLibrary::keepAnalysisInMemory(const QByteArray &digest, const TileAnaly
         evictOldest();
 }
 
+qint64 TileLibrary::previewEntryBytes(const Preview &preview)
+{
+    return pictureBytes(preview.picture) + (preview.cell.isNull() ? 0 : pictureBytes(preview.cell));
+}
+
 qint64 TileLibrary::previewBytes() const
 {
     QMutexLocker lock(&m_mutex);
@@ -695,7 +700,8 @@ void TileLibrary::keepPreviewPicture(const QString &path, const QImage &picture)
         return;
     auto found = m_previews.find(path);
     if (found != m_previews.end()) {
-        m_previewBytes -= pictureBytes(found->picture);
+        m_previewBytes -= previewEntryBytes(*found);
+        found->cell = QImage();
         m_previewUses.splice(m_previewUses.begin(), m_previewUses, found->use);
     } else {
         m_previewUses.push_front(path);
@@ -707,7 +713,7 @@ void TileLibrary::keepPreviewPicture(const QString &path, const QImage &picture)
     m_previewBytes += bytes;
     while (m_previewBytes > PreviewMemoryBytes && !m_previewUses.empty()) {
         const auto oldest = m_previews.find(m_previewUses.back());
-        m_previewBytes -= pictureBytes(oldest->picture);
+        m_previewBytes -= previewEntryBytes(*oldest);
         m_previews.erase(oldest);
         m_previewUses.pop_back();
     }
@@ -743,12 +749,20 @@ bool TileLibrary::previewFromPicture(TileEntry &entry, const QSize &cellSize)
             return false;
         if (found->key != key.bytes()) {
             // The file changed since: its picture is of no use any more.
-            m_previewBytes -= pictureBytes(found->picture);
+            m_previewBytes -= previewEntryBytes(*found);
             m_previewUses.erase(found->use);
             m_previews.erase(found);
             return false;
         }
         m_previewUses.splice(m_previewUses.begin(), m_previewUses, found->use);
+        if (found->cell.size() == cellSize && found->cellCrop == entry.crop
+            && (entry.crop == CentreCrop || !serves(entry.analysis, entry.crop))) {
+            entry.image = found->cell;
+            std::copy(found->cellAverage, found->cellAverage + 3, entry.averageColor);
+            entry.readable = true;
+            ++m_statistics.previewCuts;
+            return true;
+        }
         picture = found->picture;
     }
     // The analysis a crop places the cell by, when memory holds it; else
@@ -783,6 +797,24 @@ bool TileLibrary::previewFromPicture(TileEntry &entry, const QSize &cellSize)
         entry.analysis = analysis;
     QMutexLocker lock(&m_mutex);
     ++m_statistics.previewCuts;
+    // Kept for the next preview of the same cell, unless the picture was
+    // replaced meanwhile or the crop lacked the analysis it needs.
+    const auto found = m_previews.find(entry.path);
+    // Only cells no larger than the picture are kept, within the same bound.
+    if (found != m_previews.end() && found->key == key.bytes()
+        && (entry.crop == CentreCrop || analysis.isValid())
+        && entry.image.sizeInBytes() <= found->picture.sizeInBytes()) {
+        m_previewBytes += pictureBytes(entry.image) - (found->cell.isNull() ? 0 : pictureBytes(found->cell));
+        found->cell = entry.image;
+        found->cellCrop = entry.crop;
+        std::copy(entry.averageColor, entry.averageColor + 3, found->cellAverage);
+        while (m_previewBytes > PreviewMemoryBytes && m_previewUses.size() > 1) {
+            const auto oldest = m_previews.find(m_previewUses.back());
+            m_previewBytes -= previewEntryBytes(*oldest);
+            m_previews.erase(oldest);
+            m_previewUses.pop_back();
+        }
+    }
     return true;
 }
 

@@ -85,8 +85,8 @@ public:
     // panorama takes no more than four squares.
     static constexpr int PreviewLongSide = 4 * PreviewSide;
     // The memory the preview pictures take at most, apart from the cells'
-    // bound: about 4,000 pictures of 4:3 (85 x 64 pixels each); beyond it the
-    // least recently used go first.
+    // bound: about 4,000 pictures of 4:3 (85 x 64 pixels each) with the last
+    // preview cell cut from each; beyond it the least recently used go first.
     static constexpr qint64 PreviewMemoryBytes = qint64(64) << 20;
     // Keeps a small upright copy of the whole picture of the tile at `path`
     // (any size; reduced so that its shorter side is at most PreviewSide),
@@ -158,6 +158,11 @@ private:
         QByteArray key; // TileCacheKey::bytes() of the file when it was kept
         QImage picture; // upright, Format_RGB888
         std::list<QString>::iterator use;
+        // The last preview cell cut from it, for a preview asking the same
+        // cell again (one whose crop needed an analysis only when it had one).
+        QImage cell;
+        int cellCrop = 0;
+        uchar cellAverage[3] = {0, 0, 0};
     };
     // A tile cell in memory, listed under its file's path so that a preview
     // finds the cells of a tile without knowing their sizes.
@@ -170,6 +175,7 @@ private:
 
     bool findInMemory(const QByteArray &digest, TileEntry &entry);
     bool previewFromPicture(TileEntry &entry, const QSize &cellSize);
+    static qint64 previewEntryBytes(const Preview &preview);
     bool previewFromCell(TileEntry &entry, const QSize &cellSize);
     void forgetCell(const QByteArray &digest);
     void evictOldest();

@@ -141,8 +141,19 @@ void TestTilePreview::cutToTheCell()
     for (int k = 0; k < 3; ++k)
         QCOMPARE(int(entry.averageColor[k]), int(qMax<qint64>(sums[k] / count, 1)));
 
+    // Asked again, the same cell; asked at another size, a cell of that size.
+    TileEntry again(path);
+    library.loadPreview(again, cell);
+    QCOMPARE(again.image, entry.image);
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(again.averageColor), 3),
+             QByteArray(reinterpret_cast<const char *>(entry.averageColor), 3));
+    TileEntry other(path);
+    library.loadPreview(other, cell + QSize(3, 1));
+    QCOMPARE(other.image.size(), cell + QSize(3, 1));
+    QCOMPARE(library.statistics().previewCuts, 3);
+
     // The picture is kept reduced: its shorter side at most PreviewSide.
-    QVERIFY(library.previewBytes() <= qint64(TileLibrary::PreviewSide) * TileLibrary::PreviewLongSide * 3 + 4096);
+    QVERIFY(library.previewBytes() <= 2 * qint64(TileLibrary::PreviewSide) * TileLibrary::PreviewLongSide * 3 + 4096);
 }
 
 void TestTilePreview::changedFileIsNotServedStale()
