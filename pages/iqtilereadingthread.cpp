@@ -4,6 +4,7 @@
 #include "imageguard.h"
 #include "imageorientation.h"
 #include "jpegpreviewdecoder.h"
+#include "jpegtwoscaledecoder.h"
 #include "montageproject.h"
 #include "tileentry.h"
 #include "tilelibrary.h"
@@ -15,7 +16,16 @@
 #include <QPainter>
 #include <QPixmap>
 
+#ifdef Q_OS_LINUX
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
+
 namespace {
+
+// The nice value of the threads making thumbnails (0 is the GUI thread's).
+constexpr int BackgroundNice = 10;
 
 const QSize canvasSize(IQTileReadingThread::CanvasSize, IQTileReadingThread::CanvasSize);
 
@@ -59,6 +69,26 @@ qint64 decodedBytes(const QSize &size, QImage::Format format)
         + qint64(IQTileReadingThread::CanvasSize) * IQTileReadingThread::CanvasSize * 4;
 }
 
+// Lets the GUI thread go first: the pool thread running thumbnail tasks
+// takes the processor only when the window does not need it, so that the
+// window keeps answering while many photos are added on a machine with few
+// cores. Linux keeps a nice value per thread; a thread can raise its own
+// without any privilege (and not lower it again: the page's pool threads
+// only ever run its background tasks). Elsewhere the threads keep their
+// priority.
+void yieldToTheWindow()
+{
+#ifdef Q_OS_LINUX
+    static thread_local bool lowered = false;
+    if (lowered)
+        return;
+    lowered = true;
+    const int current = getpriority(PRIO_PROCESS, pid_t(syscall(SYS_gettid)));
+    if (current < BackgroundNice)
+        setpriority(PRIO_PROCESS, id_t(syscall(SYS_gettid)), BackgroundNice);
+#endif
+}
+
 } // namespace
 
 IQTileReadingThread::IQTileReadingThread(const QString &path, int index)
@@ -79,14 +109,24 @@ void IQTileReadingThread::abort()
 
 void IQTileReadingThread::run()
 {
+    yieldToTheWindow();
     QImage canvas;
+    QImage fitted;
+    bool cellMade = false;
     if (!aborted.load()) {
         // Why the file cannot serve as a tile, when it cannot: from its
         // header, or because its pixels could not be decoded.
         tileProblem = PictureProblem::check(filePath, &storedSize);
-        QImage fitted;
-        if (tileProblem == PictureProblem::None)
-            fitted = readFitted(filePath);
+        if (tileProblem == PictureProblem::None) {
+            // The thumbnail and the cell from one decoding of a JPEG picture
+            // where that gives both exactly as they are made on their own:
+            // the cell is made first and takes its picture from the
+            // thumbnail's decoding, which the thumbnail then takes too.
+            SharedDecoding shared;
+            if (tileLibrary)
+                cellMade = makeCell(&shared);
+            fitted = shared.picture.isNull() ? readFitted(filePath) : fittedFrom(shared);
+        }
         if (tileProblem == PictureProblem::None && fitted.isNull())
             tileProblem = PictureProblem::Damaged;
         else if (tileProblem == PictureProblem::None && PictureProblem::isIncompleteJpeg(filePath))
@@ -94,22 +134,14 @@ void IQTileReadingThread::run()
         canvas = drawThumbnail(fitted);
     }
     if (tileLibrary && !aborted.load() && PictureProblem::isUsable(tileProblem)) {
-        // The cell the next generation takes, so that it decodes nothing.
-        // It comes from its own decoding, exactly as a generation makes it;
-        // a whole picture decoded for it counts with the thumbnails' memory.
-        QImageReader reader(filePath);
-        const bool reduced = reader.format() == "jpeg";
-        const DecodeReservation memory(reduced ? 0 : decodedBytes(reader.size(), reader.imageFormat()));
-        TileEntry cell(filePath);
-        cell.crop = crop;
-        tileLibrary->load(cell, cellSize, TileEntry::ReducedSize);
-        // And the analysis the crop places it by, made with the cell unless
-        // only the cell was still in the cache.
-        if (crop != CentreCrop && cell.readable && !aborted.load())
-            tileLibrary->analysisFor(filePath, crop);
+        // A small copy of the picture for the live previews, from the
+        // thumbnail's decoding.
+        tileLibrary->keepPreviewPicture(filePath, fitted);
+        if (!cellMade)
+            cellMade = makeCell(nullptr);
         // A tile whose cell cannot be read (a PNG whose checksums fail, say)
         // is damaged, even where the toolkit would show part of it.
-        if (!cell.readable && !aborted.load()) {
+        if (!cellReadable && !aborted.load()) {
             tileProblem = PictureProblem::Damaged;
             canvas = drawThumbnail(QImage());
         }
@@ -118,6 +150,76 @@ void IQTileReadingThread::run()
     // is the last use of the object on the pool thread: once the call is
     // queued, the GUI thread may destroy the task.
     QMetaObject::invokeMethod(this, [this, canvas] { handOver(canvas); }, Qt::QueuedConnection);
+}
+
+bool IQTileReadingThread::makeCell(SharedDecoding *shared)
+{
+    if (aborted.load())
+        return false;
+    // The cell the next generation takes, so that it decodes nothing,
+    // exactly as a generation makes it; a whole picture decoded for it
+    // counts with the thumbnails' memory.
+    QImageReader reader(filePath);
+    const bool jpeg = reader.format() == "jpeg";
+    const QSize stored = reader.size();
+    TileEntry cell(filePath);
+    cell.crop = crop;
+    if (shared && jpeg && stored.isValid()) {
+        const QImageIOHandler::Transformations transformation = reader.transformation();
+        const int reduction = reductionFor(stored, fittedSize(uprightSize(stored, transformation)));
+        if (reduction > 1) {
+            // Asked for only when the cell takes the thumbnail's fraction, or
+            // 1/8 where the thumbnail takes 1/4 or 1/2: one decoding at the
+            // thumbnail's fraction then keeps the coefficients the 1/8
+            // picture is made of.
+            cell.reducedJpeg = [this, shared, stored, transformation, reduction, &reader](int denominator) {
+                const bool same = denominator == reduction;
+                if (!same && denominator != 8)
+                    return QImage();
+                const qint64 coefficientBytes = same ? 0 : qint64(stored.width()) * stored.height() * 6;
+                shared->memory.reset(new DecodeReservation(QFileInfo(filePath).size()
+                                                           + decodedBytes(stored, reader.imageFormat())
+                                                               / (qint64(reduction) * reduction)
+                                                           + coefficientBytes));
+                shared->transformation = transformation;
+                shared->fitted = fittedSize(uprightSize(stored, transformation));
+                QImage given;
+                if (same) {
+                    shared->picture = readReducedJpeg(filePath, reduction);
+                    given = shared->picture;
+                } else {
+                    QFile file(filePath);
+                    if (!file.open(QIODevice::ReadOnly)
+                        || !JpegTwoScaleDecoder::decode(file.readAll(), reduction, &shared->picture, &given)) {
+                        shared->memory.reset();
+                        return QImage();
+                    }
+                }
+                sharedDecoding = given.size()
+                                 == QSize((stored.width() + denominator - 1) / denominator,
+                                          (stored.height() + denominator - 1) / denominator);
+                return given;
+            };
+        }
+    }
+    {
+        const DecodeReservation memory(jpeg ? 0 : decodedBytes(stored, reader.imageFormat()));
+        tileLibrary->load(cell, cellSize, TileEntry::ReducedSize);
+    }
+    cell.reducedJpeg = nullptr;
+    cellReadable = cell.readable;
+    // And the analysis the crop places it by, made with the cell unless
+    // only the cell was still in the cache.
+    if (crop != CentreCrop && cell.readable && !aborted.load())
+        tileLibrary->analysisFor(filePath, crop);
+    return true;
+}
+
+QImage IQTileReadingThread::fittedFrom(const SharedDecoding &shared)
+{
+    // As readFitted() makes it from the same decoding.
+    return applyOrientation(shared.picture, shared.transformation)
+        .scaled(shared.fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 void IQTileReadingThread::handOver(const QImage &thumbnail)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QIcon>
+#include <QImageIOHandler>
 #include <QImage>
 #include <QRect>
 #include <QRunnable>
@@ -11,7 +12,9 @@
 #include "pictureproblem.h"
 
 #include <atomic>
+#include <memory>
 
+class DecodeReservation;
 class TileLibrary;
 
 // Makes the thumbnail of one tile file for the tiles page. The page hands the
@@ -39,7 +42,11 @@ public:
 
     // The task also makes the tile's cell for the next generation (at the
     // tile cache's preferred cell size) and stores it in the project's tile
-    // cache, when the project has one at construction.
+    // cache, with a small copy of the picture for live previews
+    // (TileLibrary::keepPreviewPicture), when the project has a cache at
+    // construction. The cell is the very cell a generation makes, and the
+    // thumbnail the very one thumbnail() makes, whether or not they came
+    // from one decoding.
     IQTileReadingThread(const QString &path, int index);
     ~IQTileReadingThread() override;
 
@@ -50,6 +57,11 @@ public:
     // readFinished is emitted.
     PictureProblem::Kind problem() const { return tileProblem; }
     QSize pictureSize() const { return storedSize; }
+    // Whether the thumbnail and the tile's cell came from one decoding of
+    // the file: a JPEG picture whose cell takes the thumbnail's fraction of
+    // it, or 1/8 where the thumbnail takes 1/4 or 1/2 (JpegTwoScaleDecoder);
+    // known when readFinished is emitted.
+    bool decodedOnce() const { return sharedDecoding; }
 
     // The thumbnail of the image file `path` (QImage::Format_ARGB32_Premultiplied,
     // CanvasSize x CanvasSize): the picture, upright as its file records,
@@ -80,7 +92,21 @@ signals:
     void readFinished(QIcon tileIcon, int index);
 
 private:
+    // A JPEG picture decoded at the thumbnail's fraction of its size while
+    // the cell was made, kept for the thumbnail, with the memory it holds.
+    struct SharedDecoding
+    {
+        QImage picture; // as stored, before the recorded orientation
+        QImageIOHandler::Transformations transformation;
+        QSize fitted;
+        std::unique_ptr<DecodeReservation> memory;
+    };
+
     void handOver(const QImage &thumbnail);
+    // Makes the tile's cell in the cache (false when aborted first); with
+    // `shared`, a decoding the thumbnail can take is left there.
+    bool makeCell(SharedDecoding *shared);
+    static QImage fittedFrom(const SharedDecoding &shared);
 
     QString filePath;
     int index;
@@ -90,4 +116,6 @@ private:
     std::atomic_bool aborted{false};
     PictureProblem::Kind tileProblem = PictureProblem::None;
     QSize storedSize;
+    bool cellReadable = false;
+    bool sharedDecoding = false;
 };

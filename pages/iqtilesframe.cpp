@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QListWidgetItem>
@@ -25,6 +26,15 @@
 #include <QShowEvent>
 #include <QStyle>
 #include <QUrl>
+
+namespace {
+
+// How long delivered thumbnails wait to be shown together, and the GUI
+// thread's time one batch may take (the rest waits for the next).
+constexpr int ThumbnailBatchMs = 40;
+constexpr int ThumbnailBatchWorkMs = 15;
+
+} // namespace
 
 IQTilesFrame::IQTilesFrame(QWidget *parent)
     : QFrame(parent)
@@ -65,6 +75,10 @@ IQTilesFrame::IQTilesFrame(QWidget *parent)
             this, &IQTilesFrame::updateRemoveButton);
 
     threadPool.setMaxThreadCount(5);
+    // Thumbnails are shown in batches, at most every ThumbnailBatchMs.
+    thumbnailBatch.setSingleShot(true);
+    thumbnailBatch.setInterval(ThumbnailBatchMs);
+    connect(&thumbnailBatch, &QTimer::timeout, this, &IQTilesFrame::showDeliveredThumbnails);
 
     // The keyboard: Enter presses Next wherever the focus is not on a
     // button of its own, Delete removes the selected rows of the list.
@@ -406,25 +420,53 @@ void IQTilesFrame::setTileIcon(QIcon tileIcon, int index)
     QListWidgetItem *row = rowOfTask(task, index);
     if (!row)
         return;
-    const PictureProblem::Kind problem = task ? task->problem() : PictureProblem::None;
-    if (problem != PictureProblem::None) {
-        // The row says what is wrong: a sign on its icon, the reason in its
-        // tooltip under the path, and to assistive tools.
-        const QString path = row->data(TilePathRole).toString();
-        const QString reason = PictureProblem::describe(problem, path, task->pictureSize());
-        const QImage shown = tileIcon.pixmap(IQTileReadingThread::CanvasSize).toImage();
-        tileIcon = markedIcon(shown, problem);
-        row->setData(Qt::ToolTipRole, QString(QDir::toNativeSeparators(path) + QLatin1Char('\n') + reason));
-        row->setData(Qt::AccessibleDescriptionRole, reason);
-    }
-    row->setData(TileProblemRole, int(problem));
-    row->setData(Qt::DecorationRole, tileIcon);
-    if (problem != PictureProblem::None)
-        updateTileCount();
-    // The task destroys itself once it has delivered.
+    // The task destroys itself once it has delivered: what the row needs
+    // of it is taken now.
     if (task)
         row->setData(TileTaskRole, QVariant());
-    findCropFrame(row);
+    deliveredThumbnails.append({row->data(TileSerialRole).toULongLong(), tileIcon,
+                                int(task ? task->problem() : PictureProblem::None),
+                                task ? task->pictureSize() : QSize()});
+    if (!thumbnailBatch.isActive())
+        thumbnailBatch.start();
+}
+
+void IQTilesFrame::showDeliveredThumbnails()
+{
+    QElapsedTimer spent;
+    spent.start();
+    bool countChanged = false;
+    int shown = 0;
+    for (; shown < deliveredThumbnails.size(); ++shown) {
+        if (shown > 0 && spent.elapsed() >= ThumbnailBatchWorkMs)
+            break;
+        const DeliveredThumbnail &delivered = deliveredThumbnails.at(shown);
+        // A row removed meanwhile is gone from the serials.
+        QListWidgetItem *row = rowsBySerial.value(delivered.serial);
+        if (!row)
+            continue;
+        const auto problem = PictureProblem::Kind(delivered.problem);
+        QIcon tileIcon = delivered.icon;
+        if (problem != PictureProblem::None) {
+            // The row says what is wrong: a sign on its icon, the reason in its
+            // tooltip under the path, and to assistive tools.
+            const QString path = row->data(TilePathRole).toString();
+            const QString reason = PictureProblem::describe(problem, path, delivered.pictureSize);
+            const QImage picture = tileIcon.pixmap(IQTileReadingThread::CanvasSize).toImage();
+            tileIcon = markedIcon(picture, problem);
+            row->setData(Qt::ToolTipRole, QString(QDir::toNativeSeparators(path) + QLatin1Char('\n') + reason));
+            row->setData(Qt::AccessibleDescriptionRole, reason);
+            countChanged = true;
+        }
+        row->setData(TileProblemRole, int(problem));
+        row->setData(Qt::DecorationRole, tileIcon);
+        findCropFrame(row);
+    }
+    deliveredThumbnails.remove(0, shown);
+    if (countChanged)
+        updateTileCount();
+    if (!deliveredThumbnails.isEmpty() && !thumbnailBatch.isActive())
+        thumbnailBatch.start();
 }
 
 void IQTilesFrame::setTileCut(const QSize &cellSize, int crop)

@@ -2,6 +2,8 @@
 
 #include <QFrame>
 #include <QHash>
+#include <QTimer>
+#include <QVector>
 #include <QIcon>
 #include <QPersistentModelIndex>
 #include <QStringList>
@@ -111,7 +113,22 @@ private slots:
     void cropFrameFound(quint64 serial, int generation, QRectF picture, QRectF kept);
 
 private:
+    // A thumbnail delivered by its task, waiting to be shown in its row.
+    struct DeliveredThumbnail
+    {
+        quint64 serial; // the row's TileSerialRole
+        QIcon icon;
+        int problem;    // a PictureProblem::Kind
+        QSize pictureSize;
+    };
+
+    // Takes a task's thumbnail; it is shown with the others delivered
+    // meanwhile, so that adding many photos does not update the list for
+    // each one.
     void setTileIcon(QIcon tileIcon, int index);
+    // Shows the thumbnails delivered, as many as fit in a short stretch of
+    // the GUI thread's time, and comes back for the rest.
+    void showDeliveredThumbnails();
     // Whether a row is usable or may be (not checked yet; its header is
     // read here); the message naming the problems when none is.
     bool hasUsableTile(QString *problems);
@@ -153,4 +170,6 @@ private:
     bool framesOwed = false;
     quint64 lastSerial = 0;
     QHash<quint64, QListWidgetItem *> rowsBySerial;
+    QVector<DeliveredThumbnail> deliveredThumbnails;
+    QTimer thumbnailBatch;
 };

@@ -290,20 +290,29 @@ QImage decodedCell(TileEntry &entry, bool decodable, const QSize &cellSize, Tile
                 const QRect part(0, 0, stored.width() / denominator * denominator,
                                  stored.height() / denominator * denominator);
                 decodedOrigin = orientedRect(part, stored, transformation).topLeft();
-                // At 1/8 the decoder needs only the blocks' means: of a
-                // progressive file, only the scans that carry them are read.
-                QByteArray dcScans;
-                if (denominator == 8 && isProgressiveJpeg(path)) {
-                    QFile file(path);
-                    if (file.open(QIODevice::ReadOnly))
-                        dcScans = progressiveDcScans(file.readAll());
+                // The whole picture at that fraction where a decoding done
+                // anyway gives it: its part is the one read below.
+                const QSize reducedSize((stored.width() + denominator - 1) / denominator,
+                                        (stored.height() + denominator - 1) / denominator);
+                const QImage given = entry.reducedJpeg ? entry.reducedJpeg(denominator) : QImage();
+                if (!given.isNull() && given.size() == reducedSize) {
+                    source = given.copy(QRect(QPoint(0, 0), part.size() / denominator));
+                } else {
+                    // At 1/8 the decoder needs only the blocks' means: of a
+                    // progressive file, only the scans that carry them are read.
+                    QByteArray dcScans;
+                    if (denominator == 8 && isProgressiveJpeg(path)) {
+                        QFile file(path);
+                        if (file.open(QIODevice::ReadOnly))
+                            dcScans = progressiveDcScans(file.readAll());
+                    }
+                    QBuffer scans(&dcScans);
+                    QImageReader dcReader(&scans, "jpeg");
+                    QImageReader &partReader = dcScans.isEmpty() ? reader : dcReader;
+                    partReader.setClipRect(part);
+                    partReader.setScaledSize(part.size() / denominator);
+                    source = partReader.read();
                 }
-                QBuffer scans(&dcScans);
-                QImageReader dcReader(&scans, "jpeg");
-                QImageReader &partReader = dcScans.isEmpty() ? reader : dcReader;
-                partReader.setClipRect(part);
-                partReader.setScaledSize(part.size() / denominator);
-                source = partReader.read();
                 if (!source.isNull())
                     source = applyOrientation(source, transformation);
                 if (source.isNull())

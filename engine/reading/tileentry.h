@@ -5,6 +5,8 @@
 #include <QSize>
 #include <QString>
 
+#include <functional>
+
 #include "tileanalysis.h"
 #include "tilecrop.h"
 
@@ -56,6 +58,14 @@ public:
     int crop = CentreCrop;
     TileAnalysis analysis;
     QString path;
+    // With ReducedSize, where load() decodes a JPEG file at 1/2, 1/4 or 1/8
+    // of its size: when set, it is asked first for the whole picture at that
+    // fraction, as stored (before the orientation the file records) with its
+    // sides rounded up, as JpegPreviewDecoder decodes it, so that a decoding
+    // another task needs anyway serves the cell too. load() decodes the file
+    // itself when the answer is null or of another size. The answer must be
+    // the picture the file gives at that fraction, pixel for pixel.
+    std::function<QImage(int denominator)> reducedJpeg;
 };
 
 // The tiles loaded during one generation, by their index in the tile list.

@@ -4,6 +4,7 @@
 #include "localfilename.h"
 #include "tilecachefile.h"
 #include "tilecrop.h"
+#include "tilecropping.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -12,8 +13,10 @@
 #include <QFileInfo>
 #include <QMutexLocker>
 #include <QStandardPaths>
+#include <QVarLengthArray>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -57,6 +60,142 @@ TileCacheKey analysisKey(const QString &path)
     return TileCacheKey::of(path, QSize(), AnalysisRecord);
 }
 
+// A tile's preview picture, kept in memory only.
+constexpr int PreviewRecord = 0x300;
+// The kept part of a preview picture is placed on a grid this many times
+// finer than its pixels.
+constexpr int PartGrid = 16;
+// How far the proportions of a cell in memory may be from a preview cell's
+// for the preview to be scaled from it (rounding of the cell sides).
+constexpr double ProportionsTolerance = 0.02;
+
+TileCacheKey previewKey(const QString &path)
+{
+    return TileCacheKey::of(path, QSize(), PreviewRecord);
+}
+
+qint64 pictureBytes(const QImage &picture)
+{
+    return qint64(picture.sizeInBytes()) + CellOverhead;
+}
+
+// Which source pixels one output pixel takes along an axis, and how much of each.
+struct Taps
+{
+    int first = 0;
+    QVarLengthArray<float, 16> weights;
+};
+
+// Output pixel i covers [start + i * step, start + (i + 1) * step) of a
+// line of `limit` pixels: the mean of that span where it is a pixel or
+// more wide, else the two nearest pixels blended (enlarging).
+std::vector<Taps> tapsFor(double start, double step, int count, int limit)
+{
+    std::vector<Taps> taps(size_t(qMax(count, 0)));
+    for (int i = 0; i < count; ++i) {
+        Taps &tap = taps[size_t(i)];
+        if (step >= 1) {
+            const double from = qBound(0.0, start + i * step, double(limit));
+            const double to = qBound(0.0, start + (i + 1) * step, double(limit));
+            tap.first = qMin(int(from), limit - 1);
+            const int end = qMax(tap.first + 1, qMin(int(std::ceil(to)), limit));
+            float total = 0;
+            for (int k = tap.first; k < end; ++k) {
+                const float weight = float(qMax(0.0, qMin(to, double(k + 1)) - qMax(from, double(k))));
+                tap.weights.append(weight);
+                total += weight;
+            }
+            if (total <= 0) {
+                tap.weights.resize(1);
+                tap.weights[0] = 1;
+                total = 1;
+            }
+            for (float &weight : tap.weights)
+                weight /= total;
+        } else {
+            const double centre = qBound(0.0, start + (i + 0.5) * step - 0.5, double(limit - 1));
+            tap.first = qMin(int(centre), limit - 1);
+            const float fraction = float(centre - tap.first);
+            tap.weights.append(1 - fraction);
+            if (tap.first + 1 < limit && fraction > 0)
+                tap.weights.append(fraction);
+        }
+    }
+    return taps;
+}
+
+// The part `rect` of `picture` (any format; taken as RGB888) brought to
+// exactly `size`, in Format_RGB888.
+QImage resampled(QImage picture, const QRectF &rect, const QSize &size)
+{
+    if (picture.format() != QImage::Format_RGB888)
+        picture = picture.convertToFormat(QImage::Format_RGB888);
+    if (picture.isNull() || size.isEmpty() || rect.isEmpty())
+        return QImage();
+    const std::vector<Taps> columns = tapsFor(rect.x(), rect.width() / size.width(), size.width(), picture.width());
+    const std::vector<Taps> rows = tapsFor(rect.y(), rect.height() / size.height(), size.height(), picture.height());
+    QImage out(size, QImage::Format_RGB888);
+    if (out.isNull())
+        return QImage();
+    // Across first, only the picture rows the cell reads; then down.
+    const int firstRow = rows.front().first;
+    const int endRow = rows.back().first + int(rows.back().weights.size());
+    const size_t lineLength = size_t(size.width()) * 3;
+    std::vector<float> across(size_t(endRow - firstRow) * lineLength);
+    for (int y = firstRow; y < endRow; ++y) {
+        const uchar *source = picture.constScanLine(y);
+        float *target = across.data() + size_t(y - firstRow) * lineLength;
+        for (int j = 0; j < size.width(); ++j) {
+            const Taps &columnTaps = columns[size_t(j)];
+            const uchar *pixel = source + 3 * columnTaps.first;
+            float red = 0, green = 0, blue = 0;
+            for (int c = 0; c < columnTaps.weights.size(); ++c) {
+                const float weight = columnTaps.weights[c];
+                red += weight * pixel[3 * c];
+                green += weight * pixel[3 * c + 1];
+                blue += weight * pixel[3 * c + 2];
+            }
+            target[3 * j] = red;
+            target[3 * j + 1] = green;
+            target[3 * j + 2] = blue;
+        }
+    }
+    std::vector<float> line(lineLength);
+    for (int i = 0; i < size.height(); ++i) {
+        std::fill(line.begin(), line.end(), 0.0f);
+        const Taps &rowTaps = rows[size_t(i)];
+        for (int r = 0; r < rowTaps.weights.size(); ++r) {
+            const float rowWeight = rowTaps.weights[r];
+            const float *source = across.data() + size_t(rowTaps.first + r - firstRow) * lineLength;
+            for (size_t k = 0; k < lineLength; ++k)
+                line[k] += rowWeight * source[k];
+        }
+        uchar *target = out.scanLine(i);
+        for (size_t k = 0; k < lineLength; ++k)
+            target[k] = uchar(qBound(0, int(line[k] + 0.5f), 255));
+    }
+    return out;
+}
+
+// The cell's average colour, as TileEntry::load works it out.
+void fillAverage(TileEntry &entry)
+{
+    const int width = entry.image.width();
+    const int height = entry.image.height();
+    qint64 sums[3] = {0, 0, 0};
+    for (int y = 0; y < height; ++y) {
+        const uchar *line = entry.image.constScanLine(y);
+        for (int x = 0; x < width; ++x) {
+            sums[0] += line[3 * x];
+            sums[1] += line[3 * x + 1];
+            sums[2] += line[3 * x + 2];
+        }
+    }
+    const qint64 count = qMax<qint64>(qint64(width) * height, 1);
+    for (int k = 0; k < 3; ++k)
+        entry.averageColor[k] = uchar(qMax<qint64>(sums[k] / count, 1));
+}
+
 } // namespace
 
 TileLibrary::TileLibrary(const QString &folder, qint64 memoryBytes, qint64 diskBytes)
@@ -97,7 +236,7 @@ void TileLibrary::load(TileEntry &entry, const QSize &cellSize, TileEntry::Decod
             ++m_statistics.analyses;
         return;
     }
-    if (find(key, entry))
+    if (find(key, kind, entry))
         return;
 
     // The analysis made for another cell size or by the thumbnails.
@@ -123,12 +262,12 @@ void TileLibrary::load(TileEntry &entry, const QSize &cellSize, TileEntry::Decod
         || entry.image.format() != QImage::Format_RGB888
         || TileCacheKey::of(entry.path, cellSize, kind) != key)
         return;
-    keep(key, entry);
+    keep(key, kind, entry);
     if (analysedNow && recordKey.isValid())
         keepAnalysis(recordKey, entry.analysis);
 }
 
-bool TileLibrary::find(const TileCacheKey &key, TileEntry &entry)
+bool TileLibrary::find(const TileCacheKey &key, int kind, TileEntry &entry)
 {
     const QByteArray digest = key.digest();
     if (findInMemory(digest, entry))
@@ -136,7 +275,7 @@ bool TileLibrary::find(const TileCacheKey &key, TileEntry &entry)
     const QString fileName = m_folder.isEmpty() ? QString() : fileNameFor(digest);
     if (fileName.isEmpty() || !TileCacheFile::read(fileName, key.bytes(), entry))
         return false;
-    keepInMemory(digest, entry);
+    keepInMemory(digest, kind, entry);
     noteDiskHit(fileName);
     return true;
 }
@@ -152,10 +291,10 @@ void TileLibrary::noteDiskHit(const QString &fileName)
         TileCacheFile::markUsed(fileName);
 }
 
-void TileLibrary::keep(const TileCacheKey &key, const TileEntry &entry)
+void TileLibrary::keep(const TileCacheKey &key, int kind, const TileEntry &entry)
 {
     const QByteArray digest = key.digest();
-    keepInMemory(digest, entry);
+    keepInMemory(digest, kind, entry);
     if (m_folder.isEmpty())
         return;
     writeFile(fileNameFor(digest), TileCacheFile::encode(key.bytes(), entry));
@@ -194,9 +333,10 @@ void TileLibrary::writeFile(const QString &fileName, const QByteArray &data)
 
 bool TileLibrary::findReducedBackground(const QString &path, const QSize &size, bool stretched, QImage &reduced)
 {
-    const TileCacheKey key = TileCacheKey::of(path, size, stretched ? StretchedBackground : CoveredBackground);
+    const int kind = stretched ? StretchedBackground : CoveredBackground;
+    const TileCacheKey key = TileCacheKey::of(path, size, kind);
     TileEntry entry(path);
-    if (!key.isValid() || !find(key, entry) || !entry.readable)
+    if (!key.isValid() || !find(key, kind, entry) || !entry.readable)
         return false;
     reduced = entry.image;
     return true;
@@ -205,13 +345,14 @@ bool TileLibrary::findReducedBackground(const QString &path, const QSize &size, 
 void TileLibrary::keepReducedBackground(const QString &path, const QSize &size, bool stretched,
                                         const QImage &reduced)
 {
-    const TileCacheKey key = TileCacheKey::of(path, size, stretched ? StretchedBackground : CoveredBackground);
+    const int kind = stretched ? StretchedBackground : CoveredBackground;
+    const TileCacheKey key = TileCacheKey::of(path, size, kind);
     if (!key.isValid() || reduced.isNull() || reduced.format() != QImage::Format_RGB888)
         return;
     TileEntry entry(path);
     entry.image = reduced;
     entry.readable = true;
-    keep(key, entry);
+    keep(key, kind, entry);
 }
 
 bool TileLibrary::holdsInMemory(const QString &path, const QSize &cellSize, TileEntry::DecodeSize decodeSize,
@@ -257,7 +398,7 @@ bool TileLibrary::findInMemory(const QByteArray &digest, TileEntry &entry)
     return true;
 }
 
-void TileLibrary::keepInMemory(const QByteArray &digest, const TileEntry &entry)
+void TileLibrary::keepInMemory(const QByteArray &digest, int kind, const TileEntry &entry)
 {
     const qint64 bytes = cellBytes(entry.image);
     QMutexLocker lock(&m_mutex);
@@ -270,12 +411,41 @@ void TileLibrary::keepInMemory(const QByteArray &digest, const TileEntry &entry)
     cell.readable = entry.readable;
     cell.use = m_uses.begin();
     m_memoryUsed += bytes;
-    while (m_memoryUsed > m_memoryCap && !m_uses.empty()) {
-        const auto oldest = m_cells.find(m_uses.back());
-        m_memoryUsed -= oldest->analysis.isValid() ? analysisBytes(oldest->analysis) : cellBytes(oldest->image);
-        m_cells.erase(oldest);
-        m_uses.pop_back();
+    // Tile cells are listed under their file for the previews.
+    if (kind < CoveredBackground && !entry.path.isEmpty()) {
+        m_cellsOfPath[entry.path].append({digest, entry.image.size(), kind});
+        m_pathOfCell.insert(digest, entry.path);
     }
+    while (m_memoryUsed > m_memoryCap && !m_uses.empty())
+        evictOldest();
+}
+
+void TileLibrary::evictOldest()
+{
+    const auto oldest = m_cells.find(m_uses.back());
+    m_memoryUsed -= oldest->analysis.isValid() ? analysisBytes(oldest->analysis) : cellBytes(oldest->image);
+    forgetCell(oldest.key());
+    m_cells.erase(oldest);
+    m_uses.pop_back();
+}
+
+void TileLibrary::forgetCell(const QByteArray &digest)
+{
+    const auto path = m_pathOfCell.find(digest);
+    if (path == m_pathOfCell.end())
+        return;
+    const auto cells = m_cellsOfPath.find(*path);
+    if (cells != m_cellsOfPath.end()) {
+        for (int i = 0; i < cells->size(); ++i) {
+            if (cells->at(i).digest == digest) {
+                cells->remove(i);
+                break;
+            }
+        }
+        if (cells->isEmpty())
+            m_cellsOfPath.erase(cells);
+    }
+    m_pathOfCell.erase(path);
 }
 
 QString TileLibrary::fileNameFor(const QByteArray &digest) const
@@ -501,27 +671,220 @@ void TileLibrary::keepAnalysisInMemory(const QByteArray &digest, const TileAnaly
         cell.use = m_uses.begin();
         m_memoryUsed += bytes;
     }
-    while (m_memoryUsed > m_memoryCap && !m_uses.empty()) {
-        const auto oldest = m_cells.find(m_uses.back());
-        m_memoryUsed -= oldest->analysis.isValid() ? analysisBytes(oldest->analysis) : cellBytes(oldest->image);
-        m_cells.erase(oldest);
-        m_uses.pop_back();
-    }
+    while (m_memoryUsed > m_memoryCap && !m_uses.empty())
+        evictOldest();
+}
+
+qint64 TileLibrary::previewEntryBytes(const Preview &preview)
+{
+    return pictureBytes(preview.picture) + (preview.cell.isNull() ? 0 : pictureBytes(preview.cell));
+}
+
+qint64 TileLibrary::previewBytes() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_previewBytes;
 }
 
 void TileLibrary::keepPreviewPicture(const QString &path, const QImage &picture)
 {
-    Q_UNUSED(path)
-    Q_UNUSED(picture)
+    if (picture.isNull())
+        return;
+    const TileCacheKey key = previewKey(path);
+    if (!key.isValid())
+        return;
+    // Reduced so that the shorter side is at most PreviewSide and the
+    // longer at most PreviewLongSide, never enlarged.
+    QSize size = picture.size();
+    if (qMin(size.width(), size.height()) > PreviewSide)
+        size = size.scaled(PreviewSide, PreviewSide, Qt::KeepAspectRatioByExpanding);
+    if (qMax(size.width(), size.height()) > PreviewLongSide)
+        size = size.scaled(PreviewLongSide, PreviewLongSide, Qt::KeepAspectRatio);
+    size = size.expandedTo(QSize(1, 1));
+    QImage kept = size == picture.size() ? picture : picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    kept = kept.convertToFormat(QImage::Format_RGB888);
+    if (kept.isNull())
+        return;
+    const qint64 bytes = pictureBytes(kept);
+
+    QMutexLocker lock(&m_mutex);
+    if (bytes > PreviewMemoryBytes)
+        return;
+    auto found = m_previews.find(path);
+    if (found != m_previews.end()) {
+        m_previewBytes -= previewEntryBytes(*found);
+        found->cell = QImage();
+        m_previewUses.splice(m_previewUses.begin(), m_previewUses, found->use);
+    } else {
+        m_previewUses.push_front(path);
+        found = m_previews.insert(path, Preview());
+        found->use = m_previewUses.begin();
+    }
+    found->key = key.bytes();
+    found->picture = kept;
+    m_previewBytes += bytes;
+    while (m_previewBytes > PreviewMemoryBytes && !m_previewUses.empty()) {
+        const auto oldest = m_previews.find(m_previewUses.back());
+        m_previewBytes -= previewEntryBytes(*oldest);
+        m_previews.erase(oldest);
+        m_previewUses.pop_back();
+    }
 }
 
 bool TileLibrary::hasPreviewPicture(const QString &path) const
 {
-    Q_UNUSED(path)
-    return false;
+    const TileCacheKey key = previewKey(path);
+    if (!key.isValid())
+        return false;
+    QMutexLocker lock(&m_mutex);
+    const auto found = m_previews.constFind(path);
+    return found != m_previews.constEnd() && found->key == key.bytes();
 }
 
 void TileLibrary::loadPreview(TileEntry &entry, const QSize &cellSize, DecodeBuffer *buffer)
 {
+    if (!cellSize.isEmpty() && (previewFromPicture(entry, cellSize) || previewFromCell(entry, cellSize)))
+        return;
     load(entry, cellSize, TileEntry::ReducedSize, buffer);
+}
+
+bool TileLibrary::previewFromPicture(TileEntry &entry, const QSize &cellSize)
+{
+    const TileCacheKey key = previewKey(entry.path);
+    if (!key.isValid())
+        return false;
+    QImage picture;
+    {
+        QMutexLocker lock(&m_mutex);
+        const auto found = m_previews.find(entry.path);
+        if (found == m_previews.end())
+            return false;
+        if (found->key != key.bytes()) {
+            // The file changed since: its picture is of no use any more.
+            m_previewBytes -= previewEntryBytes(*found);
+            m_previewUses.erase(found->use);
+            m_previews.erase(found);
+            return false;
+        }
+        m_previewUses.splice(m_previewUses.begin(), m_previewUses, found->use);
+        if (found->cell.size() == cellSize && found->cellCrop == entry.crop
+            && (entry.crop == CentreCrop || !serves(entry.analysis, entry.crop))) {
+            entry.image = found->cell;
+            std::copy(found->cellAverage, found->cellAverage + 3, entry.averageColor);
+            entry.readable = true;
+            ++m_statistics.previewCuts;
+            return true;
+        }
+        picture = found->picture;
+    }
+    // The analysis a crop places the cell by, when memory holds it; else
+    // the cell is cut from the middle.
+    TileAnalysis analysis;
+    if (entry.crop != CentreCrop) {
+        if (serves(entry.analysis, entry.crop)) {
+            analysis = entry.analysis;
+        } else {
+            const TileCacheKey recordKey = analysisKey(entry.path);
+            if (recordKey.isValid()) {
+                QMutexLocker lock(&m_mutex);
+                const auto found = m_cells.constFind(recordKey.digest());
+                if (found != m_cells.constEnd() && serves(found->analysis, entry.crop))
+                    analysis = found->analysis;
+            }
+        }
+    }
+    // The part kept, worked out on a finer grid than the small picture's
+    // pixels so that it lies where it lies in the whole picture.
+    const QRectF part = TileCropping::keptPart(picture.size() * PartGrid, cellSize, entry.crop, analysis);
+    if (part.isEmpty())
+        return false;
+    const QRectF inPicture(part.x() / PartGrid, part.y() / PartGrid, part.width() / PartGrid,
+                           part.height() / PartGrid);
+    entry.image = resampled(picture, inPicture, cellSize);
+    if (entry.image.isNull())
+        return false;
+    fillAverage(entry);
+    entry.readable = true;
+    if (analysis.isValid())
+        entry.analysis = analysis;
+    QMutexLocker lock(&m_mutex);
+    ++m_statistics.previewCuts;
+    // Kept for the next preview of the same cell, unless the picture was
+    // replaced meanwhile or the crop lacked the analysis it needs.
+    const auto found = m_previews.find(entry.path);
+    // Only cells no larger than the picture are kept, within the same bound.
+    if (found != m_previews.end() && found->key == key.bytes()
+        && (entry.crop == CentreCrop || analysis.isValid())
+        && entry.image.sizeInBytes() <= found->picture.sizeInBytes()) {
+        m_previewBytes += pictureBytes(entry.image) - (found->cell.isNull() ? 0 : pictureBytes(found->cell));
+        found->cell = entry.image;
+        found->cellCrop = entry.crop;
+        std::copy(entry.averageColor, entry.averageColor + 3, found->cellAverage);
+        while (m_previewBytes > PreviewMemoryBytes && m_previewUses.size() > 1) {
+            const auto oldest = m_previews.find(m_previewUses.back());
+            m_previewBytes -= previewEntryBytes(*oldest);
+            m_previews.erase(oldest);
+            m_previewUses.pop_back();
+        }
+    }
+    return true;
+}
+
+bool TileLibrary::previewFromCell(TileEntry &entry, const QSize &cellSize)
+{
+    // The cells of the tile in memory with the same crop and proportions
+    // (within rounding): the smallest at least as large as the preview cell
+    // first, else the largest.
+    QVector<CellOfPath> candidates;
+    {
+        QMutexLocker lock(&m_mutex);
+        const auto cells = m_cellsOfPath.constFind(entry.path);
+        if (cells == m_cellsOfPath.constEnd())
+            return false;
+        const double proportions = double(cellSize.width()) / cellSize.height();
+        for (const CellOfPath &cell : *cells) {
+            if (cell.kind / CropStep != entry.crop || cell.size.isEmpty())
+                continue;
+            const double ratio = double(cell.size.width()) / cell.size.height();
+            if (qAbs(ratio / proportions - 1) <= ProportionsTolerance)
+                candidates.append(cell);
+        }
+    }
+    const auto covers = [&cellSize](const QSize &size) {
+        return size.width() >= cellSize.width() && size.height() >= cellSize.height();
+    };
+    std::sort(candidates.begin(), candidates.end(), [&covers](const CellOfPath &a, const CellOfPath &b) {
+        if (covers(a.size) != covers(b.size))
+            return covers(a.size);
+        const qint64 areaA = qint64(a.size.width()) * a.size.height();
+        const qint64 areaB = qint64(b.size.width()) * b.size.height();
+        return covers(a.size) ? areaA < areaB : areaA > areaB;
+    });
+    for (const CellOfPath &cell : qAsConst(candidates)) {
+        // Only a cell of the file as it is now.
+        if (TileCacheKey::of(entry.path, cell.size, cell.kind).digest() != cell.digest)
+            continue;
+        QImage image;
+        bool readable = false;
+        {
+            QMutexLocker lock(&m_mutex);
+            const auto found = m_cells.find(cell.digest);
+            if (found == m_cells.end())
+                continue;
+            m_uses.splice(m_uses.begin(), m_uses, found->use);
+            image = found->image;
+            readable = found->readable;
+        }
+        if (!readable || image.isNull())
+            continue;
+        entry.image = image.size() == cellSize ? image : resampled(image, QRectF(QPointF(0, 0), image.size()), cellSize);
+        if (entry.image.isNull())
+            continue;
+        fillAverage(entry);
+        entry.readable = true;
+        QMutexLocker lock(&m_mutex);
+        ++m_statistics.previewScales;
+        return true;
+    }
+    return false;
 }

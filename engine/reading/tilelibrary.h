@@ -9,6 +9,7 @@
 #include <QSet>
 #include <QSize>
 #include <QString>
+#include <QVector>
 
 #include <atomic>
 #include <list>
@@ -80,6 +81,13 @@ public:
     // own and must not wait for the tile files to be decoded at that size.
     // The shorter side a kept preview picture is reduced to.
     static constexpr int PreviewSide = 64;
+    // The longer side a preview picture is reduced to at most, so that a
+    // panorama takes no more than four squares.
+    static constexpr int PreviewLongSide = 4 * PreviewSide;
+    // The memory the preview pictures take at most, apart from the cells'
+    // bound: about 4,000 pictures of 4:3 (85 x 64 pixels each) with the last
+    // preview cell cut from each; beyond it the least recently used go first.
+    static constexpr qint64 PreviewMemoryBytes = qint64(64) << 20;
     // Keeps a small upright copy of the whole picture of the tile at `path`
     // (any size; reduced so that its shorter side is at most PreviewSide),
     // made from a decoding done anyway (the thumbnails'), so that preview
@@ -93,6 +101,8 @@ public:
     // same proportions and crop, else loaded as load() loads it. Its pixels
     // are close to, not the same as, those of load() at that size.
     void loadPreview(TileEntry &entry, const QSize &cellSize, DecodeBuffer *buffer = nullptr);
+    // What the preview pictures take in memory.
+    qint64 previewBytes() const;
     // Whether the cell of `path` at `cellSize` is in memory or on disk.
     bool contains(const QString &path, const QSize &cellSize, TileEntry::DecodeSize decodeSize);
     // Whether the cell of `path` at `cellSize` cut with `crop` is in memory
@@ -123,6 +133,8 @@ public:
         int diskHits = 0;
         int decodes = 0;
         int analyses = 0; // tile pictures analysed for a crop
+        int previewCuts = 0;   // preview cells cut from a preview picture
+        int previewScales = 0; // preview cells scaled from a cell in memory
     };
     Statistics statistics() const;
     qint64 memoryBytes() const;
@@ -142,12 +154,39 @@ private:
         std::list<QByteArray>::iterator use;
     };
 
+    // A preview picture, found by the tile's path and valid for the file
+    // whose key it holds.
+    struct Preview
+    {
+        QByteArray key; // TileCacheKey::bytes() of the file when it was kept
+        QImage picture; // upright, Format_RGB888
+        std::list<QString>::iterator use;
+        // The last preview cell cut from it, for a preview asking the same
+        // cell again (one whose crop needed an analysis only when it had one).
+        QImage cell;
+        int cellCrop = 0;
+        uchar cellAverage[3] = {0, 0, 0};
+    };
+    // A tile cell in memory, listed under its file's path so that a preview
+    // finds the cells of a tile without knowing their sizes.
+    struct CellOfPath
+    {
+        QByteArray digest;
+        QSize size;
+        int kind = 0; // the decode size and crop, as in the cell's key
+    };
+
     bool findInMemory(const QByteArray &digest, TileEntry &entry);
-    bool find(const TileCacheKey &key, TileEntry &entry);
+    bool previewFromPicture(TileEntry &entry, const QSize &cellSize);
+    static qint64 previewEntryBytes(const Preview &preview);
+    bool previewFromCell(TileEntry &entry, const QSize &cellSize);
+    void forgetCell(const QByteArray &digest);
+    void evictOldest();
+    bool find(const TileCacheKey &key, int kind, TileEntry &entry);
     // Counts a cell or analysis found on disk and marks its file used.
     void noteDiskHit(const QString &fileName);
-    void keep(const TileCacheKey &key, const TileEntry &entry);
-    void keepInMemory(const QByteArray &digest, const TileEntry &entry);
+    void keep(const TileCacheKey &key, int kind, const TileEntry &entry);
+    void keepInMemory(const QByteArray &digest, int kind, const TileEntry &entry);
     bool findAnalysis(const TileCacheKey &key, TileAnalysis &analysis);
     void keepAnalysis(const TileCacheKey &key, const TileAnalysis &analysis);
     void keepAnalysisInMemory(const QByteArray &digest, const TileAnalysis &analysis);
@@ -166,6 +205,13 @@ private:
     qint64 m_memoryUsed = 0;
     qint64 m_written = 0; // disk space taken by the files written since the last trim
     QSet<QString> m_madeFolders; // sub-folders known to exist
+    // The tile cells in memory by their file's path, and the paths of the
+    // cells' digests (tile cells only, not backgrounds or analyses).
+    QHash<QString, QVector<CellOfPath>> m_cellsOfPath;
+    QHash<QByteArray, QString> m_pathOfCell;
+    QHash<QString, Preview> m_previews;
+    std::list<QString> m_previewUses; // most recent first
+    qint64 m_previewBytes = 0;
     QSize m_preferredCellSize{20, 20};
     int m_preferredCrop = 0;
     Statistics m_statistics;

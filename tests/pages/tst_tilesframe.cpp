@@ -9,6 +9,7 @@
 #include "tilecroptask.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QListWidget>
 #include <QMimeData>
@@ -63,6 +64,7 @@ private slots:
     void rowsAtOnceThumbnailsLater();
     void sameFileTwice();
     void removingWhileThumbnailsAreQueued();
+    void removingWhileThumbnailsWaitToBeShown();
     void removingEverything();
     void removeFollowsTheSelection();
     void nextHandsThePathsOver();
@@ -246,6 +248,46 @@ void TestTilesFrame::removingWhileThumbnailsAreQueued()
         const int i = paths.indexOf(path);
         QCOMPARE(iconOf(list()->item(row)).pixel(60, 55),
                  QColor::fromHsv((i * 11) % 360, 255, 255).rgb());
+    }
+}
+
+// A thumbnail delivered is shown with the others delivered meanwhile: a row
+// removed in between never gets it, nor does any other row.
+void TestTilesFrame::removingWhileThumbnailsWaitToBeShown()
+{
+    QStringList paths;
+    for (int i = 0; i < 24; ++i)
+        paths.append(colourFile(i + 40));
+    page->addTiles(paths);
+
+    // A row whose task has delivered (it forgot the task) but which shows
+    // no thumbnail yet.
+    const auto waiting = [this]() -> QListWidgetItem * {
+        for (int i = 0; i < list()->count(); ++i) {
+            QListWidgetItem *row = list()->item(i);
+            if (!row->data(IQTilesFrame::TileTaskRole).isValid() && !row->data(Qt::DecorationRole).isValid())
+                return row;
+        }
+        return nullptr;
+    };
+    QElapsedTimer clock;
+    clock.start();
+    QListWidgetItem *delivered = nullptr;
+    while (!(delivered = waiting()) && clock.elapsed() < 20000)
+        QCoreApplication::processEvents();
+    QVERIFY(delivered);
+    const QString removedPath = delivered->data(IQTilesFrame::TilePathRole).toString();
+    delivered->setSelected(true);
+    button("removeTileButn")->click();
+    QVERIFY(!page->chosenPaths().contains(removedPath));
+
+    QTRY_VERIFY_WITH_TIMEOUT(allRowsHaveThumbnails(), 30000);
+    QTest::qWait(200);
+    QCOMPARE(list()->count(), paths.size() - 1);
+    for (int row = 0; row < list()->count(); ++row) {
+        const QString path = list()->item(row)->data(IQTilesFrame::TilePathRole).toString();
+        const int i = paths.indexOf(path) + 40;
+        QCOMPARE(iconOf(list()->item(row)).pixel(60, 55), QColor::fromHsv((i * 11) % 360, 255, 255).rgb());
     }
 }
 
