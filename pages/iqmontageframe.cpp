@@ -6,6 +6,7 @@
 #include "imagefiledialogs.h"
 #include "imagefilewriter.h"
 #include "iqimagesavethread.h"
+#include "iqlivemontage.h"
 #include "iqmontagethread.h"
 #include "iqsettings.h"
 #include "iqwaitingdialog.h"
@@ -160,6 +161,8 @@ IQMontageFrame::IQMontageFrame(QWidget *parent)
     ui->saveButton->setText(tr("IDS_SAVEAS"));
     ui->newButn->setText(tr("IDS_STARTOVER"));
     ui->saveButton->setDefault(true);
+    ui->liveCheckBox->setText(tr("IDS_LIVE"));
+    ui->liveCheckBox->setToolTip(tr("IDS_LIVE_TIP"));
     ui->tileListCheckBox->setText(tr("IDS_SAVE_TILE_LIST"));
     ui->tileListCheckBox->setToolTip(tr("IDS_SAVE_TILE_LIST_TIP"));
 
@@ -216,6 +219,16 @@ IQMontageFrame::IQMontageFrame(QWidget *parent)
                    ImageFileWriter::MaxDotsPerInch));
     }
 
+    // Live mode is remembered across runs, and off unless the user turned
+    // it on.
+    live = new IQLiveMontage(this);
+    connect(live, &IQLiveMontage::rendered, this, &IQMontageFrame::liveRendered);
+    connect(live, &IQLiveMontage::failed, this, &IQMontageFrame::liveFailed);
+    {
+        const QSignalBlocker blocker(ui->liveCheckBox);
+        ui->liveCheckBox->setChecked(IQSettings::instance()->liveMosaic());
+    }
+
     attachView(ui->graphicsLayout);
     setZoomSlider(ui->zoomSlider);
     setUpKeyboardAndScreenReaders();
@@ -258,7 +271,7 @@ void IQMontageFrame::setUpKeyboardAndScreenReaders()
                               ui->cropComboBox,       ui->matchColorCheckBox,
                               ui->tintStrengthSlider, ui->randomRadioButton,  ui->colorRadioButton,
                               ui->repeatDistanceSlider, ui->maxUsesSpinBox,   ui->useEveryTileCheckBox,
-                              ui->generateButton,
+                              ui->generateButton,     ui->liveCheckBox,
                               ui->dpiSpinBox,         ui->zoomSlider,         ui->backButn,
                               ui->tileListCheckBox,   ui->saveButton,         ui->newButn};
     for (size_t i = 1; i < sizeof(order) / sizeof(order[0]); ++i)
@@ -278,6 +291,7 @@ void IQMontageFrame::showEvent(QShowEvent *event)
 
 IQMontageFrame::~IQMontageFrame()
 {
+    live->stop(true);
     if (likeTilesThread) {
         likeTilesThread->disconnect(this);
         likeTilesThread->wait();
@@ -381,6 +395,8 @@ void IQMontageFrame::setMontageImage(const QImage &image)
     const MontagePlacement &last = MontageProject::instance()->lastPlacement();
     placement = !image.isNull() && last.mosaicSize() == image.size() ? last : MontagePlacement();
     tilesChanged = false;
+    mosaic = image;
+    shownSize = image.size();
     IQOpenGLImageFrame::setImage(image);
     // Made with the options shown now: the main window's first generation
     // uses the defaults, which the page shows whenever it is entered, and
@@ -394,13 +410,157 @@ void IQMontageFrame::setMontageImage(const QImage &image)
 
 bool IQMontageFrame::isOutOfDate() const
 {
-    const QImage *shown = image();
-    return shown && !shown->isNull() && (settings != shownSettings || tilesChanged);
+    return !shownSize.isEmpty() && (settings != shownSettings || tilesChanged);
+}
+
+bool IQMontageFrame::isLive() const
+{
+    return ui->liveCheckBox->isChecked();
+}
+
+void IQMontageFrame::on_liveCheckBox_toggled(bool checked)
+{
+    IQSettings::instance()->setLiveMosaic(checked);
+    if (checked)
+        renderLive();
+    else
+        live->stop(false);
+}
+
+bool IQMontageFrame::sameGrid(const MontageSettings &a, const MontageSettings &b)
+{
+    // Choosing by colour looks at the tiles as cut, and with every tile to
+    // be used at the frame as well.
+    const bool byColor = a.tileChoice == ColorChoice;
+    return a.columnCount == b.columnCount && a.tileWidth == b.tileWidth && a.tileHeight == b.tileHeight
+           && a.tileShape == b.tileShape && a.mode == b.mode && a.tileChoice == b.tileChoice
+           && (!byColor
+               || (a.repeatDistance == b.repeatDistance && a.maxUses == b.maxUses
+                   && a.useEveryTile == b.useEveryTile && a.crop == b.crop
+                   && (!a.useEveryTile
+                       || (a.useFrame == b.useFrame
+                           && (a.useFrame != 1 || a.frameImage.cacheKey() == b.frameImage.cacheKey())))));
+}
+
+QSize IQMontageFrame::previewCellSize() const
+{
+    const QWidget *view = viewContainer();
+    const MontageGeometry next = MontageProject::instance()->geometry(settings);
+    if (!view || next.width < 1 || next.height < 1 || settings.tileWidth < 1 || settings.tileHeight < 1)
+        return QSize();
+    const QSize area = view->size() * view->devicePixelRatioF();
+    if (area.isEmpty())
+        return QSize();
+    // As large as the view shows the whole mosaic, in cells at least two
+    // pixels wide (so that an interlaced row's half cells show).
+    const double scale = qMin(double(area.width()) / double(next.width), double(area.height()) / double(next.height));
+    const int width = qMax(2, int(std::ceil(settings.tileWidth * scale)));
+    if (width >= settings.tileWidth)
+        return QSize();
+    const int height = qMax(1, int(std::lround(double(width) * settings.tileHeight / settings.tileWidth)));
+    return QSize(width, height);
+}
+
+void IQMontageFrame::renderLive()
+{
+    if (!isLive() || shownSize.isEmpty())
+        return;
+    const bool asked = liveRequested && settings == requestedSettings && tilesVersion == requestedTilesVersion;
+    if (!isOutOfDate()) {
+        // The options shown: a render asked for other options since goes,
+        // and a preview shown gets its full mosaic, with the same picks.
+        if (asked)
+            return;
+        if (liveRequested)
+            live->stop(false);
+        liveRequested = false;
+        if (mosaic.isNull()) {
+            requestedSettings = settings;
+            requestedTilesVersion = tilesVersion;
+            liveRequested = true;
+            live->render(settings, QSize(), placement);
+        }
+        return;
+    }
+    if (asked)
+        return;
+    // "Like the tiles" renders once the tiles' shape is known.
+    if (settings.tileShape == ShapeLikeTiles && likeTilesShape < 0)
+        return;
+    const bool keepsPicks = !tilesChanged && !placement.isEmpty() && sameGrid(settings, shownSettings);
+    requestedSettings = settings;
+    requestedTilesVersion = tilesVersion;
+    liveRequested = true;
+    live->render(settings, previewCellSize(), keepsPicks ? placement : MontagePlacement());
+}
+
+void IQMontageFrame::liveRendered(const QImage &image, const MontagePlacement &picks,
+                                  const MontageSettings &options, bool exact)
+{
+    // Shown in place of the mosaic before, at the same zoom and position.
+    placement = picks;
+    shownSettings = options;
+    tilesChanged = false;
+    shownSize = picks.isEmpty() ? image.size() : picks.mosaicSize();
+    mosaic = exact ? image : QImage();
+    if (exact) {
+        replaceImage(image);
+        liveRequested = false;
+    } else {
+        showPreview(image, shownSize);
+    }
+    ui->saveButton->setEnabled(true);
+    modified = true;
+    updateOutOfDateHint();
+    emit liveMosaicShown(exact);
+}
+
+void IQMontageFrame::liveFailed(int failure)
+{
+    // The mosaic shown stays; the hint keeps saying it is out of date. A
+    // failure is said once for the options that caused it.
+    liveRequested = false;
+    showWarning(this, montageFailureMessage(MontageProject::Failure(failure), false), tr("IDS_OK"));
+}
+
+bool IQMontageFrame::finishFullMosaic()
+{
+    if (!mosaic.isNull() || shownSize.isEmpty())
+        return !mosaic.isNull();
+    live->stop(true);
+    liveRequested = false;
+    MontageDrawing drawing;
+    drawing.picks = placement;
+    QImage made;
+    {
+        QObject receiver;
+        IQWaitingDialog dialog(this);
+        auto *task = new IQMontageThread(MontageProject::instance(), shownSettings, drawing);
+        connect(task, &IQMontageThread::montageFinished, &receiver, [&made](const QImage &image) { made = image; });
+        connect(task, &IQMontageThread::montageProgress, &dialog, &IQWaitingDialog::setProgress);
+        connect(&dialog, &IQWaitingDialog::cancelRequested, task, &IQMontageThread::cancel);
+        dialog.setText(IQWaitingDialog::tr("IDS_WAIT_GENERATING"));
+        dialog.setCloseQuestion(IQWaitingDialog::tr("IDS_STOP_GENERATING_QUESTION"));
+        dialog.runTask(task, IQWaitingDialog::ReportsProgress | IQWaitingDialog::CanCancel);
+    }
+    if (made.isNull()) {
+        if (MontageProject::instance()->lastFailure() != MontageProject::Cancelled)
+            showWarning(this, montageFailureMessage(MontageProject::instance()->lastFailure(), false),
+                        tr("IDS_OK"));
+        return false;
+    }
+    mosaic = made;
+    placement = MontageProject::instance()->lastPlacement();
+    replaceImage(made);
+    emit liveMosaicShown(true);
+    renderLive();
+    return true;
 }
 
 void IQMontageFrame::updateOutOfDateHint()
 {
     updateReadOuts();
+    renderLive();
     const bool outOfDate = isOutOfDate();
     // Changed options are named first; tiles left out alone say so.
     ui->montageLabel->setText(!outOfDate ? tr("IDS_MONATGE_TIPS")
@@ -437,17 +597,18 @@ bool IQMontageFrame::saveMontage()
                         suggestedMosaicName(MontageProject::instance()->backgroundName()))
         != QDialog::Accepted)
         return false;
+    // A live preview is saved as its full mosaic, made now.
+    if (!finishFullMosaic())
+        return false;
 
-    const QImage *shown = image();
     bool saved = false;
     {
         // The receiver goes with this scope, so a result can never reach
         // `saved` after the function has returned.
         QObject receiver;
         IQWaitingDialog dialog(this);
-        auto *task = new IQImageSaveThread(shown ? *shown : QImage(), path,
-                                           ui->dpiSpinBox->value());
-        task->setPlacement(MontageProject::instance()->lastPlacement());
+        auto *task = new IQImageSaveThread(mosaic, path, ui->dpiSpinBox->value());
+        task->setPlacement(placement);
         connect(task, &IQImageSaveThread::saveFinished, &receiver,
                 [this, &saved, &dialog](bool ok, const QString &error) {
                     saved = ok;
@@ -536,8 +697,12 @@ bool IQMontageFrame::leavePhotoOut(const QString &path)
     QStringList tiles = project->tilePaths();
     if (path.isEmpty() || tiles.removeAll(path) == 0 || tiles.isEmpty())
         return false;
+    // No render may use the tiles while they change.
+    live->stop(true);
+    liveRequested = false;
     project->setTilePaths(tiles);
     tilesChanged = true;
+    ++tilesVersion;
     updateOutOfDateHint();
     emit photoLeftOut(path);
     return true;
@@ -556,6 +721,8 @@ QString IQMontageFrame::saveFolder()
 
 void IQMontageFrame::leavePage()
 {
+    live->stop(true);
+    liveRequested = false;
     const MontageSettings kept = settings;
     const int keptFrame = frameNumber();
     settings.reset();
@@ -615,10 +782,9 @@ bool IQMontageFrame::mayDropMosaic()
 // scripts, Arabic among them, have no slanted letters.)
 void IQMontageFrame::updateReadOuts()
 {
-    const QImage *shown = image();
-    const bool hasMosaic = shown && !shown->isNull();
-    qint64 width = hasMosaic ? shown->width() : 0;
-    qint64 height = hasMosaic ? shown->height() : 0;
+    const bool hasMosaic = !shownSize.isEmpty();
+    qint64 width = shownSize.width();
+    qint64 height = shownSize.height();
     QSize tileSize(shownSettings.tileWidth, shownSettings.tileHeight);
     bool planned = false;
     if (hasMosaic && settings != shownSettings) {
@@ -888,6 +1054,9 @@ void IQMontageFrame::on_generateButton_clicked()
 {
     if (settings.tileShape == ShapeLikeTiles)
         finishLikeTiles();
+    // Generate picks anew, as ever; a live render gives way to it.
+    live->stop(true);
+    liveRequested = false;
     IQWaitingDialog dialog(this);
     auto *task = new IQMontageThread(MontageProject::instance(), settings);
     connect(task, &IQMontageThread::montageFinished, this, &IQMontageFrame::montageGenerated);

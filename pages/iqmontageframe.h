@@ -9,6 +9,7 @@
 
 #include <memory>
 
+class IQLiveMontage;
 class QThread;
 
 #include <functional>
@@ -60,6 +61,19 @@ public:
     // so).
     bool isOutOfDate() const;
 
+    // Whether the page is live: every change of an option shows its mosaic
+    // without Generate, a preview first, then the full mosaic (the "Live"
+    // check box, remembered across runs).
+    bool isLive() const;
+    // The pixel size of the mosaic shown (a preview counts with the size of
+    // its full mosaic); empty when none is shown.
+    QSize shownMosaicSize() const { return shownSize; }
+    // Whether the full mosaic of the shown options is shown, not only its
+    // preview.
+    bool isFullMosaicShown() const { return !mosaic.isNull(); }
+    // The full mosaic shown; null while only a preview shows.
+    const QImage &fullMosaic() const { return mosaic; }
+
     // Which tile each cell of the shown mosaic holds, taken from the
     // composition that made it; empty when none is shown.
     const MontagePlacement &shownPlacement() const { return placement; }
@@ -100,6 +114,9 @@ signals:
     // The cell size and crop the next generation uses, each time either
     // changes (the tiles page frames the part of each tile they keep).
     void tileCutChanged(const QSize &cellSize, int crop);
+    // A live mosaic was handed to the view: its preview, or (`exact`) the
+    // full mosaic.
+    void liveMosaicShown(bool exact);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -125,6 +142,7 @@ private slots:
     void on_maxUsesSpinBox_valueChanged(int value);
     void on_useEveryTileCheckBox_toggled(bool checked);
     void on_dpiSpinBox_valueChanged(int value);
+    void on_liveCheckBox_toggled(bool checked);
 
 private:
     void setUpKeyboardAndScreenReaders();
@@ -150,6 +168,21 @@ private:
     void likeTilesResolved();
     // Waits for the shape of the tiles (Generate needs it).
     void finishLikeTiles();
+    // In live mode: asks for the mosaic of the options shown, unless it is
+    // shown or asked for already.
+    void renderLive();
+    void liveRendered(const QImage &image, const MontagePlacement &picks, const MontageSettings &options,
+                      bool exact);
+    void liveFailed(int failure);
+    // The size of the cells of a preview about as large as the view shows
+    // the mosaic; invalid when the full mosaic is no larger.
+    QSize previewCellSize() const;
+    // Whether mosaics of `a` and `b` have the same cells and pick their
+    // tiles alike, so that `a`'s picks serve `b`.
+    static bool sameGrid(const MontageSettings &a, const MontageSettings &b);
+    // Makes the full mosaic of the shown options and picks when only its
+    // preview shows (Save needs it); false when it could not be made.
+    bool finishFullMosaic();
 
     Ui::IQMontageFrame *ui;
     MontageSettings settings;
@@ -160,6 +193,17 @@ private:
     std::function<bool()> newMosaicCheck;
     QImage backgroundThumbnailSource;
     MontagePlacement placement;
+    // The full mosaic shown (null while a live preview shows) and the size
+    // of the mosaic shown, preview or not.
+    QImage mosaic;
+    QSize shownSize;
+    IQLiveMontage *live = nullptr;
+    // The options of the newest live request.
+    MontageSettings requestedSettings;
+    bool liveRequested = false;
+    // Counts the changes of the tiles, and the count of the newest request.
+    int tilesVersion = 0;
+    int requestedTilesVersion = 0;
     // Tiles were left out since the shown mosaic was made.
     bool tilesChanged = false;
     QMenu *cellContextMenu = nullptr;

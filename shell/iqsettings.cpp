@@ -20,6 +20,7 @@ const char lastSaveTypeKey[] = "/app/lastSaveType";
 const char tileCacheMemoryKey[] = "/app/tileCacheMemoryMB";
 const char tileCacheDiskKey[] = "/app/tileCacheDiskMB";
 const char recentProjectsKey[] = "/app/recentProjects";
+const char liveMosaicKey[] = "/app/liveMosaic";
 
 QString defaultFileName()
 {
@@ -229,6 +230,18 @@ QString IQSettings::lastSaveType() const
 void IQSettings::setLastSaveType(const QString &suffix)
 {
     store(QLatin1String(lastSaveTypeKey), suffix);
+}
+
+bool IQSettings::liveMosaic() const
+{
+    const QString key = QLatin1String(liveMosaicKey);
+    const QString value = (damaged ? kept.value(normalisedKey(key)) : settings->value(key)).toString();
+    return value == QLatin1String("true");
+}
+
+void IQSettings::setLiveMosaic(bool live)
+{
+    store(QLatin1String(liveMosaicKey), live ? QStringLiteral("true") : QStringLiteral("false"));
 }
 
 QStringList IQSettings::recentProjects() const

@@ -60,6 +60,12 @@ public:
     int tileCacheDiskMB(int fallback) const;
     void setTileCacheDiskMB(int megabytes);
 
+    // Whether the mosaic page follows its options as they change
+    // ("liveMosaic" in the same section, "true" or "false"); off unless
+    // "true" is stored.
+    bool liveMosaic() const;
+    void setLiveMosaic(bool live);
+
     // The project files last opened or saved, newest first, at most
     // MaxRecentProjects ("recentProjects" in the same section, one path a
     // line). Adding a path puts it first; removing forgets it.

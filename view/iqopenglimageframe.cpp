@@ -93,6 +93,19 @@ void IQOpenGLImageFrame::setImage(const QImage &image)
     updateZoomActions();
 }
 
+void IQOpenGLImageFrame::replaceImage(const QImage &image)
+{
+    if (m_view)
+        m_view->setImage(image);
+}
+
+void IQOpenGLImageFrame::showPreview(const QImage &preview, const QSize &fullSize)
+{
+    Q_UNUSED(fullSize)
+    if (m_view)
+        m_view->setImage(preview);
+}
+
 void IQOpenGLImageFrame::clearImage()
 {
     if (m_view)

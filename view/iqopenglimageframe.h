@@ -46,6 +46,9 @@ public:
     // without a view. Valid until the next setImage or the view's end.
     const QImage *image() const;
     void setImage(const QImage &image);
+    // TEMPORARY until the view's live API lands.
+    void replaceImage(const QImage &image);
+    void showPreview(const QImage &preview, const QSize &fullSize);
     void clearImage();
     void hideAndClear();
 

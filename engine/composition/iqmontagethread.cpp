@@ -2,9 +2,11 @@
 
 #include "montageproject.h"
 
-IQMontageThread::IQMontageThread(MontageProject *project, const MontageSettings &settings)
+IQMontageThread::IQMontageThread(MontageProject *project, const MontageSettings &settings,
+                                 const MontageDrawing &drawing)
     : QThread(nullptr)
     , settings(settings)
+    , drawing(drawing)
     , project(project)
 {
 }
@@ -27,6 +29,6 @@ void IQMontageThread::run()
             emit montageProgress(percent);
         }
     };
-    project->compose(settings, image, progress, &cancelled);
+    project->compose(settings, image, progress, &cancelled, drawing);
     emit montageFinished(image);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "montageproject.h"
 #include "montagesettings.h"
 
 #include <QImage>
@@ -21,7 +22,8 @@ class IQMontageThread : public QThread, public QRunnable
 public:
     // Keeps a copy of `settings`; later edits of the caller's record do not
     // reach the task. The project is not owned.
-    IQMontageThread(MontageProject *project, const MontageSettings &settings);
+    IQMontageThread(MontageProject *project, const MontageSettings &settings,
+                    const MontageDrawing &drawing = MontageDrawing());
     ~IQMontageThread() override;
 
     void run() override;
@@ -40,6 +42,7 @@ signals:
 
 private:
     MontageSettings settings;
+    MontageDrawing drawing;
     MontageProject *project;
     std::atomic_bool cancelled{false};
 };

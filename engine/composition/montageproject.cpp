@@ -341,14 +341,21 @@ int MontageProject::threadCount() const
 bool MontageProject::compose(const MontageSettings &settings, QImage &output,
                              const MontageProgress &progress, const std::atomic_bool *cancel)
 {
+    return compose(settings, output, progress, cancel, MontageDrawing());
+}
+
+bool MontageProject::compose(const MontageSettings &settings, QImage &output,
+                             const MontageProgress &progress, const std::atomic_bool *cancel,
+                             const MontageDrawing &drawing)
+{
     // A background file whose pixels turn out to differ in size from its
     // header is composed again, now read, with the same random picks.
     const QRandomGenerator random = m_random;
     bool retry = false;
-    bool made = composeOnce(settings, output, progress, cancel, retry);
+    bool made = composeOnce(settings, drawing, output, progress, cancel, retry);
     if (retry) {
         m_random = random;
-        made = composeOnce(settings, output, progress, cancel, retry);
+        made = composeOnce(settings, drawing, output, progress, cancel, retry);
     }
     // A cancelled composition, even one that got to its end before it
     // heard, leaves the random sequence where it was: the next mosaic is
@@ -366,9 +373,9 @@ bool MontageProject::compose(const MontageSettings &settings, QImage &output,
 // Everything one composition works out on its way, stage by stage.
 struct MontageProject::Composition
 {
-    Composition(const MontageSettings &settings, const MontageProgress &progress,
-                const std::atomic_bool *cancel)
-        : settings(settings), progress(progress), cancel(cancel)
+    Composition(const MontageSettings &settings, const MontageDrawing &drawing,
+                const MontageProgress &progress, const std::atomic_bool *cancel)
+        : settings(settings), drawing(drawing), progress(progress), cancel(cancel)
     {
     }
 
@@ -385,6 +392,7 @@ struct MontageProject::Composition
     }
 
     const MontageSettings &settings;
+    const MontageDrawing &drawing;
     const MontageProgress &progress;
     const std::atomic_bool *cancel;
     int threads = 1;
@@ -399,9 +407,16 @@ struct MontageProject::Composition
     int width = 0;
     int height = 0;
     qint64 cellCount = 0;
-    QSize cellSize;
+    QSize cellSize;     // the size the cells are drawn at
     int tileCount = 0;
     bool placesCells = false;
+    // A preview: cells drawn at drawing.previewCellSize, not the options'.
+    bool preview = false;
+    // The picks are drawing.picks, not picked anew.
+    bool keepsPicks = false;
+    // A preview choosing by colour picks from the cells at the options'
+    // size, which the tile library holds, not from its own.
+    bool picksFromFullCells = false;
 
     // The transparency.
     bool frame = false;
@@ -415,6 +430,7 @@ struct MontageProject::Composition
     std::vector<int> picks;
     std::vector<char> picked; // per tile: whether it is loaded
     std::vector<TileEntry> entries;
+    std::vector<TileEntry> fullEntries; // with picksFromFullCells: what the picker looks at
     QImage reduced;     // one pixel per cell: the tint colours
     QImage alphaPlane;  // one byte per mosaic pixel, when the mosaic is not opaque
 
@@ -429,25 +445,30 @@ struct MontageProject::Composition
 //   the background and the transparency, draw the cells with their alpha.
 // Choosing by colour needs the tiles' pictures, so it picks after preparing
 // every tile; random choice picks first and loads only the tiles picked.
-bool MontageProject::composeOnce(const MontageSettings &settings, QImage &output,
-                                 const MontageProgress &progress, const std::atomic_bool *cancel,
-                                 bool &retry)
+bool MontageProject::composeOnce(const MontageSettings &settings, const MontageDrawing &drawing,
+                                 QImage &output, const MontageProgress &progress,
+                                 const std::atomic_bool *cancel, bool &retry)
 {
     retry = false;
     m_lastFailure = NoFailure;
     m_readTiles.clear();
     m_unreadableTiles.clear();
-    Composition job(settings, progress, cancel);
+    Composition job(settings, drawing, progress, cancel);
     std::unique_ptr<TilePicker> picker;
     if (settings.tileChoice == ColorChoice)
         picker.reset(new ColorTilePicker(settings.repeatDistance, settings.maxUses, settings.useEveryTile));
     else
         picker.reset(new RandomTilePicker(m_random, m_rowTiles[0].data(), m_rowTiles[1].data()));
-    const bool pickLate = picker->needsTiles();
-
-    const bool made = planGrid(job)
-                      && budgetMemory(job, pickLate)
-                      && (pickLate || pickTiles(job, *picker))
+    if (!planGrid(job)) {
+        if (m_lastFailure != NoBackground)
+            output = QImage();
+        return false;
+    }
+    // Kept picks need no picker: every tile they name is loaded, and only
+    // those.
+    const bool pickLate = picker->needsTiles() && !job.keepsPicks;
+    const bool made = budgetMemory(job, pickLate)
+                      && (pickLate || job.keepsPicks || pickTiles(job, *picker))
                       && prepareTilesAndBackground(job, pickLate, retry)
                       && (!pickLate || pickTiles(job, *picker))
                       && drawCells(job);
@@ -457,6 +478,11 @@ bool MontageProject::composeOnce(const MontageSettings &settings, QImage &output
         return false;
     }
     output = job.mosaic;
+    // A preview's picks by colour from its own cells, or weighed by how
+    // much of each of its cells a frame shows, may differ from those at
+    // the options' size.
+    m_lastPicksExact = job.keepsPicks || !job.preview || settings.tileChoice != ColorChoice
+                       || (job.picksFromFullCells && !(settings.useEveryTile && job.frame));
     m_lastPlacement = job.placesCells
         ? MontagePlacement(job.columns, job.rows, job.cellSize, job.grid.interlaced, std::move(job.picks),
                            m_tilePaths)
@@ -495,6 +521,28 @@ bool MontageProject::planGrid(Composition &job)
     job.grid.rows = job.rows;
     job.grid.interlaced = settings.mode == Interlace;
     job.grid.tileCount = job.tileCount;
+
+    // A preview keeps the grid and draws it with cells of its own size.
+    const QSize previewCell = job.drawing.previewCellSize;
+    if (previewCell.width() >= 1 && previewCell.height() >= 1) {
+        job.preview = true;
+        job.cellSize = previewCell;
+        job.width = int(qMin<qint64>(qint64(job.columns) * previewCell.width(), MaxImageSide));
+        job.height = int(qMin<qint64>(qint64(job.rows) * previewCell.height(), MaxImageSide));
+        if (qint64(job.rows) * previewCell.height() > MaxImageSide
+            || qint64(job.columns) * previewCell.width() > MaxImageSide) {
+            m_lastFailure = TooLargeForImageFile;
+            return false;
+        }
+    }
+    // Picks kept from a composition of the same grid.
+    const MontagePlacement &kept = job.drawing.picks;
+    job.keepsPicks = job.placesCells && kept.columns() == job.columns && kept.rows() == job.rows
+                     && kept.interlaced() == job.grid.interlaced
+                     && kept.tilePaths().size() == job.tileCount
+                     && kept.picks().size() == size_t(job.rows) * size_t(job.grid.picksPerRow())
+                     && std::all_of(kept.picks().begin(), kept.picks().end(),
+                                    [&job](int tile) { return tile >= 0 && tile < job.tileCount; });
 
     // The transparency comes from the frame stretched over the mosaic or
     // from the background scaled to cover it. An opaque source gives an
@@ -540,8 +588,14 @@ bool MontageProject::budgetMemory(Composition &job, bool loadsEveryTile)
         m_lastFailure = TooLargeForMemory;
         return false;
     }
-    job.picks.assign(size_t(job.rows) * size_t(job.grid.picksPerRow()), 0);
     job.picked.assign(size_t(job.tileCount), loadsEveryTile ? 1 : 0);
+    if (job.keepsPicks) {
+        job.picks = job.drawing.picks.picks();
+        for (int index : job.picks)
+            job.picked[size_t(index)] = 1;
+    } else {
+        job.picks.assign(size_t(job.rows) * size_t(job.grid.picksPerRow()), 0);
+    }
     return true;
 }
 
@@ -577,7 +631,7 @@ bool MontageProject::pickTiles(Composition &job, TilePicker &picker)
 {
     // In the order of the cells on this thread, so that the picks do not
     // depend on the number of threads.
-    job.grid.tiles = &job.entries;
+    job.grid.tiles = job.picksFromFullCells ? &job.fullEntries : &job.entries;
     if (job.settings.useEveryTile && job.frame && !job.alphaPlane.isNull())
         job.grid.shownByFrame =
             shownByFrame(job.columns, job.rows, job.cellSize, job.grid.interlaced, job.alphaPlane);
@@ -610,6 +664,18 @@ bool MontageProject::prepareTilesAndBackground(Composition &job, bool samplesCel
     // background (read from its file, when it has one) reduced to one pixel
     // per cell, and the alpha of the frame or the background.
     job.entries.assign(job.placesCells ? size_t(job.tileCount) : 0, TileEntry());
+    // A preview choosing by colour picks from the cells at the options'
+    // size when the tile library holds every one of them in memory, so
+    // that it picks as the full mosaic does.
+    const QSize fullCellSize(settings.tileWidth, settings.tileHeight);
+    if (job.preview && samplesCells && m_tileLibrary) {
+        job.picksFromFullCells = true;
+        for (int i = 0; i < job.tileCount && job.picksFromFullCells; ++i)
+            job.picksFromFullCells = m_tileLibrary->holdsInMemory(m_tilePaths.at(i), fullCellSize,
+                                                                  TileEntry::ReducedSize, settings.crop);
+        if (job.picksFromFullCells)
+            job.fullEntries.assign(size_t(job.tileCount), TileEntry());
+    }
     std::vector<PreparationJob> jobs;
     if (job.placesCells) {
         for (int i = 0; i < job.tileCount; ++i) {
@@ -641,10 +707,23 @@ bool MontageProject::prepareTilesAndBackground(Composition &job, bool samplesCel
         switch (preparation.kind) {
         case PreparationJob::LoadTile: {
             TileEntry &entry = job.entries[size_t(preparation.tile)];
-            if (m_tileLibrary)
+            if (job.preview && m_tileLibrary)
+                m_tileLibrary->loadPreview(entry, job.cellSize, &buffers[size_t(worker)]);
+            else if (m_tileLibrary)
                 m_tileLibrary->load(entry, job.cellSize, TileEntry::ReducedSize, &buffers[size_t(worker)]);
             else
                 entry.load(job.cellSize, TileEntry::ReducedSize, &buffers[size_t(worker)]);
+            if (job.picksFromFullCells) {
+                TileEntry &full = job.fullEntries[size_t(preparation.tile)];
+                full.path = entry.path;
+                full.crop = entry.crop;
+                m_tileLibrary->load(full, fullCellSize, TileEntry::ReducedSize, &buffers[size_t(worker)]);
+                if (full.image.size() != fullCellSize) {
+                    full.image = QImage(fullCellSize, QImage::Format_RGB888);
+                    full.image.fill(Qt::white);
+                    full.averageColor[0] = full.averageColor[1] = full.averageColor[2] = 255;
+                }
+            }
             if (entry.image.size() != job.cellSize) {
                 // Only when memory ran out: draw a white tile rather than nothing.
                 entry.image = QImage(job.cellSize, QImage::Format_RGB888);

@@ -156,8 +156,8 @@ private:
 
     // The stages of a composition, in order (see composeOnce).
     struct Composition;
-    bool composeOnce(const MontageSettings &settings, QImage &output, const MontageProgress &progress,
-                     const std::atomic_bool *cancel, bool &retry);
+    bool composeOnce(const MontageSettings &settings, const MontageDrawing &drawing, QImage &output,
+                     const MontageProgress &progress, const std::atomic_bool *cancel, bool &retry);
     bool planGrid(Composition &job);
     bool budgetMemory(Composition &job, bool loadsEveryTile);
     bool pickTiles(Composition &job, TilePicker &picker);

@@ -214,6 +214,18 @@ void TileLibrary::keepReducedBackground(const QString &path, const QSize &size, 
     keep(key, entry);
 }
 
+bool TileLibrary::holdsInMemory(const QString &path, const QSize &cellSize, TileEntry::DecodeSize decodeSize,
+                                int crop)
+{
+    const int kind = crop == CentreCrop ? int(decodeSize) : int(decodeSize) + CropStep * crop;
+    const TileCacheKey key = TileCacheKey::of(path, cellSize, kind);
+    if (!key.isValid())
+        return false;
+    const QByteArray digest = key.digest();
+    QMutexLocker lock(&m_mutex);
+    return m_cells.contains(digest);
+}
+
 bool TileLibrary::contains(const QString &path, const QSize &cellSize, TileEntry::DecodeSize decodeSize)
 {
     const TileCacheKey key = TileCacheKey::of(path, cellSize, decodeSize);

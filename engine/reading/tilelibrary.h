@@ -95,6 +95,9 @@ public:
     void loadPreview(TileEntry &entry, const QSize &cellSize, DecodeBuffer *buffer = nullptr);
     // Whether the cell of `path` at `cellSize` is in memory or on disk.
     bool contains(const QString &path, const QSize &cellSize, TileEntry::DecodeSize decodeSize);
+    // Whether the cell of `path` at `cellSize` cut with `crop` is in memory
+    // now (the disk is not looked at), for the file as it is now.
+    bool holdsInMemory(const QString &path, const QSize &cellSize, TileEntry::DecodeSize decodeSize, int crop);
 
     // Keeps the disk store within its bound; called after a batch of loads
     // (a generation, or the thumbnails of a folder). It looks at the folder

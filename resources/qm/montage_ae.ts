@@ -442,6 +442,14 @@
         <translation>تظهر كل صورة مرة واحدة على الأقل، في الخلية التي تناسبها أكثر. يتطلب ذلك ألا يقل عدد الخلايا عن عدد الصور؛ وإذا كانت أقل، تعرض كل خلية صورة مختلفة.</translation>
     </message>
     <message>
+        <source>IDS_LIVE</source>
+        <translation>مباش&amp;ر</translation>
+    </message>
+    <message>
+        <source>IDS_LIVE_TIP</source>
+        <translation>يعرض الفسيفساء الجديدة فور تغيير أي خيار، دون الضغط على إنشاء: معاينة سريعة أولاً، ثم الفسيفساء كاملة.</translation>
+    </message>
+    <message>
         <source>IDS_MONTAGE_TOO_LARGE_FILE_FIRST</source>
         <translation>تعذّر إنشاء الفسيفساء: الخلفية طويلة جدًا مقارنةً بعرضها، فسيتجاوز ارتفاع الفسيفساء 65535 بكسل، وهو أكثر مما يستوعبه ملف صورة. ارجع واختر خلفية ذات أبعاد أقل تطرفًا.</translation>
     </message>

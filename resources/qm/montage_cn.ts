@@ -427,6 +427,14 @@
         <translation>每张照片至少出现一次，各自放在最契合的单元格中。这需要单元格不少于照片；单元格较少时，每个单元格显示不同的照片。</translation>
     </message>
     <message>
+        <source>IDS_LIVE</source>
+        <translation>实时(&amp;J)</translation>
+    </message>
+    <message>
+        <source>IDS_LIVE_TIP</source>
+        <translation>选项一改变就显示新的马赛克，无需点击“生成”：先显示快速预览，再显示完整的马赛克。</translation>
+    </message>
+    <message>
         <source>IDS_MONTAGE_TOO_LARGE_FILE_FIRST</source>
         <translation>无法生成马赛克：背景相对于其宽度过高，马赛克的高度将超过 65,535 像素，超出图像文件所能容纳的范围。请返回并选择比例不那么极端的背景。</translation>
     </message>

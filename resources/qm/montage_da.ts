@@ -335,7 +335,7 @@
     </message>
     <message>
         <source>IDS_TILE_SIZE</source>
-        <translation>F&amp;lisestørrelse:</translation>
+        <translation>Flisest&amp;ørrelse:</translation>
     </message>
     <message>
         <source>IDS_MACTH_COLOR</source>
@@ -428,6 +428,14 @@
     <message>
         <source>IDS_USE_EVERY_PHOTO_TIP</source>
         <translation>Hvert foto vises mindst én gang, hvert i den celle, hvor det passer bedst. Det kræver mindst lige så mange celler som fotos; med færre viser hver celle et forskelligt foto.</translation>
+    </message>
+    <message>
+        <source>IDS_LIVE</source>
+        <translation>&amp;Live</translation>
+    </message>
+    <message>
+        <source>IDS_LIVE_TIP</source>
+        <translation>Viser den nye mosaik, så snart en indstilling ændres, uden at du trykker på Opret: først en hurtig forhåndsvisning, derefter hele mosaikken.</translation>
     </message>
     <message>
         <source>IDS_MONTAGE_TOO_LARGE_FILE_FIRST</source>

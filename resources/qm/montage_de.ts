@@ -339,7 +339,7 @@
     </message>
     <message>
         <source>IDS_MACTH_COLOR</source>
-        <translation>&amp;Farben angleichen</translation>
+        <translation>Farben an&amp;gleichen</translation>
     </message>
     <message>
         <source>IDS_MONATGE_TIPS</source>
@@ -428,6 +428,14 @@
     <message>
         <source>IDS_USE_EVERY_PHOTO_TIP</source>
         <translation>Jedes Foto erscheint mindestens einmal, jedes in der Zelle, in die es am besten passt. Dazu braucht das Mosaik mindestens so viele Zellen wie Fotos; bei weniger zeigt jede Zelle ein anderes Foto.</translation>
+    </message>
+    <message>
+        <source>IDS_LIVE</source>
+        <translation>So&amp;fort</translation>
+    </message>
+    <message>
+        <source>IDS_LIVE_TIP</source>
+        <translation>Zeigt das neue Mosaik, sobald sich eine Option ändert, ohne „Erstellen“: erst eine schnelle Vorschau, dann das ganze Mosaik.</translation>
     </message>
     <message>
         <source>IDS_MONTAGE_TOO_LARGE_FILE_FIRST</source>

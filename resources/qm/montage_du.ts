@@ -415,7 +415,7 @@
     </message>
     <message>
         <source>IDS_MAX_USES</source>
-        <translation>&amp;Max. gebruik per tegel:</translation>
+        <translation>Ma&amp;x. gebruik per tegel:</translation>
     </message>
     <message>
         <source>IDS_NO_LIMIT</source>
@@ -428,6 +428,14 @@
     <message>
         <source>IDS_USE_EVERY_PHOTO_TIP</source>
         <translation>Elke foto verschijnt minstens één keer, elk in de cel waar hij het best past. Daarvoor zijn minstens evenveel cellen als foto’s nodig; bij minder toont elke cel een andere foto.</translation>
+    </message>
+    <message>
+        <source>IDS_LIVE</source>
+        <translation>&amp;Meteen</translation>
+    </message>
+    <message>
+        <source>IDS_LIVE_TIP</source>
+        <translation>Toont het nieuwe mozaïek zodra een optie verandert, zonder op Genereren te drukken: eerst een snelle voorvertoning, dan het volledige mozaïek.</translation>
     </message>
     <message>
         <source>IDS_MONTAGE_TOO_LARGE_FILE_FIRST</source>

@@ -415,7 +415,7 @@
     </message>
     <message>
         <source>IDS_MAX_USES</source>
-        <translation>Max. &amp;Uses per Tile:</translation>
+        <translation>Ma&amp;x. Uses per Tile:</translation>
     </message>
     <message>
         <source>IDS_NO_LIMIT</source>
@@ -423,11 +423,19 @@
     </message>
     <message>
         <source>IDS_USE_EVERY_PHOTO</source>
-        <translation>Use every &amp;photo</translation>
+        <translation>&amp;Use every photo</translation>
     </message>
     <message>
         <source>IDS_USE_EVERY_PHOTO_TIP</source>
         <translation>Every photo appears at least once, each in the cell where it fits best. This needs at least as many cells as photos; with fewer, each cell shows a different photo.</translation>
+    </message>
+    <message>
+        <source>IDS_LIVE</source>
+        <translation>&amp;Live</translation>
+    </message>
+    <message>
+        <source>IDS_LIVE_TIP</source>
+        <translation>Shows the new mosaic as soon as an option changes, without Generate: a quick preview first, then the full mosaic.</translation>
     </message>
     <message>
         <source>IDS_MONTAGE_TOO_LARGE_FILE_FIRST</source>
@@ -495,7 +503,7 @@
     </message>
     <message>
         <source>IDS_TILE_SHAPE</source>
-        <translation>Ti&amp;le Shape:</translation>
+        <translation>Tile Sha&amp;pe:</translation>
     </message>
     <message>
         <source>IDS_TILE_SHAPE_TIP</source>

@@ -359,7 +359,7 @@
     </message>
     <message>
         <source>IDS_STARTOVER</source>
-        <translation>Nouvelle &amp;mosaïque</translation>
+        <translation>Nouvelle mosa&amp;ïque</translation>
     </message>
     <message>
         <source>IDS_PIX</source>
@@ -428,6 +428,14 @@
     <message>
         <source>IDS_USE_EVERY_PHOTO_TIP</source>
         <translation>Chaque photo apparaît au moins une fois, chacune dans la case où elle s’accorde le mieux. Il faut au moins autant de cases que de photos ; s’il y en a moins, chaque case montre une photo différente.</translation>
+    </message>
+    <message>
+        <source>IDS_LIVE</source>
+        <translation>I&amp;mmédiat</translation>
+    </message>
+    <message>
+        <source>IDS_LIVE_TIP</source>
+        <translation>Affiche la nouvelle mosaïque dès qu’une option change, sans cliquer sur Générer : d’abord un aperçu rapide, puis la mosaïque complète.</translation>
     </message>
     <message>
         <source>IDS_MONTAGE_TOO_LARGE_FILE_FIRST</source>

@@ -395,7 +395,7 @@
     </message>
     <message>
         <source>IDS_TINT_STRENGTH</source>
-        <translation>&amp;Intensità tinta:</translation>
+        <translation>Intensit&amp;à tinta:</translation>
     </message>
     <message>
         <source>IDS_TILE_CHOICE</source>
@@ -428,6 +428,14 @@
     <message>
         <source>IDS_USE_EVERY_PHOTO_TIP</source>
         <translation>Ogni foto compare almeno una volta, ciascuna nella cella in cui si adatta meglio. Servono almeno tante celle quante sono le foto; se sono meno, ogni cella mostra una foto diversa.</translation>
+    </message>
+    <message>
+        <source>IDS_LIVE</source>
+        <translation>&amp;In diretta</translation>
+    </message>
+    <message>
+        <source>IDS_LIVE_TIP</source>
+        <translation>Mostra il nuovo mosaico appena cambia un’opzione, senza premere Genera: prima un’anteprima rapida, poi il mosaico completo.</translation>
     </message>
     <message>
         <source>IDS_MONTAGE_TOO_LARGE_FILE_FIRST</source>

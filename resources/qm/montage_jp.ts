@@ -427,6 +427,14 @@
         <translation>すべての写真が少なくとも一度、最もよく合うセルに現れます。写真の数以上のセルが必要です。セルが少ない場合は、各セルに異なる写真を表示します。</translation>
     </message>
     <message>
+        <source>IDS_LIVE</source>
+        <translation>ライブ(&amp;J)</translation>
+    </message>
+    <message>
+        <source>IDS_LIVE_TIP</source>
+        <translation>オプションを変えるとすぐに新しいモザイクを表示します。「生成」を押す必要はありません。まず簡易プレビュー、次に完全なモザイクを表示します。</translation>
+    </message>
+    <message>
         <source>IDS_MONTAGE_TOO_LARGE_FILE_FIRST</source>
         <translation>モザイクを作成できませんでした。背景が幅に比べて縦に長すぎるため、モザイクの高さが 65,535 ピクセルを超え、画像ファイルに収まりません。前に戻り、縦横比の極端でない背景を選んでください。</translation>
     </message>

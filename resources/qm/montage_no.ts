@@ -339,7 +339,7 @@
     </message>
     <message>
         <source>IDS_MACTH_COLOR</source>
-        <translation>&amp;Tilpass farge</translation>
+        <translation>Til&amp;pass farge</translation>
     </message>
     <message>
         <source>IDS_MONATGE_TIPS</source>
@@ -428,6 +428,14 @@
     <message>
         <source>IDS_USE_EVERY_PHOTO_TIP</source>
         <translation>Hvert bilde vises minst én gang, hvert i cellen der det passer best. Det krever minst like mange celler som bilder; med færre viser hver celle et ulikt bilde.</translation>
+    </message>
+    <message>
+        <source>IDS_LIVE</source>
+        <translation>S&amp;traks</translation>
+    </message>
+    <message>
+        <source>IDS_LIVE_TIP</source>
+        <translation>Viser den nye mosaikken så snart et valg endres, uten å trykke Generer: først en rask forhåndsvisning, så hele mosaikken.</translation>
     </message>
     <message>
         <source>IDS_MONTAGE_TOO_LARGE_FILE_FIRST</source>

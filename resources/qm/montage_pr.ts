@@ -331,7 +331,7 @@
     </message>
     <message>
         <source>IDS_COLUMN</source>
-        <translation>&amp;Número de colunas:</translation>
+        <translation>N&amp;úmero de colunas:</translation>
     </message>
     <message>
         <source>IDS_TILE_SIZE</source>
@@ -359,7 +359,7 @@
     </message>
     <message>
         <source>IDS_STARTOVER</source>
-        <translation>N&amp;ovo mosaico</translation>
+        <translation>&amp;Novo mosaico</translation>
     </message>
     <message>
         <source>IDS_PIX</source>
@@ -428,6 +428,14 @@
     <message>
         <source>IDS_USE_EVERY_PHOTO_TIP</source>
         <translation>Cada foto aparece pelo menos uma vez, cada uma na célula onde melhor se encaixa. São precisas pelo menos tantas células quanto fotos; com menos, cada célula mostra uma foto diferente.</translation>
+    </message>
+    <message>
+        <source>IDS_LIVE</source>
+        <translation>A&amp;o vivo</translation>
+    </message>
+    <message>
+        <source>IDS_LIVE_TIP</source>
+        <translation>Mostra o novo mosaico assim que uma opção muda, sem clicar em Gerar: primeiro uma pré-visualização rápida, depois o mosaico completo.</translation>
     </message>
     <message>
         <source>IDS_MONTAGE_TOO_LARGE_FILE_FIRST</source>

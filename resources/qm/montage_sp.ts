@@ -331,7 +331,7 @@
     </message>
     <message>
         <source>IDS_COLUMN</source>
-        <translation>&amp;Número de columnas:</translation>
+        <translation>N&amp;úmero de columnas:</translation>
     </message>
     <message>
         <source>IDS_TILE_SIZE</source>
@@ -428,6 +428,14 @@
     <message>
         <source>IDS_USE_EVERY_PHOTO_TIP</source>
         <translation>Cada foto aparece al menos una vez, cada una en la celda donde mejor encaja. Hacen falta al menos tantas celdas como fotos; si hay menos, cada celda muestra una foto distinta.</translation>
+    </message>
+    <message>
+        <source>IDS_LIVE</source>
+        <translation>Al i&amp;nstante</translation>
+    </message>
+    <message>
+        <source>IDS_LIVE_TIP</source>
+        <translation>Muestra el nuevo mosaico en cuanto cambia una opción, sin pulsar Generar: primero una vista previa rápida y después el mosaico completo.</translation>
     </message>
     <message>
         <source>IDS_MONTAGE_TOO_LARGE_FILE_FIRST</source>

@@ -430,6 +430,14 @@
         <translation>Varje foto visas minst en gång, vart och ett i den cell där det passar bäst. Det kräver minst lika många celler som foton; med färre visar varje cell ett eget foto.</translation>
     </message>
     <message>
+        <source>IDS_LIVE</source>
+        <translation>&amp;Genast</translation>
+    </message>
+    <message>
+        <source>IDS_LIVE_TIP</source>
+        <translation>Visar den nya mosaiken så fort ett val ändras, utan att du trycker på Skapa: först en snabb förhandsvisning, sedan hela mosaiken.</translation>
+    </message>
+    <message>
         <source>IDS_MONTAGE_TOO_LARGE_FILE_FIRST</source>
         <translation>Mosaiken kunde inte skapas: Bakgrunden är så hög i förhållande till sin bredd att mosaiken skulle bli högre än 65 535 pixlar, mer än en bildfil kan rymma. Gå tillbaka och välj en bakgrund med mindre extrema proportioner.</translation>
     </message>

@@ -427,6 +427,14 @@
         <translation>Her fotoğraf en az bir kez, en iyi uyduğu hücrede görünür. Bunun için en az fotoğraf sayısı kadar hücre gerekir; daha azsa her hücre farklı bir fotoğraf gösterir.</translation>
     </message>
     <message>
+        <source>IDS_LIVE</source>
+        <translation>Canl&amp;ı</translation>
+    </message>
+    <message>
+        <source>IDS_LIVE_TIP</source>
+        <translation>Bir seçenek değişir değişmez yeni mozaiği gösterir, Oluştur’a basmanız gerekmez: önce hızlı bir önizleme, ardından mozaiğin tamamı.</translation>
+    </message>
+    <message>
         <source>IDS_MONTAGE_TOO_LARGE_FILE_FIRST</source>
         <translation>Mozaik oluşturulamadı: Arka plan genişliğine göre o kadar yüksek ki mozaiğin yüksekliği 65.535 pikseli aşardı; bu, bir resim dosyasının alabileceğinden fazladır. Geri dönün ve daha az aşırı oranlara sahip bir arka plan seçin.</translation>
     </message>

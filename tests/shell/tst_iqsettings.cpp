@@ -89,6 +89,8 @@ private slots:
     void damagedFileKeepsReadableKeys();
     void damagedFileStaysWhenItCannotBeMovedAside();
     void recentProjectsAreTheLastTen();
+    void liveMosaicIsOffUnlessStoredOn_data();
+    void liveMosaicIsOffUnlessStoredOn();
 
 private:
     void addFolderRows();
@@ -451,6 +453,34 @@ void TestIQSettings::recentProjectsAreTheLastTen()
     IQSettings store(damaged);
     store.addRecentProject(QStringLiteral("/a/two.tesselon"));
     QCOMPARE(store.recentProjects(), (QStringList{QStringLiteral("/a/two.tesselon"), QStringLiteral("/a/one.tesselon")}));
+}
+
+void TestIQSettings::liveMosaicIsOffUnlessStoredOn_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<bool>("live");
+    QTest::newRow("nothing stored") << QByteArray() << false;
+    QTest::newRow("on") << QByteArray("[app]\nliveMosaic=true\n") << true;
+    QTest::newRow("off") << QByteArray("[app]\nliveMosaic=false\n") << false;
+    QTest::newRow("anything else") << QByteArray("[app]\nliveMosaic=1\n") << false;
+    QTest::newRow("damaged file, on") << QByteArray("[app]\nliveMosaic=true\n[broken\n") << true;
+}
+
+// The live mode is off by default and kept across runs.
+void TestIQSettings::liveMosaicIsOffUnlessStoredOn()
+{
+    QFETCH(QByteArray, contents);
+    QFETCH(bool, live);
+    const QString fileName = iniPath(QStringLiteral("live-%1").arg(QLatin1String(QTest::currentDataTag())));
+    if (!contents.isEmpty())
+        QVERIFY(writeFile(fileName, contents));
+    {
+        IQSettings store(fileName);
+        QCOMPARE(store.liveMosaic(), live);
+        store.setLiveMosaic(!live);
+        QCOMPARE(store.liveMosaic(), !live);
+    }
+    QCOMPARE(IQSettings(fileName).liveMosaic(), !live);
 }
 
 QTEST_GUILESS_MAIN(TestIQSettings)

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "montageplacement.h"
+#include "montagesettings.h"
+
+#include <QImage>
+#include <QObject>
+#include <QSize>
+
+#include <atomic>
+#include <memory>
+
+class QThread;
+
+// Renders the mosaic of the options as they change, off the GUI thread:
+// first a preview with small cells, then the full mosaic with the same
+// picks. One render runs at a time; a new request cancels the one running
+// and replaces one still waiting, so a change that cannot be kept up with
+// is skipped rather than queued, and only the newest request's results are
+// delivered. A render that is cancelled leaves the tile picker's random
+// sequence as it found it, as the Cancel button of a generation does.
+//
+// The renders use the project's composition, which does one thing at a
+// time: whoever composes or changes the project's tiles meanwhile calls
+// stop(true) first.
+class IQLiveMontage : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit IQLiveMontage(QObject *parent = nullptr);
+    // Stops the render running and waits for it.
+    ~IQLiveMontage() override;
+
+    // Renders the mosaic of `settings`: with a valid `previewCellSize`, a
+    // preview with cells of that size first. `picks` (those of a mosaic of
+    // the same grid) keeps every tile in its cell; empty, or of another
+    // grid, the tiles are picked anew.
+    void render(const MontageSettings &settings, const QSize &previewCellSize, const MontagePlacement &picks);
+    // Drops the waiting request and cancels the running render; with
+    // `wait`, returns only once no render runs any more.
+    void stop(bool wait);
+    bool isRendering() const { return thread != nullptr; }
+
+signals:
+    // A result of the newest request: the preview (`exact` false) or the
+    // full mosaic, the options it shows and its picks, given at the full
+    // mosaic's cell size, whatever the size of the preview's cells.
+    void rendered(const QImage &image, const MontagePlacement &placement, const MontageSettings &settings,
+                  bool exact);
+    // The newest request made no mosaic (a MontageProject::Failure other
+    // than Cancelled).
+    void failed(int failure);
+
+private:
+    struct Request
+    {
+        MontageSettings settings;
+        QSize previewCellSize;
+        MontagePlacement picks;
+    };
+
+    void startNext();
+    void run(const Request &request, quint64 serial, const std::shared_ptr<std::atomic_bool> &cancel);
+    void deliver(quint64 serial, const QImage &image, const MontagePlacement &placement,
+                 const MontageSettings &settings, bool exact);
+    void deliverFailure(quint64 serial, int failure);
+
+    QThread *thread = nullptr;
+    std::shared_ptr<std::atomic_bool> cancelRunning;
+    bool hasWaiting = false;
+    Request waiting;
+    quint64 newest = 0; // the serial of the newest request
+};
