@@ -70,6 +70,7 @@
 namespace {
 
 QElapsedTimer clock_;
+QString rendererState;
 
 double nowMs()
 {
@@ -91,6 +92,11 @@ double median(std::vector<double> values)
     std::sort(values.begin(), values.end());
     const size_t n = values.size();
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+double maximum(const std::vector<double> &values)
+{
+    return values.empty() ? -1 : *std::max_element(values.begin(), values.end());
 }
 
 double minimum(const std::vector<double> &values)
@@ -166,6 +172,11 @@ public:
     }
 
 public slots:
+    void failed(int failure)
+    {
+        rendererState += QStringLiteral(" failed %1").arg(failure);
+    }
+
     void liveMosaicShown(bool exact)
     {
         const int k = exact ? 1 : 0;
@@ -181,7 +192,9 @@ public slots:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched == view && event->type() == QEvent::UpdateRequest) {
+        // A frame starts on a paint request, or at once when the window
+        // is uncovered (as when the waiting dialog closes).
+        if (watched == view && (event->type() == QEvent::UpdateRequest || event->type() == QEvent::Expose)) {
             const double t = nowMs();
             for (int k = 0; k < 2; ++k) {
                 if (awaitingPaint[k]) {
@@ -261,22 +274,6 @@ void rest(int ms)
     loop.exec();
 }
 
-// Waits (at most a minute) until the page has shown no live picture for a
-// second.
-void waitUntilQuiet()
-{
-    QElapsedTimer waited;
-    waited.start();
-    int shown = -1;
-    while (waited.elapsed() < 60000) {
-        const int now = probe->change.shown[0] + probe->change.shown[1];
-        if (now == shown)
-            return;
-        shown = now;
-        rest(1000);
-    }
-}
-
 template <typename T>
 T *child(QObject *parent, const char *name)
 {
@@ -314,6 +311,9 @@ void liveChange(Series &series, const std::function<void()> &apply, int timeoutM
         ++series.failures;
         return;
     }
+    if (qEnvironmentVariableIsSet("VERBOSE"))
+        std::printf("  change: first %.1f exact %.1f (signals %.1f %.1f, previews %d)\n", probe->firstSwap() - c.start,
+                    c.swap[1] - c.start, c.signal[0] - c.start, c.signal[1] - c.start, c.shown[0]);
     series.first.push_back(probe->firstSwap() - c.start);
     series.exact.push_back(c.swap[1] - c.start);
     series.previews += c.shown[0];
@@ -374,7 +374,8 @@ void measure(Series &series, const std::function<void(int)> &next, int timeoutMs
 void printLine(const char *name, const char *what, const std::vector<double> &values,
                const std::vector<double> *reference = nullptr)
 {
-    std::printf("%-9s %-16s %3zu %9.1f %9.1f", name, what, values.size(), median(values), minimum(values));
+    std::printf("%-9s %-14s %3zu %9.1f %9.1f %9.1f", name, what, values.size(), median(values), minimum(values),
+                maximum(values));
     if (reference && !reference->empty()) {
         std::printf(" %9.1f %9.1f %6.2f %6.2f", median(*reference), minimum(*reference),
                     median(values) / median(*reference), minimum(values) / minimum(*reference));
@@ -409,15 +410,21 @@ void report(const char *name, const Series &series)
 
 // Sets a slider with Live on and waits until its full mosaic is shown;
 // with Live off (or no live mode) generates it.
-void settle(QAbstractSlider *s, int value)
+// A live change whose mosaic does not come in time is made with Generate
+// instead, which also ends whatever the live mode was doing.
+void settle(QAbstractSlider *s, int value, int timeoutMs = 120000)
 {
-    if (s->value() == value)
+    if (s->value() == value && !page->isOutOfDate())
         return;
     Series ignored;
-    if (live)
-        liveChange(ignored, [&] { s->setValue(value); }, 600000);
-    else
-        referenceChange(ignored, [&] { s->setValue(value); }, 600000);
+    if (live) {
+        liveChange(ignored, [&] { s->setValue(value); }, timeoutMs);
+        if (ignored.failures == 0)
+            return;
+        std::printf("%-9s no live mosaic of %s %d within %d s: generated instead\n", "settle",
+                    qPrintable(s->objectName()), value, timeoutMs / 1000);
+    }
+    referenceChange(ignored, [&] { s->setValue(value); }, 600000);
 }
 
 // A value that walks to and fro between `low` and `high` by `step`,
@@ -441,19 +448,19 @@ void columnsCase()
     QAbstractSlider *s = slider("columnCountSlider");
     const auto value = walk(s->value(), 90, 110, 1);
     Series series;
-    measure(series, [&](int i) { s->setValue(value(i)); }, 120000);
+    measure(series, [&](int i) { s->setValue(value(i)); }, 60000);
     report("columns", series);
     settle(s, MontageSettings().columnCount);
 }
 
-void tintCase(const char *name)
+void tintCase(const char *name, int timeoutMs)
 {
     QAbstractSlider *s = slider("tintStrengthSlider");
     const auto value = walk(s->value(), 0, 100, 5);
     Series series;
-    measure(series, [&](int i) { s->setValue(value(i)); }, 600000);
+    measure(series, [&](int i) { s->setValue(value(i)); }, timeoutMs);
     report(name, series);
-    settle(s, MontageSettings().tintStrength);
+    settle(s, MontageSettings().tintStrength, timeoutMs);
 }
 
 void tileSizeCase()
@@ -462,7 +469,7 @@ void tileSizeCase()
     // Sizes not made before in this run: above the default, one each.
     const int from = MontageSettings().tileWidth + 1;
     Series series;
-    measure(series, [&](int i) { s->setValue(from + i); }, 600000);
+    measure(series, [&](int i) { s->setValue(from + i); }, 180000);
     report("tilesize", series);
     settle(s, MontageSettings().tileWidth);
 }
@@ -507,6 +514,8 @@ void dragCase()
         QAbstractSlider *s = slider(drag.slider);
         const int start = s->value();
         std::vector<double> gaps;
+        std::vector<double> released;
+        int lost = 0;
         int shown[2] = {0, 0};
         int frames = 0;
         for (int r = 0; r < 3; ++r) {
@@ -527,12 +536,29 @@ void dragCase()
                     s->setSliderDown(false);
                 }));
             frames += probe->frames - framesBefore;
+            if (qEnvironmentVariableIsSet("VERBOSE"))
+                std::printf("%s: %d steps, value %d, down %d\n", drag.name, step, s->value(), int(s->isSliderDown()));
             shown[0] += probe->change.shown[0];
             shown[1] += probe->change.shown[1];
-            // The renders of the last positions end before the next drag.
-            waitUntilQuiet();
+            // From the release to the full mosaic of the last position; a
+            // render whose result never comes counts as lost.
+            const double release = nowMs();
+            probe->startChange();
+            if (waitFor([] { return probe->change.swap[1] >= 0 && !page->isOutOfDate(); }, 30000))
+                released.push_back(probe->change.swap[1] - release);
+            else
+                ++lost;
+            if (qEnvironmentVariableIsSet("VERBOSE"))
+                std::printf("%s: after the release %d previews, %d full mosaics, out of date %d%s\n", drag.name,
+                            probe->change.shown[0], probe->change.shown[1], int(page->isOutOfDate()),
+                            qPrintable(rendererState));
+            rest(300);
         }
         printLine(drag.name, "largest-gap", gaps, &idle);
+        printLine(drag.name, "release-exact", released);
+        if (lost)
+            std::printf("%-9s %d of 3 drags: no full mosaic of the last position within 30 s of the release\n",
+                        drag.name, lost);
         std::printf("%-9s shown while dragging: %d frames, %d previews, %d full mosaics in %d s\n", drag.name,
                     frames, shown[0], shown[1], 3 * 3);
         settle(s, start);
@@ -544,11 +570,11 @@ void largestCase()
     QAbstractSlider *columns = slider("columnCountSlider");
     QAbstractSlider *size = slider("tileSizeSlider");
     const double start = nowMs();
-    settle(columns, columns->maximum());
-    settle(size, size->maximum());
+    settle(columns, columns->maximum(), 600000);
+    settle(size, size->maximum(), 600000);
     std::printf("largest   reached in %.1f s (decoding every tile at %d)\n", (nowMs() - start) / 1000,
                 size->maximum());
-    tintCase("largest");
+    tintCase("largest", 600000);
 }
 
 } // namespace
@@ -667,12 +693,19 @@ int main(int argc, char *argv[])
     live = child<QCheckBox>(page, "liveCheckBox");
     if (live && !QObject::connect(page, SIGNAL(liveMosaicShown(bool)), &watcher, SLOT(liveMosaicShown(bool))))
         live = nullptr;
+    if (qEnvironmentVariableIsSet("VERBOSE")) {
+        for (QObject *o : page->findChildren<QObject *>()) {
+            if (QLatin1String(o->metaObject()->className()) == QLatin1String("IQLiveMontage")) {
+                QObject::connect(o, SIGNAL(failed(int)), &watcher, SLOT(failed(int)));
+            }
+        }
+    }
     if (!live)
         std::printf("the page has no live mode: the references only\n");
     else
         live->setChecked(true);
     rest(1000);
-    std::printf("view      %d x %d; %d live changes and %d references per case; ms: count median min "
+    std::printf("view      %d x %d; %d live changes and %d references per case; ms: count median min max "
                 "[reference median, min, ratios median/median min/min]\n",
                 view->width(), view->height(), changes, references);
     std::fflush(stdout);
@@ -681,7 +714,7 @@ int main(int argc, char *argv[])
         if (name == QLatin1String("columns"))
             columnsCase();
         else if (name == QLatin1String("tint"))
-            tintCase("tint");
+            tintCase("tint", 60000);
         else if (name == QLatin1String("drag"))
             dragCase();
         else if (name == QLatin1String("tilesize"))
