@@ -410,6 +410,15 @@ void report(const char *name, const Series &series)
 
 // Sets a slider with Live on and waits until its full mosaic is shown;
 // with Live off (or no live mode) generates it.
+// Whether the view shows the full mosaic of the options the page shows
+// (not a preview, nothing out of date).
+bool fullMosaicShown()
+{
+    const MontageGeometry full = MontageProject::instance()->geometry(page->montageSettings());
+    const QImage *shown = page->image();
+    return !page->isOutOfDate() && shown && shown->width() == full.width && shown->height() == full.height;
+}
+
 // A live change whose mosaic does not come in time is made with Generate
 // instead, which also ends whatever the live mode was doing.
 void settle(QAbstractSlider *s, int value, int timeoutMs = 120000)
@@ -418,9 +427,12 @@ void settle(QAbstractSlider *s, int value, int timeoutMs = 120000)
         return;
     Series ignored;
     if (live) {
-        liveChange(ignored, [&] { s->setValue(value); }, timeoutMs);
-        if (ignored.failures == 0)
+        // Back at the options shown, nothing is rendered.
+        s->setValue(value);
+        if (waitFor(fullMosaicShown, timeoutMs)) {
+            rest(150);
             return;
+        }
         std::printf("%-9s no live mosaic of %s %d within %d s: generated instead\n", "settle",
                     qPrintable(s->objectName()), value, timeoutMs / 1000);
     }
@@ -544,8 +556,8 @@ void dragCase()
             // render whose result never comes counts as lost.
             const double release = nowMs();
             probe->startChange();
-            if (waitFor([] { return probe->change.swap[1] >= 0 && !page->isOutOfDate(); }, 30000))
-                released.push_back(probe->change.swap[1] - release);
+            if (waitFor(fullMosaicShown, 30000))
+                released.push_back((probe->change.swap[1] >= 0 ? probe->change.swap[1] : nowMs()) - release);
             else
                 ++lost;
             if (qEnvironmentVariableIsSet("VERBOSE"))
