@@ -22,20 +22,27 @@ void IQLiveMontage::render(const MontageSettings &settings, const QSize &preview
     ++newest;
     waiting = Request{settings, previewCellSize, picks};
     hasWaiting = true;
-    if (thread)
-        cancelRunning->store(true);
-    else
+    if (!thread) {
         startNext();
+        return;
+    }
+    // A preview under way is let finish and shown (a slider dragged shows
+    // its mosaic as it moves, instead of each step cancelling the one
+    // before); its full mosaic is not made. A full mosaic under way stops.
+    running->superseded.store(true);
+    if (!running->inPreview.load())
+        running->cancel.store(true);
 }
 
 void IQLiveMontage::stop(bool wait)
 {
     ++newest;
+    droppedBefore = newest;
     hasWaiting = false;
     waiting = Request();
     if (!thread)
         return;
-    cancelRunning->store(true);
+    running->cancel.store(true);
     if (wait) {
         thread->disconnect(this);
         thread->wait();
@@ -52,9 +59,9 @@ void IQLiveMontage::startNext()
     const Request request = waiting;
     waiting = Request();
     const quint64 serial = newest;
-    auto cancel = std::make_shared<std::atomic_bool>(false);
-    cancelRunning = cancel;
-    thread = QThread::create([this, request, serial, cancel] { run(request, serial, cancel); });
+    auto state = std::make_shared<RenderState>();
+    running = state;
+    thread = QThread::create([this, request, serial, state] { run(request, serial, *state); });
     runningSerial = serial;
     // A thread stop() has waited for and deleted may still have its signal
     // queued: the serial tells it from the thread running now.
@@ -69,8 +76,9 @@ void IQLiveMontage::startNext()
 }
 
 // On the render's own thread.
-void IQLiveMontage::run(const Request &request, quint64 serial, const std::shared_ptr<std::atomic_bool> &cancel)
+void IQLiveMontage::run(const Request &request, quint64 serial, RenderState &state)
 {
+    std::atomic_bool *const cancel = &state.cancel;
     MontageProject *project = MontageProject::instance();
     const QRandomGenerator start = project->random();
     const QSize cellSize(request.settings.tileWidth, request.settings.tileHeight);
@@ -84,10 +92,19 @@ void IQLiveMontage::run(const Request &request, quint64 serial, const std::share
 
     MontageDrawing drawing;
     drawing.picks = request.picks;
-    if (request.previewCellSize.isValid()) {
+    // A mosaic of moderate size whose cells are all in memory is made about
+    // as fast as its preview: it comes at once.
+    const MontageGeometry geometry = project->geometry(request.settings);
+    const bool previews = request.previewCellSize.isValid()
+                          && (geometry.width * geometry.height > DirectPixels
+                              || !project->holdsCellsInMemory(request.settings));
+    if (previews) {
         drawing.previewCellSize = request.previewCellSize;
+        state.inPreview.store(true);
         QImage preview;
-        if (!project->compose(request.settings, preview, MontageProgress(), cancel.get(), drawing)) {
+        const bool made = project->compose(request.settings, preview, MontageProgress(), cancel, drawing);
+        state.inPreview.store(false);
+        if (!made) {
             if (!cancel->load())
                 deliverFailure(serial, project->lastFailure());
             return;
@@ -102,6 +119,10 @@ void IQLiveMontage::run(const Request &request, quint64 serial, const std::share
         auto shown = std::make_shared<QSemaphore>();
         deliver(serial, preview, picks, request.settings, false, shown);
         preview = QImage();
+        // Overtaken while it was made: the preview stands for these
+        // options until the newer ones come.
+        if (state.superseded.load())
+            return;
         while (!shown->tryAcquire(1, 20)) {
             if (cancel->load()) {
                 project->random() = start;
@@ -111,7 +132,7 @@ void IQLiveMontage::run(const Request &request, quint64 serial, const std::share
         drawing.previewCellSize = QSize();
     }
     QImage mosaic;
-    const bool made = project->compose(request.settings, mosaic, MontageProgress(), cancel.get(), drawing);
+    const bool made = project->compose(request.settings, mosaic, MontageProgress(), cancel, drawing);
     if (cancel->load()) {
         // Neither the preview nor this render counts: the random sequence
         // goes back to where it was before either.
@@ -131,8 +152,14 @@ void IQLiveMontage::deliver(quint64 serial, const QImage &image, const MontagePl
     QMetaObject::invokeMethod(
         this,
         [this, serial, image, placement, settings, exact, shown] {
-            if (serial == newest)
+            // The full mosaic of the newest request only; a preview also of
+            // an older one overtaken while it was made, unless something
+            // newer is shown already or the renders were stopped since.
+            const bool current = exact ? serial == newest : serial > shownSerial && serial > droppedBefore;
+            if (current) {
+                shownSerial = serial;
                 emit rendered(image, placement, settings, exact);
+            }
             if (shown)
                 shown->release();
         },

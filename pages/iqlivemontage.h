@@ -15,10 +15,12 @@ class QThread;
 
 // Renders the mosaic of the options as they change, off the GUI thread:
 // first a preview with small cells, then the full mosaic with the same
-// picks. One render runs at a time; a new request cancels the one running
-// and replaces one still waiting, so a change that cannot be kept up with
-// is skipped rather than queued, and only the newest request's results are
-// delivered. A render that is cancelled leaves the tile picker's random
+// picks. One render runs at a time; a new request replaces one still
+// waiting and cancels the full mosaic under way, so a change that cannot
+// be kept up with is skipped rather than queued. A preview under way is
+// finished and shown (so a slider dragged shows its mosaic as it moves),
+// never after a newer result; a full mosaic is shown only for the newest
+// request. A render that is cancelled leaves the tile picker's random
 // sequence as it found it, as the Cancel button of a generation does.
 //
 // The renders use the project's composition, which does one thing at a
@@ -29,6 +31,10 @@ class IQLiveMontage : public QObject
     Q_OBJECT
 
 public:
+    // Mosaics of at most this many pixels whose cells are all in memory
+    // come without a preview.
+    static constexpr qint64 DirectPixels = 6000000;
+
     explicit IQLiveMontage(QObject *parent = nullptr);
     // Stops the render running and waits for it.
     ~IQLiveMontage() override;
@@ -53,7 +59,15 @@ signals:
     // than Cancelled).
     void failed(int failure);
 
+
 private:
+    // What the GUI thread tells the render running, and the reverse.
+    struct RenderState
+    {
+        std::atomic_bool cancel{false};
+        std::atomic_bool superseded{false}; // a newer request waits
+        std::atomic_bool inPreview{false};
+    };
     struct Request
     {
         MontageSettings settings;
@@ -62,7 +76,7 @@ private:
     };
 
     void startNext();
-    void run(const Request &request, quint64 serial, const std::shared_ptr<std::atomic_bool> &cancel);
+    void run(const Request &request, quint64 serial, RenderState &state);
     // Hands a result to the GUI thread; `shown`, when given, is released
     // once it has been shown (or found stale).
     void deliver(quint64 serial, const QImage &image, const MontagePlacement &placement,
@@ -71,9 +85,11 @@ private:
     void deliverFailure(quint64 serial, int failure);
 
     QThread *thread = nullptr;
-    std::shared_ptr<std::atomic_bool> cancelRunning;
+    std::shared_ptr<RenderState> running;
     bool hasWaiting = false;
     Request waiting;
     quint64 newest = 0; // the serial of the newest request
     quint64 runningSerial = 0; // the serial of the request the thread renders
+    quint64 shownSerial = 0;   // of the newest result shown
+    quint64 droppedBefore = 0; // results of requests up to this one are dropped
 };

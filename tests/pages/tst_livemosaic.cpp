@@ -35,6 +35,7 @@ private slots:
     void changesShowWithoutGenerate_data();
     void changesShowWithoutGenerate();
     void onlyTheNewestChangeIsShown();
+    void aDraggedSliderShowsItsMosaicAsItMoves();
     void generatePicksAnew();
 
 private:
@@ -202,6 +203,36 @@ void TestLiveMosaic::onlyTheNewestChangeIsShown()
     QVERIFY(!columns.isEmpty());
     for (int shown : columns)
         QCOMPARE(shown, 130);
+    QCOMPARE(page->fullMosaic(), engineMosaic());
+}
+
+// A slider dragged: each step comes before the render of the one before
+// is done. Previews still show while it moves, never an older one after a
+// newer, and the full mosaic only for where it stops.
+void TestLiveMosaic::aDraggedSliderShowsItsMosaicAsItMoves()
+{
+    child<QCheckBox>("liveCheckBox")->setChecked(true);
+    // Tiles not yet in memory at these sizes, so that every step previews.
+    child<QSlider>("tileSizeSlider")->setValue(33);
+    showFirstMosaic();
+    QVector<QPair<int, bool>> shown;
+    connect(page.get(), &IQMontageFrame::liveMosaicShown, this,
+            [this, &shown](bool exact) { shown.append({page->shownPlacement().columns(), exact}); });
+    auto *slider = child<QSlider>("columnCountSlider");
+    for (int value = 101; value <= 160; ++value) {
+        slider->setValue(value);
+        QTest::qWait(16);
+    }
+    const int whileMoving = shown.size();
+    QVERIFY(waitForFullMosaic());
+    QVERIFY(whileMoving > 0);
+    for (int i = 1; i < shown.size(); ++i)
+        QVERIFY(shown.at(i).first >= shown.at(i - 1).first);
+    for (const auto &result : qAsConst(shown)) {
+        if (result.second)
+            QCOMPARE(result.first, 160);
+    }
+    QCOMPARE(shown.last(), qMakePair(160, true));
     QCOMPARE(page->fullMosaic(), engineMosaic());
 }
 
