@@ -1,6 +1,7 @@
 #pragma once
 
 #include "imagefit.h"
+#include "preparedimagelevel.h"
 #include "qviewerviewport.h"
 
 #include <QFrame>
@@ -45,10 +46,28 @@ public:
     // The image the view shows (null image when there is none), or null
     // without a view. Valid until the next setImage or the view's end.
     const QImage *image() const;
+    // Shows image at the fit.
     void setImage(const QImage &image);
-    // TEMPORARY until the view's live API lands.
-    void replaceImage(const QImage &image);
+    // The same with its reduced level made ahead on another thread by
+    // QOpenGLImageWindow::prepareLevel(image, textureBudget()).
+    void setImage(const QImage &image, const PreparedImageLevel &prepared);
+    // Shows preview stretched over an image of fullSize, at the fit; the
+    // zoom and imagePointAt are those of an image of fullSize.
     void showPreview(const QImage &preview, const QSize &fullSize);
+    // Put the image or preview in place of the one shown, keeping the zoom
+    // and position (for another size, the zoom relative to the fit and the
+    // centre relative to the image). The upload goes in slices from the
+    // event loop; imageShown follows the frame that shows it.
+    void replaceImage(const QImage &image,
+                      const PreparedImageLevel &prepared = PreparedImageLevel());
+    void replacePreview(const QImage &preview, const QSize &fullSize);
+    // The size of the image shown (a preview's full size); empty without
+    // an image or a view.
+    QSize shownSize() const;
+    bool isPreview() const;
+    // The view's texture budget, for prepareLevel (the default before the
+    // view exists).
+    qint64 textureBudget() const;
     void clearImage();
     void hideAndClear();
 
@@ -76,6 +95,9 @@ signals:
     // The view's context menu is asked for at `pos` (the view's
     // coordinates) and `globalPos`.
     void viewContextMenuRequested(QPoint pos, QPoint globalPos);
+    // The first frame showing the image or preview given last is on the
+    // screen.
+    void imageShown();
 
 private:
     void onViewPortChanged(QViewerViewPort viewPort);
