@@ -221,6 +221,11 @@ void QOpenGLImageWindow::stage(const QImage &image, const QSize &shownSize, bool
     const QSize levelSize = ImageReduction::levelSize(image.size(), staged.level);
     staged.tiles = ImageFit::pieceRects(levelSize.width(), levelSize.height(), pieceSizeLimit());
     makeCurrent();
+    // The textures of the image shown before the last are used again: the
+    // driver keeps their storage when the pieces have the same sizes, as
+    // they do while a mosaic changes but its size.
+    staged.textures = m_spareTextures;
+    m_spareTextures.clear();
     createTextures(staged.textures, staged.tiles.size());
     // The first slice goes now: a small image is shown without a turn of
     // the event loop.
@@ -269,6 +274,8 @@ void QOpenGLImageWindow::uploadStagedSlice()
                                   : 4 * qint64(rect.width()) * rect.height();
         ++staged.uploaded;
     }
+    qCDebug(lcImageWindow) << "slice: pieces" << first << "to" << staged.uploaded << "of"
+                           << staged.tiles.size() << "in" << timer.elapsed() << "ms";
     if (staged.uploaded >= staged.tiles.size()) {
         commitStaged();
     } else {
@@ -286,9 +293,7 @@ void QOpenGLImageWindow::commitStaged()
     const QViewerViewPort oldView = viewPort();
 
     deletePieces();
-    makeCurrent();
-    if (!m_textureIds.isEmpty())
-        glDeleteTextures(m_textureIds.size(), m_textureIds.constData());
+    m_spareTextures = m_textureIds;
     m_textureIds = m_staged.textures;
     m_tiles = m_staged.tiles;
     m_reducedLevel = m_staged.level;
@@ -315,7 +320,9 @@ void QOpenGLImageWindow::commitStaged()
 void QOpenGLImageWindow::dropStaged()
 {
     m_stagedTimer.stop();
-    if (!m_staged.textures.isEmpty()) {
+    if (m_spareTextures.isEmpty())
+        m_spareTextures = m_staged.textures;
+    else if (!m_staged.textures.isEmpty()) {
         makeCurrent();
         glDeleteTextures(m_staged.textures.size(), m_staged.textures.constData());
     }
@@ -631,6 +638,11 @@ void QOpenGLImageWindow::deleteTextures()
 {
     dropStaged();
     deletePieces();
+    if (!m_spareTextures.isEmpty()) {
+        makeCurrent();
+        glDeleteTextures(m_spareTextures.size(), m_spareTextures.constData());
+        m_spareTextures.clear();
+    }
     if (m_textureIds.isEmpty())
         return;
     makeCurrent();

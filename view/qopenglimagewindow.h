@@ -235,6 +235,8 @@ private:
     qreal m_levelScaleX = 1.0;
     qreal m_levelScaleY = 1.0;
     Staged m_staged;
+    // Texture names of the image shown before, for the next replaceImage.
+    QVector<GLuint> m_spareTextures;
     // A prepared level given before the first expose, for initializeGL.
     QImage m_waitingLevel;
     QTimer m_stagedTimer;

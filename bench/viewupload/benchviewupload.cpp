@@ -125,7 +125,7 @@ int main(int argc, char **argv)
         }
         out << "repaint     " << stats(gap) << "                  " << stats(toFrame) << "\n";
     }
-    for (const QString mode : {QStringLiteral("setImage"), QStringLiteral("replace"),
+    for (const QString &mode : {QStringLiteral("setImage"), QStringLiteral("replace"),
                                QStringLiteral("prepared")}) {
         QVector<double> gap, call, toFrame;
         QVector<double> frames;
