@@ -125,6 +125,8 @@ private slots:
     void zoomFitResets();
     void deletingThePageDeletesTheView();
     void largeImageIsSharedAndPiecedAtActualSize();
+    void replacingKeepsTheZoomInStep();
+    void previewStandsForItsFullSize();
 };
 
 void TestIQOpenGLImageFrame::attachViewOnce()
@@ -523,6 +525,85 @@ void TestIQOpenGLImageFrame::largeImageIsSharedAndPiecedAtActualSize()
     // Clearing the page releases every texture.
     f.frame->clearImage();
     QCOMPARE(f.view->textureBytes(), qint64(0));
+}
+
+// Live updates replace the image without a return to the fit; the slider,
+// the zoom state and the actions follow what the view keeps.
+void TestIQOpenGLImageFrame::replacingKeepsTheZoomInStep()
+{
+    Fixture f;
+    QVERIFY(f.setUp());
+    f.frame->setImage(filledImage(400, 200)); // maxZoom 4
+    f.frame->zoomIn();
+    f.frame->zoomIn();
+    // As the view holds it, and reports it after a replacement.
+    const double zoom = double(float(f.frame->currentZoom()));
+    QVERIFY(zoom > 1.4 && zoom < 1.5);
+    f.view->setGlTranslationX(-20.0f);
+    QSignalSpy shown(f.frame.get(), &IQOpenGLImageFrame::imageShown);
+
+    // The same size: nothing moves.
+    f.frame->replaceImage(filledImage(400, 200));
+    QVERIFY(shown.wait(5000));
+    QCOMPARE(f.frame->currentZoom(), zoom);
+    QVERIFY(qAbs(f.slider.value() - zoom) < 1e-3);
+    QCOMPARE(f.view->glTranslationX(), -20.0f);
+    QCOMPARE(f.frame->zoomState(), IQOpenGLImageFrame::ZoomBetween);
+    QCOMPARE(f.enabledActions(), QStringLiteral("actual fit in out"));
+
+    // Twice the columns: the same zoom against the fit, a higher limit.
+    f.frame->replaceImage(filledImage(800, 200)); // maxZoom 8
+    QVERIFY(shown.wait(5000));
+    QCOMPARE(f.frame->shownSize(), QSize(800, 200));
+    QCOMPARE(f.slider.maximum(), 8.0);
+    QCOMPARE(f.frame->currentZoom(), zoom);
+    QVERIFY(qAbs(f.slider.value() - zoom) < 1e-3);
+
+    // At the largest zoom, back to a smaller image: held at its limit.
+    f.frame->zoomIn();
+    f.frame->zoomActual();
+    f.view->zoomAroundCenter(8.0f);
+    f.frame->replaceImage(filledImage(400, 200));
+    QVERIFY(shown.wait(5000));
+    QCOMPARE(f.view->glZoom(), 4.0f);
+    QCOMPARE(f.slider.maximum(), 4.0);
+    QCOMPARE(f.slider.value(), 4.0);
+    QCOMPARE(f.frame->currentZoom(), 4.0);
+    QCOMPARE(f.frame->zoomState(), IQOpenGLImageFrame::ZoomMaximum);
+    QCOMPARE(f.enabledActions(), QStringLiteral("actual fit out"));
+
+    // setImage still returns to the fit.
+    f.frame->setImage(filledImage(400, 200));
+    QCOMPARE(f.frame->currentZoom(), 1.0);
+    QCOMPARE(f.slider.value(), 1.0);
+}
+
+// A preview is zoomed and pointed at as the full image it stands for, and
+// the full image then takes its place where the view is.
+void TestIQOpenGLImageFrame::previewStandsForItsFullSize()
+{
+    Fixture f;
+    QVERIFY(f.setUp());
+    QSignalSpy shown(f.frame.get(), &IQOpenGLImageFrame::imageShown);
+    f.frame->showPreview(filledImage(40, 20), QSize(400, 200));
+    QVERIFY(shown.wait(5000));
+    QVERIFY(f.frame->isPreview());
+    QCOMPARE(f.frame->shownSize(), QSize(400, 200));
+    QCOMPARE(f.frame->image()->size(), QSize(40, 20));
+    QCOMPARE(f.slider.maximum(), 4.0);
+    QCOMPARE(f.frame->zoomState(), IQOpenGLImageFrame::ZoomFit);
+    QCOMPARE(f.enabledActions(), QStringLiteral("actual in"));
+    QCOMPARE(f.frame->imagePointAt(QPoint(150, 25)), QPointF(300.0, 50.0));
+
+    f.frame->zoomActual(); // zoom 2: one image pixel per view pixel
+    const QPointF atActualSize = f.frame->imagePointAt(QPoint(150, 25));
+    QCOMPARE(atActualSize, QPointF(250.0, 75.0));
+    f.frame->replaceImage(filledImage(400, 200));
+    QVERIFY(shown.wait(5000));
+    QVERIFY(!f.frame->isPreview());
+    QCOMPARE(f.frame->zoomState(), IQOpenGLImageFrame::ZoomActualSize);
+    QCOMPARE(f.frame->imagePointAt(QPoint(150, 25)), atActualSize);
+    QCOMPARE(f.frame->textureBudget(), QOpenGLImageWindow::DefaultTextureBudget);
 }
 
 QTEST_MAIN(TestIQOpenGLImageFrame)
