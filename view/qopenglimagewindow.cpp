@@ -244,23 +244,44 @@ void QOpenGLImageWindow::uploadStagedSlice()
     QElapsedTimer timer;
     timer.start();
     const int first = staged.uploaded;
+    bool started = false;
+    // A piece goes up in bands of rows of about two million image pixels
+    // (reading 4^level of them for each pixel of a level made here), then
+    // gets its mipmaps; a slice ends after the band or piece that passes
+    // its time.
     while (staged.uploaded < staged.tiles.size()) {
-        if (staged.uploaded > first && timer.elapsed() >= m_uploadTimePerSlice)
+        if (started && timer.elapsed() >= m_uploadTimePerSlice)
             break;
+        started = true;
         const int i = staged.uploaded;
         const QRect rect = staged.tiles.at(i);
         glBindTexture(GL_TEXTURE_2D, staged.textures.at(i));
-        Upload upload;
-        if (!staged.source.isNull()) {
-            upload = uploadTexture(staged.source, rect, minFilter, i);
-        } else {
-            // No level was prepared: each piece of it is made as it goes.
-            const QImage part = ImageReduction::reduced(staged.image, staged.level, rect,
-                                                        QThread::idealThreadCount());
-            upload = part.isNull()
-                ? UploadFailed
-                : uploadTexture(part, QRect(QPoint(0, 0), part.size()), minFilter, i);
+        Upload upload = Uploaded;
+        if (staged.rows == 0 && !specifyTexture(rect.size(), minFilter, i, nullptr, 0))
+            upload = UploadFailed;
+        if (upload == Uploaded) {
+            const qint64 sourcePixels = qint64(rect.width()) << (2 * staged.level);
+            const int band = int(qBound<qint64>(1, (qint64(2) << 20) / sourcePixels, rect.height()));
+            const QRect rows(rect.x(), rect.y() + staged.rows, rect.width(),
+                             qMin(band, rect.height() - staged.rows));
+            if (!staged.source.isNull()) {
+                uploadRows(staged.source, rows, staged.rows);
+            } else {
+                // No level was prepared: it is made band by band.
+                const QImage part = ImageReduction::reduced(staged.image, staged.level, rows,
+                                                            QThread::idealThreadCount());
+                if (part.isNull())
+                    upload = UploadFailed;
+                else
+                    uploadRows(part, QRect(QPoint(0, 0), part.size()), staged.rows);
+            }
+            staged.rows += rows.height();
+            if (upload == Uploaded && staged.rows < rect.height())
+                continue;
+            if (upload == Uploaded)
+                upload = finishTexture(minFilter, i);
         }
+        staged.rows = 0;
         if (upload != Uploaded) {
             // As for setImage: the pieces uploaded so far are drawn, the
             // others are left out.
@@ -711,6 +732,16 @@ void QOpenGLImageWindow::uploadImage(const QImage &prepared)
 QOpenGLImageWindow::Upload QOpenGLImageWindow::uploadTexture(const QImage &source, const QRect &rect, GLint minFilter,
                                        int index)
 {
+    // The piece is read straight out of the image, without a copy.
+    if (!specifyTexture(rect.size(), minFilter, index, source.constScanLine(rect.y()) + 4 * rect.x(),
+                        source.bytesPerLine() / 4))
+        return UploadFailed;
+    return finishTexture(minFilter, index);
+}
+
+bool QOpenGLImageWindow::specifyTexture(const QSize &size, GLint minFilter, int index,
+                                        const uchar *pixels, int rowLength)
+{
     // The filters go first: a driver that sees a mipmap filter before the
     // upload can make room for every level at once instead of moving the
     // texture when the levels are built.
@@ -718,24 +749,35 @@ QOpenGLImageWindow::Upload QOpenGLImageWindow::uploadTexture(const QImage &sourc
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    // The piece is read straight out of the image, without a copy.
-    glPixelStorei(GL_UNPACK_ROW_LENGTH, source.bytesPerLine() / 4);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, rect.width(), rect.height(), 0, GL_BGRA,
-                 GL_UNSIGNED_BYTE, source.constScanLine(rect.y()) + 4 * rect.x());
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, pixels ? rowLength : 0);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.width(), size.height(), 0, GL_BGRA,
+                 GL_UNSIGNED_BYTE, pixels);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
 
-    GLenum error = glGetError();
+    const GLenum error = glGetError();
     if (error != GL_NO_ERROR) {
         qCWarning(lcImageWindow) << "uploading piece" << index << "failed with GL error"
                                  << Qt::hex << error;
         emit glError(error);
-        return UploadFailed;
+        return false;
     }
     glTexEnvf(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
+    return true;
+}
 
+void QOpenGLImageWindow::uploadRows(const QImage &source, const QRect &rect, int top)
+{
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, source.bytesPerLine() / 4);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, rect.width(), rect.height(), GL_BGRA,
+                    GL_UNSIGNED_BYTE, source.constScanLine(rect.y()) + 4 * rect.x());
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+}
+
+QOpenGLImageWindow::Upload QOpenGLImageWindow::finishTexture(GLint minFilter, int index)
+{
     if (minFilter != GL_LINEAR) {
         glGenerateMipmap(GL_TEXTURE_2D);
-        error = glGetError();
+        const GLenum error = glGetError();
         if (error != GL_NO_ERROR) {
             qCWarning(lcImageWindow) << "building the mipmaps of piece" << index
                                      << "failed with GL error" << Qt::hex << error;

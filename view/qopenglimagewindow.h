@@ -186,8 +186,9 @@ private:
         QVector<QRect> tiles;
         QVector<GLuint> textures;
         int uploaded = 0;
+        // Rows of piece `uploaded` already on the card.
+        int rows = 0;
         qint64 bytes = 0;
-        bool failed = false;
     };
 
     void install(const QImage &image, const QSize &shownSize, bool preview,
@@ -209,6 +210,12 @@ private:
     // Fills the bound texture with part rect of source, its mipmaps too when
     // minFilter asks for them; reports a failure with glError.
     Upload uploadTexture(const QImage &source, const QRect &rect, GLint minFilter, int index);
+    // The parts of uploadTexture: the bound texture's parameters and level 0
+    // (left undefined for null pixels), rows of it, and its mipmaps.
+    bool specifyTexture(const QSize &size, GLint minFilter, int index, const uchar *pixels,
+                        int rowLength);
+    void uploadRows(const QImage &source, const QRect &rect, int top);
+    Upload finishTexture(GLint minFilter, int index);
     void drawTiles();
     void drawPieces(int level);
     void drawQuad(GLuint texture, const QRectF &imageRect, const QRectF &textureRect);
