@@ -127,6 +127,8 @@ private slots:
     void largeImageIsSharedAndPiecedAtActualSize();
     void replacingKeepsTheZoomInStep();
     void previewStandsForItsFullSize();
+    void eachImageIsDrawnOnce_data();
+    void eachImageIsDrawnOnce();
 };
 
 void TestIQOpenGLImageFrame::attachViewOnce()
@@ -604,6 +606,53 @@ void TestIQOpenGLImageFrame::previewStandsForItsFullSize()
     QCOMPARE(f.frame->zoomState(), IQOpenGLImageFrame::ZoomActualSize);
     QCOMPARE(f.frame->imagePointAt(QPoint(150, 25)), atActualSize);
     QCOMPARE(f.frame->textureBudget(), QOpenGLImageWindow::DefaultTextureBudget);
+}
+
+// Whatever the page calls, a new image makes one frame, whose swap is
+// announced once: the live page times its updates by it.
+void TestIQOpenGLImageFrame::eachImageIsDrawnOnce_data()
+{
+    QTest::addColumn<QString>("call");
+    QTest::addColumn<QSize>("size");
+
+    for (const QString &call : {QStringLiteral("setImage"), QStringLiteral("setImage prepared"),
+                                QStringLiteral("showPreview"), QStringLiteral("replaceImage"),
+                                QStringLiteral("replacePreview")}) {
+        QTest::newRow(qPrintable(call + QStringLiteral(", same size"))) << call << QSize(400, 200);
+        QTest::newRow(qPrintable(call + QStringLiteral(", another size")))
+            << call << QSize(2000, 1500);
+    }
+}
+
+void TestIQOpenGLImageFrame::eachImageIsDrawnOnce()
+{
+    QFETCH(QString, call);
+    QFETCH(QSize, size);
+
+    Fixture f;
+    QVERIFY(f.setUp());
+    f.frame->setImage(filledImage(400, 200));
+    f.frame->zoomIn();
+    QTest::qWait(200);
+    QSignalSpy swapped(f.view, &QOpenGLWindow::frameSwapped);
+    QSignalSpy shown(f.frame.get(), &IQOpenGLImageFrame::imageShown);
+    const QImage image = filledImage(size.width(), size.height());
+    const QImage preview = filledImage(40, 30);
+    if (call == QLatin1String("setImage"))
+        f.frame->setImage(image);
+    else if (call == QLatin1String("setImage prepared"))
+        f.frame->setImage(image, QOpenGLImageWindow::prepareLevel(image, f.frame->textureBudget()));
+    else if (call == QLatin1String("showPreview"))
+        f.frame->showPreview(preview, size);
+    else if (call == QLatin1String("replaceImage"))
+        f.frame->replaceImage(image);
+    else
+        f.frame->replacePreview(preview, size);
+    QVERIFY(shown.wait(5000));
+    QTest::qWait(300);
+    QCOMPARE(shown.count(), 1);
+    QCOMPARE(swapped.count(), 1);
+    QCOMPARE(f.frame->shownSize(), size);
 }
 
 QTEST_MAIN(TestIQOpenGLImageFrame)
