@@ -104,16 +104,6 @@ void IQOpenGLImageFrame::setImage(const QImage &image, const PreparedImageLevel 
     updateZoomActions();
 }
 
-void IQOpenGLImageFrame::showPreview(const QImage &preview, const QSize &fullSize)
-{
-    m_zoomState = ZoomFit;
-    if (m_view) {
-        m_view->setPreview(preview, fullSize);
-        m_view->resetViewPort();
-    }
-    updateZoomActions();
-}
-
 void IQOpenGLImageFrame::replaceImage(const QImage &image, const PreparedImageLevel &prepared)
 {
     // The view reports the view port it keeps or adapts when the image
@@ -123,7 +113,7 @@ void IQOpenGLImageFrame::replaceImage(const QImage &image, const PreparedImageLe
     updateZoomActions();
 }
 
-void IQOpenGLImageFrame::replacePreview(const QImage &preview, const QSize &fullSize)
+void IQOpenGLImageFrame::showPreview(const QImage &preview, const QSize &fullSize)
 {
     if (m_view)
         m_view->replacePreview(preview, fullSize);

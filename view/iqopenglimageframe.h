@@ -51,16 +51,16 @@ public:
     // The same with its reduced level made ahead on another thread by
     // QOpenGLImageWindow::prepareLevel(image, textureBudget()).
     void setImage(const QImage &image, const PreparedImageLevel &prepared);
-    // Shows preview stretched over an image of fullSize, at the fit; the
-    // zoom and imagePointAt are those of an image of fullSize.
-    void showPreview(const QImage &preview, const QSize &fullSize);
-    // Put the image or preview in place of the one shown, keeping the zoom
-    // and position (for another size, the zoom relative to the fit and the
-    // centre relative to the image). The upload goes in slices from the
-    // event loop; imageShown follows the frame that shows it.
+    // Puts image in place of the one shown, keeping the zoom and position
+    // (for another size, the zoom relative to the fit and the centre
+    // relative to the image; the fit for a first image). The upload goes in
+    // slices from the event loop while the image before stays; imageShown
+    // follows the frame that shows the new one. For live updates.
     void replaceImage(const QImage &image,
                       const PreparedImageLevel &prepared = PreparedImageLevel());
-    void replacePreview(const QImage &preview, const QSize &fullSize);
+    // The same for a preview: shown stretched over an image of fullSize,
+    // whose zoom limits and imagePointAt coordinates it has.
+    void showPreview(const QImage &preview, const QSize &fullSize);
     // The size of the image shown (a preview's full size); empty without
     // an image or a view.
     QSize shownSize() const;

@@ -580,8 +580,9 @@ void TestIQOpenGLImageFrame::replacingKeepsTheZoomInStep()
     QCOMPARE(f.slider.value(), 1.0);
 }
 
-// A preview is zoomed and pointed at as the full image it stands for, and
-// the full image then takes its place where the view is.
+// A preview is zoomed and pointed at as the full image it stands for; a
+// first one is shown at the fit, and the images and previews after it take
+// its place where the view is.
 void TestIQOpenGLImageFrame::previewStandsForItsFullSize()
 {
     Fixture f;
@@ -606,6 +607,13 @@ void TestIQOpenGLImageFrame::previewStandsForItsFullSize()
     QCOMPARE(f.frame->zoomState(), IQOpenGLImageFrame::ZoomActualSize);
     QCOMPARE(f.frame->imagePointAt(QPoint(150, 25)), atActualSize);
     QCOMPARE(f.frame->textureBudget(), QOpenGLImageWindow::DefaultTextureBudget);
+
+    // The next preview takes the full image's place where the view is too.
+    f.frame->showPreview(filledImage(40, 20), QSize(400, 200));
+    QVERIFY(shown.wait(5000));
+    QVERIFY(f.frame->isPreview());
+    QCOMPARE(f.frame->zoomState(), IQOpenGLImageFrame::ZoomActualSize);
+    QCOMPARE(f.frame->imagePointAt(QPoint(150, 25)), atActualSize);
 }
 
 // Whatever the page calls, a new image makes one frame, whose swap is
@@ -616,8 +624,7 @@ void TestIQOpenGLImageFrame::eachImageIsDrawnOnce_data()
     QTest::addColumn<QSize>("size");
 
     for (const QString &call : {QStringLiteral("setImage"), QStringLiteral("setImage prepared"),
-                                QStringLiteral("showPreview"), QStringLiteral("replaceImage"),
-                                QStringLiteral("replacePreview")}) {
+                                QStringLiteral("replaceImage"), QStringLiteral("showPreview")}) {
         QTest::newRow(qPrintable(call + QStringLiteral(", same size"))) << call << QSize(400, 200);
         QTest::newRow(qPrintable(call + QStringLiteral(", another size")))
             << call << QSize(2000, 1500);
@@ -642,12 +649,10 @@ void TestIQOpenGLImageFrame::eachImageIsDrawnOnce()
         f.frame->setImage(image);
     else if (call == QLatin1String("setImage prepared"))
         f.frame->setImage(image, QOpenGLImageWindow::prepareLevel(image, f.frame->textureBudget()));
-    else if (call == QLatin1String("showPreview"))
-        f.frame->showPreview(preview, size);
     else if (call == QLatin1String("replaceImage"))
         f.frame->replaceImage(image);
     else
-        f.frame->replacePreview(preview, size);
+        f.frame->showPreview(preview, size);
     QVERIFY(shown.wait(5000));
     QTest::qWait(300);
     QCOMPARE(shown.count(), 1);
