@@ -44,7 +44,7 @@ public:
     void showView();
 
     // The image the view shows (null image when there is none), or null
-    // without a view. Valid until the next setImage or the view's end.
+    // without a view. Valid until the image shown changes or the view ends.
     const QImage *image() const;
     // Shows image at the fit.
     void setImage(const QImage &image);
