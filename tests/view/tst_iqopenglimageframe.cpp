@@ -640,8 +640,14 @@ void TestIQOpenGLImageFrame::eachImageIsDrawnOnce()
     QVERIFY(f.setUp());
     f.frame->setImage(filledImage(400, 200));
     f.frame->zoomIn();
-    QTest::qWait(200);
+    // The frames of the window's first show and of the zoom come first,
+    // late on a busy machine.
     QSignalSpy swapped(f.view, &QOpenGLWindow::frameSwapped);
+    for (int i = 0; i < 20 && (i == 0 || !swapped.isEmpty()); ++i) {
+        swapped.clear();
+        QTest::qWait(300);
+    }
+    QVERIFY(swapped.isEmpty());
     QSignalSpy shown(f.frame.get(), &IQOpenGLImageFrame::imageShown);
     const QImage image = filledImage(size.width(), size.height());
     const QImage preview = filledImage(40, 30);

@@ -1579,6 +1579,15 @@ void TestQOpenGLImageWindow::replacingKeepsTheView()
     window->setGlTranslationX(float(translation.x()));
     window->setGlTranslationY(float(translation.y()));
     QVERIFY(!renderFrame(*window).isNull());
+    // Frames of the window's first show may still come on a busy machine.
+    {
+        QSignalSpy late(window.get(), &QOpenGLWindow::frameSwapped);
+        for (int i = 0; i < 20 && (i == 0 || !late.isEmpty()); ++i) {
+            late.clear();
+            QTest::qWait(200);
+        }
+        QVERIFY(late.isEmpty());
+    }
     const QViewerViewPort before{window->glTranslationX(), window->glTranslationY(),
                                  window->glZoom()};
     const QPointF centre(100.0, 50.0);
