@@ -54,6 +54,18 @@ void sendMouse(QWindow *window, QEvent::Type type, QPoint pos, Qt::MouseButton b
     QCoreApplication::sendEvent(window, &event);
 }
 
+// Counts the frames a window asks for (not those the X server asks for).
+struct UpdateRequestCounter : QObject
+{
+    int count = 0;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::UpdateRequest)
+            ++count;
+        return false;
+    }
+};
+
 // A frame filling a 200 x 100 top-level window, with its slider and the
 // four actions.
 struct Fixture
@@ -616,8 +628,10 @@ void TestIQOpenGLImageFrame::previewStandsForItsFullSize()
     QCOMPARE(f.frame->imagePointAt(QPoint(150, 25)), atActualSize);
 }
 
-// Whatever the page calls, a new image makes one frame, whose swap is
-// announced once: the live page times its updates by it.
+// Whatever the page calls, a new image asks for one frame, whose swap is
+// announced once: the live page times its updates by it. (Frames the X
+// server asks for, when other windows on the display uncover the view, are
+// not counted.)
 void TestIQOpenGLImageFrame::eachImageIsDrawnOnce_data()
 {
     QTest::addColumn<QString>("call");
@@ -642,12 +656,13 @@ void TestIQOpenGLImageFrame::eachImageIsDrawnOnce()
     f.frame->zoomIn();
     // The frames of the window's first show and of the zoom come first,
     // late on a busy machine.
-    QSignalSpy swapped(f.view, &QOpenGLWindow::frameSwapped);
-    for (int i = 0; i < 20 && (i == 0 || !swapped.isEmpty()); ++i) {
-        swapped.clear();
+    UpdateRequestCounter requests;
+    f.view->installEventFilter(&requests);
+    for (int i = 0; i < 20 && (i == 0 || requests.count > 0); ++i) {
+        requests.count = 0;
         QTest::qWait(300);
     }
-    QVERIFY(swapped.isEmpty());
+    QCOMPARE(requests.count, 0);
     QSignalSpy shown(f.frame.get(), &IQOpenGLImageFrame::imageShown);
     const QImage image = filledImage(size.width(), size.height());
     const QImage preview = filledImage(40, 30);
@@ -662,7 +677,7 @@ void TestIQOpenGLImageFrame::eachImageIsDrawnOnce()
     QVERIFY(shown.wait(5000));
     QTest::qWait(300);
     QCOMPARE(shown.count(), 1);
-    QCOMPARE(swapped.count(), 1);
+    QCOMPARE(requests.count, 1);
     QCOMPARE(f.frame->shownSize(), size);
 }
 

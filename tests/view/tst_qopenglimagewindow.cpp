@@ -118,6 +118,19 @@ QImage quadrantImage(int width, int height)
     return image;
 }
 
+// Counts the frames a window asks for (not those the X server asks for
+// when other windows on the display uncover it).
+struct UpdateRequestCounter : QObject
+{
+    int count = 0;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::UpdateRequest)
+            ++count;
+        return false;
+    }
+};
+
 // Counts viewPortChanged and keeps the last report.
 struct ViewPortRecorder
 {
@@ -1580,14 +1593,13 @@ void TestQOpenGLImageWindow::replacingKeepsTheView()
     window->setGlTranslationY(float(translation.y()));
     QVERIFY(!renderFrame(*window).isNull());
     // Frames of the window's first show may still come on a busy machine.
-    {
-        QSignalSpy late(window.get(), &QOpenGLWindow::frameSwapped);
-        for (int i = 0; i < 20 && (i == 0 || !late.isEmpty()); ++i) {
-            late.clear();
-            QTest::qWait(200);
-        }
-        QVERIFY(late.isEmpty());
+    UpdateRequestCounter requests;
+    window->installEventFilter(&requests);
+    for (int i = 0; i < 20 && (i == 0 || requests.count > 0); ++i) {
+        requests.count = 0;
+        QTest::qWait(200);
     }
+    QCOMPARE(requests.count, 0);
     const QViewerViewPort before{window->glTranslationX(), window->glTranslationY(),
                                  window->glZoom()};
     const QPointF centre(100.0, 50.0);
@@ -1596,7 +1608,6 @@ void TestQOpenGLImageWindow::replacingKeepsTheView()
     ViewPortRecorder reports;
     reports.attach(window.get());
     QSignalSpy shown(window.get(), &QOpenGLImageWindow::imageShown);
-    QSignalSpy swapped(window.get(), &QOpenGLWindow::frameSwapped);
     const QImage next = toPreview ? quadrantImage(toSize.width() / 10, toSize.height() / 10)
                                   : quadrantImage(toSize.width(), toSize.height());
     if (toPreview)
@@ -1611,7 +1622,7 @@ void TestQOpenGLImageWindow::replacingKeepsTheView()
     // Nothing more is drawn for it.
     QTest::qWait(300);
     QCOMPARE(shown.count(), 1);
-    QCOMPARE(swapped.count(), 1);
+    QCOMPARE(requests.count, 1);
 
     if (toSize == fromSize) {
         QCOMPARE(window->glZoom(), before.zoom);
@@ -1686,7 +1697,12 @@ void TestQOpenGLImageWindow::replacingShowsTheOldImageWholeUntilTheNewIsUp()
     QVERIFY(shown.wait(5000));
     QTest::qWait(200);
     QCOMPARE(shown.count(), 2);
-    QCOMPARE(seen.size(), redFrames + 1);
+    // Every frame since (the X server may ask for some) shows blue or
+    // yellow whole, never green.
+    QVERIFY(seen.size() > redFrames);
+    for (int i = redFrames; i < seen.size(); ++i)
+        QVERIFY(seen.at(i) == QSet<QRgb>{qRgb(0, 0, 255) & 0xffffff}
+                || seen.at(i) == QSet<QRgb>{qRgb(255, 255, 0) & 0xffffff});
     QCOMPARE(seen.last(), QSet<QRgb>{qRgb(255, 255, 0) & 0xffffff});
     QCOMPARE(window->image().pixel(0, 0), qRgb(255, 255, 0));
 }
