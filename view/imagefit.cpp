@@ -101,6 +101,30 @@ QPointF imagePoint(const QViewerViewPort &viewPort, const Fit &fit, QPointF pos,
     return QPointF((x - fit.left) / double(fit.scale), (fit.top - y) / double(fit.scale));
 }
 
+QViewerViewPort keepRelativeView(const QViewerViewPort &viewPort, const Fit &oldFit, int oldWidth,
+                                 int oldHeight, const Fit &newFit, int newWidth, int newHeight,
+                                 float maxZoom, int windowWidth, int windowHeight)
+{
+    if (viewPort.zoom == 1.0f && viewPort.translationX == 0.0f && viewPort.translationY == 0.0f)
+        return viewPort;
+    if (!(oldFit.scale > 0.0f) || !(newFit.scale > 0.0f) || oldWidth <= 0 || oldHeight <= 0)
+        return QViewerViewPort();
+    const QPointF centre(windowWidth / 2.0, windowHeight / 2.0);
+    const QPointF old = imagePoint(viewPort, oldFit, centre, windowHeight);
+    const double x = old.x() / oldWidth * newWidth;
+    const double y = old.y() / oldHeight * newHeight;
+
+    QViewerViewPort result;
+    result.zoom = qMax(1.0f, qMin(maxZoom, viewPort.zoom));
+    // Window point c shows fitted point c / zoom - translation; the fitted
+    // point of image point (x, y) is (left + s x, top - s y), y upwards.
+    const double fittedX = newFit.left + double(newFit.scale) * x;
+    const double fittedY = newFit.top - double(newFit.scale) * y;
+    result.translationX = float(centre.x() / double(result.zoom) - fittedX);
+    result.translationY = float((windowHeight - centre.y()) / double(result.zoom) - fittedY);
+    return result;
+}
+
 QViewerViewPort zoomAroundCenter(const QViewerViewPort &viewPort, float zoom, float maxZoom,
                                  const Fit &fit)
 {

@@ -67,6 +67,16 @@ QPointF imagePoint(const QViewerViewPort &viewPort, const Fit &fit, QPointF pos,
 QViewerViewPort zoomAroundCenter(const QViewerViewPort &viewPort, float zoom, float maxZoom,
                                  const Fit &fit);
 
+// The view port that shows an image of newWidth x newHeight (fitted by
+// newFit) as viewPort showed one of oldWidth x oldHeight (fitted by oldFit)
+// in a window of windowWidth x windowHeight: the same zoom relative to the
+// fit, at most maxZoom, and the same point, relative to the image's size,
+// at the window's centre. The fit itself (zoom 1, no translation) stays the
+// fit.
+QViewerViewPort keepRelativeView(const QViewerViewPort &viewPort, const Fit &oldFit, int oldWidth,
+                                 int oldHeight, const Fit &newFit, int newWidth, int newHeight,
+                                 float maxZoom, int windowWidth, int windowHeight);
+
 // Splits an image into pieces for textures: four columns and two rows
 // where the image and maxPieceSize allow it, fewer where the image has fewer
 // pixels, more where a piece would be larger than maxPieceSize (0 or less:

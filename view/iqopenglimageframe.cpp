@@ -53,6 +53,7 @@ void IQOpenGLImageFrame::attachView(QLayout *layout)
             emit viewHovered(pos, m_view->mapToGlobal(pos));
     });
     connect(m_view.data(), &QOpenGLImageWindow::pointerLeft, this, &IQOpenGLImageFrame::viewLeft);
+    connect(m_view.data(), &QOpenGLImageWindow::imageShown, this, &IQOpenGLImageFrame::imageShown);
     connect(m_view.data(), &QOpenGLImageWindow::contextMenuRequested, this, [this](QPoint pos) {
         if (m_view)
             emit viewContextMenuRequested(pos, m_view->mapToGlobal(pos));
@@ -93,17 +94,45 @@ void IQOpenGLImageFrame::setImage(const QImage &image)
     updateZoomActions();
 }
 
-void IQOpenGLImageFrame::replaceImage(const QImage &image)
+void IQOpenGLImageFrame::setImage(const QImage &image, const PreparedImageLevel &prepared)
 {
+    m_zoomState = ZoomFit;
+    if (m_view) {
+        m_view->setImage(image, prepared);
+        m_view->resetViewPort();
+    }
+    updateZoomActions();
+}
+
+void IQOpenGLImageFrame::replaceImage(const QImage &image, const PreparedImageLevel &prepared)
+{
+    // The view reports the view port it keeps or adapts when the image
+    // takes its place, and the slider and actions follow from that report.
     if (m_view)
-        m_view->setImage(image);
+        m_view->replaceImage(image, prepared);
+    updateZoomActions();
 }
 
 void IQOpenGLImageFrame::showPreview(const QImage &preview, const QSize &fullSize)
 {
-    Q_UNUSED(fullSize)
     if (m_view)
-        m_view->setImage(preview);
+        m_view->replacePreview(preview, fullSize);
+    updateZoomActions();
+}
+
+QSize IQOpenGLImageFrame::shownSize() const
+{
+    return m_view ? m_view->shownSize() : QSize();
+}
+
+bool IQOpenGLImageFrame::isPreview() const
+{
+    return m_view && m_view->isPreview();
+}
+
+qint64 IQOpenGLImageFrame::textureBudget() const
+{
+    return m_view ? m_view->textureBudget() : QOpenGLImageWindow::DefaultTextureBudget;
 }
 
 void IQOpenGLImageFrame::clearImage()

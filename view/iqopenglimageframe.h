@@ -1,6 +1,7 @@
 #pragma once
 
 #include "imagefit.h"
+#include "preparedimagelevel.h"
 #include "qviewerviewport.h"
 
 #include <QFrame>
@@ -43,12 +44,30 @@ public:
     void showView();
 
     // The image the view shows (null image when there is none), or null
-    // without a view. Valid until the next setImage or the view's end.
+    // without a view. Valid until the image shown changes or the view ends.
     const QImage *image() const;
+    // Shows image at the fit.
     void setImage(const QImage &image);
-    // TEMPORARY until the view's live API lands.
-    void replaceImage(const QImage &image);
+    // The same with its reduced level made ahead on another thread by
+    // QOpenGLImageWindow::prepareLevel(image, textureBudget()).
+    void setImage(const QImage &image, const PreparedImageLevel &prepared);
+    // Puts image in place of the one shown, keeping the zoom and position
+    // (for another size, the zoom relative to the fit and the centre
+    // relative to the image; the fit for a first image). The upload goes in
+    // slices from the event loop while the image before stays; imageShown
+    // follows the frame that shows the new one. For live updates.
+    void replaceImage(const QImage &image,
+                      const PreparedImageLevel &prepared = PreparedImageLevel());
+    // The same for a preview: shown stretched over an image of fullSize,
+    // whose zoom limits and imagePointAt coordinates it has.
     void showPreview(const QImage &preview, const QSize &fullSize);
+    // The size of the image shown (a preview's full size); empty without
+    // an image or a view.
+    QSize shownSize() const;
+    bool isPreview() const;
+    // The view's texture budget, for prepareLevel (the default before the
+    // view exists).
+    qint64 textureBudget() const;
     void clearImage();
     void hideAndClear();
 
@@ -76,6 +95,9 @@ signals:
     // The view's context menu is asked for at `pos` (the view's
     // coordinates) and `globalPos`.
     void viewContextMenuRequested(QPoint pos, QPoint globalPos);
+    // The first frame showing the image or preview given last is on the
+    // screen.
+    void imageShown();
 
 private:
     void onViewPortChanged(QViewerViewPort viewPort);

@@ -47,6 +47,16 @@ QOpenGLImageWindow::QOpenGLImageWindow()
         format.setProfile(QSurfaceFormat::CompatibilityProfile);
         setFormat(format);
     }
+
+    m_stagedTimer.setSingleShot(true);
+    m_stagedTimer.setInterval(0);
+    connect(&m_stagedTimer, &QTimer::timeout, this, &QOpenGLImageWindow::uploadStagedSlice);
+    connect(this, &QOpenGLWindow::frameSwapped, this, [this] {
+        if (m_imageDrawn) {
+            m_imageDrawn = false;
+            emit imageShown();
+        }
+    });
 }
 
 QOpenGLImageWindow::~QOpenGLImageWindow()
@@ -56,35 +66,328 @@ QOpenGLImageWindow::~QOpenGLImageWindow()
 
 void QOpenGLImageWindow::setImage(const QImage &image)
 {
+    install(image, image.size(), false, PreparedImageLevel(), true);
+}
+
+void QOpenGLImageWindow::setImage(const QImage &image, const PreparedImageLevel &prepared)
+{
+    install(image, image.size(), false, prepared, true);
+}
+
+void QOpenGLImageWindow::setPreview(const QImage &preview, const QSize &fullSize)
+{
+    if (preview.isNull() || fullSize.isEmpty())
+        install(QImage(), QSize(), false, PreparedImageLevel(), true);
+    else
+        install(preview, fullSize, true, PreparedImageLevel(), true);
+}
+
+void QOpenGLImageWindow::replaceImage(const QImage &image, const PreparedImageLevel &prepared)
+{
+    if (image.isNull())
+        install(QImage(), QSize(), false, PreparedImageLevel(), true);
+    else
+        stage(image, image.size(), false, prepared);
+}
+
+void QOpenGLImageWindow::replacePreview(const QImage &preview, const QSize &fullSize)
+{
+    if (preview.isNull() || fullSize.isEmpty())
+        install(QImage(), QSize(), false, PreparedImageLevel(), true);
+    else
+        stage(preview, fullSize, true, PreparedImageLevel());
+}
+
+void QOpenGLImageWindow::install(const QImage &image, const QSize &shownSize, bool preview,
+                                 const PreparedImageLevel &prepared, bool repaint)
+{
+    // Whatever was on its way is overtaken.
+    dropStaged();
+    // The prepared level is taken for the image it was made from only (the
+    // key changes with any change of the image's pixels).
+    const int level = image.isNull() || preview ? 0 : levelFor(image.size(), m_textureBudget);
+    const QImage source = level > 0 ? preparedSource(image, level, prepared) : QImage();
     if (image.isNull()) {
         m_image = QImage();
+        m_shownSize = QSize();
+        m_preview = false;
         deleteTextures();
     } else {
         // An ARGB32 image is shared, not copied.
         m_image = image.convertToFormat(QImage::Format_ARGB32);
+        m_shownSize = shownSize;
+        m_preview = preview;
     }
     m_tiles.clear();
     m_reducedLevel = 0;
     m_reducedBytes = 0;
+    setLevelScale();
 
     // Before the first expose there is no context; initializeGL uploads the
-    // stored image then.
-    if (!m_glInitialized)
+    // stored image then, with the level prepared for it.
+    if (!m_glInitialized) {
+        m_waitingLevel = source;
         return;
+    }
+    m_waitingLevel = QImage();
 
     // Pieces belong to the image shown before.
     deletePieces();
     if (!m_image.isNull()) {
-        uploadImage();
-        updateFit(m_image.width(), m_image.height());
+        uploadImage(source);
+        updateFit(m_shownSize.width(), m_shownSize.height());
     }
-    if (isVisible())
+    imageChanged(repaint);
+}
+
+void QOpenGLImageWindow::imageChanged(bool repaint)
+{
+    // The next frame is the first to show it; one frame, however many
+    // changes of the view port come with it.
+    m_imageUndrawn = true;
+    m_imageDrawn = false;
+    if (repaint && isVisible())
         update();
+}
+
+int QOpenGLImageWindow::levelFor(const QSize &size, qint64 textureBudget)
+{
+    // The lowest level whose textures fit into a third of the budget; the
+    // image itself when all of it fits.
+    if (size.isEmpty() || textureBudget <= 0
+        || ImageReduction::mipmappedBytes(size.width(), size.height()) <= textureBudget)
+        return 0;
+    int level = 1;
+    while (level < ImageReduction::MaxLevel) {
+        const QSize reduced = ImageReduction::levelSize(size, level);
+        if (ImageReduction::mipmappedBytes(reduced.width(), reduced.height()) <= textureBudget / 3)
+            break;
+        ++level;
+    }
+    return level;
+}
+
+PreparedImageLevel QOpenGLImageWindow::prepareLevel(const QImage &image, qint64 textureBudget)
+{
+    PreparedImageLevel prepared;
+    if (image.isNull())
+        return prepared;
+    prepared.imageSize = image.size();
+    prepared.imageKey = image.cacheKey();
+    prepared.textureBudget = textureBudget;
+    prepared.level = levelFor(image.size(), qMax<qint64>(0, textureBudget));
+    if (prepared.level > 0) {
+        const QImage pixels = image.format() == QImage::Format_ARGB32
+                || image.format() == QImage::Format_RGB32
+            ? image
+            : image.convertToFormat(QImage::Format_ARGB32);
+        prepared.reduced = ImageReduction::reduced(
+            pixels, prepared.level,
+            QRect(QPoint(0, 0), ImageReduction::levelSize(image.size(), prepared.level)),
+            QThread::idealThreadCount());
+    }
+    return prepared;
+}
+
+QImage QOpenGLImageWindow::preparedSource(const QImage &image, int level,
+                                          const PreparedImageLevel &prepared) const
+{
+    if (prepared.level != level || prepared.imageKey != image.cacheKey()
+        || prepared.imageSize != image.size()
+        || prepared.reduced.size() != ImageReduction::levelSize(image.size(), level))
+        return QImage();
+    return prepared.reduced.convertToFormat(QImage::Format_ARGB32);
+}
+
+void QOpenGLImageWindow::stage(const QImage &image, const QSize &shownSize, bool preview,
+                               const PreparedImageLevel &prepared)
+{
+    if (!m_glInitialized || m_image.isNull()) {
+        // Nothing on screen to keep: shown at once, at the fit.
+        install(image, shownSize, preview, prepared, true);
+        if (m_glInitialized)
+            resetViewPort();
+        return;
+    }
+    dropStaged();
+    Staged &staged = m_staged;
+    staged.level = preview ? 0 : levelFor(image.size(), m_textureBudget);
+    staged.source = staged.level > 0 ? preparedSource(image, staged.level, prepared) : QImage();
+    staged.image = image.convertToFormat(QImage::Format_ARGB32);
+    if (staged.level == 0)
+        staged.source = staged.image;
+    staged.shownSize = shownSize;
+    staged.preview = preview;
+    const QSize levelSize = ImageReduction::levelSize(image.size(), staged.level);
+    staged.tiles = ImageFit::pieceRects(levelSize.width(), levelSize.height(), pieceSizeLimit());
+    makeCurrent();
+    // The textures of the image shown before the last are used again: the
+    // driver keeps their storage when the pieces have the same sizes, as
+    // they do while a mosaic changes but its size.
+    staged.textures = m_spareTextures;
+    m_spareTextures.clear();
+    createTextures(staged.textures, staged.tiles.size());
+    // The first slice goes now: a small image is shown without a turn of
+    // the event loop.
+    uploadStagedSlice();
+}
+
+void QOpenGLImageWindow::uploadStagedSlice()
+{
+    Staged &staged = m_staged;
+    if (staged.image.isNull())
+        return;
+    makeCurrent();
+    for (int i = 0; i < 16 && glGetError() != GL_NO_ERROR; ++i) {
+    }
+    const GLint minFilter = m_mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR;
+    QElapsedTimer timer;
+    timer.start();
+    const int first = staged.uploaded;
+    bool started = false;
+    // A piece goes up in bands of rows of about two million image pixels
+    // (reading 4^level of them for each pixel of a level made here), then
+    // gets its mipmaps; a slice ends after the band or piece that passes
+    // its time.
+    while (staged.uploaded < staged.tiles.size()) {
+        if (started && timer.elapsed() >= m_uploadTimePerSlice)
+            break;
+        started = true;
+        const int i = staged.uploaded;
+        const QRect rect = staged.tiles.at(i);
+        glBindTexture(GL_TEXTURE_2D, staged.textures.at(i));
+        Upload upload = Uploaded;
+        if (staged.rows == 0 && !specifyTexture(rect.size(), minFilter, i, nullptr, 0))
+            upload = UploadFailed;
+        if (upload == Uploaded) {
+            const qint64 sourcePixels = qint64(rect.width()) << (2 * staged.level);
+            const int band = int(qBound<qint64>(1, (qint64(2) << 20) / sourcePixels, rect.height()));
+            const QRect rows(rect.x(), rect.y() + staged.rows, rect.width(),
+                             qMin(band, rect.height() - staged.rows));
+            if (!staged.source.isNull()) {
+                uploadRows(staged.source, rows, staged.rows);
+            } else {
+                // No level was prepared: it is made band by band.
+                const QImage part = ImageReduction::reduced(staged.image, staged.level, rows,
+                                                            QThread::idealThreadCount());
+                if (part.isNull())
+                    upload = UploadFailed;
+                else
+                    uploadRows(part, QRect(QPoint(0, 0), part.size()), staged.rows);
+            }
+            staged.rows += rows.height();
+            if (upload == Uploaded && staged.rows < rect.height())
+                continue;
+            if (upload == Uploaded)
+                upload = finishTexture(minFilter, i);
+        }
+        staged.rows = 0;
+        if (upload != Uploaded) {
+            // As for setImage: the pieces uploaded so far are drawn, the
+            // others are left out.
+            staged.tiles.resize(upload == UploadedWithoutMipmaps ? i + 1 : i);
+            if (upload == UploadedWithoutMipmaps)
+                staged.bytes += 4 * qint64(rect.width()) * rect.height();
+            staged.uploaded = staged.tiles.size();
+            break;
+        }
+        staged.bytes += m_mipmaps ? ImageReduction::mipmappedBytes(rect.width(), rect.height())
+                                  : 4 * qint64(rect.width()) * rect.height();
+        ++staged.uploaded;
+    }
+    qCDebug(lcImageWindow) << "slice: pieces" << first << "to" << staged.uploaded << "of"
+                           << staged.tiles.size() << "in" << timer.elapsed() << "ms";
+    if (staged.uploaded >= staged.tiles.size()) {
+        commitStaged();
+    } else {
+        // The driver may defer the work; it starts now rather than in the
+        // next frame.
+        glFlush();
+        m_stagedTimer.start();
+    }
+}
+
+void QOpenGLImageWindow::commitStaged()
+{
+    const QSize oldShown = m_shownSize;
+    const ImageFit::Fit oldFit = m_fit;
+    const QViewerViewPort oldView = viewPort();
+
+    deletePieces();
+    m_spareTextures = m_textureIds;
+    m_textureIds = m_staged.textures;
+    m_tiles = m_staged.tiles;
+    m_reducedLevel = m_staged.level;
+    m_reducedBytes = m_staged.bytes;
+    m_image = m_staged.image;
+    m_shownSize = m_staged.shownSize;
+    m_preview = m_staged.preview;
+    m_staged = Staged();
+    setLevelScale();
+
+    // The same zoom and position for the same size; for another size the
+    // same zoom relative to the fit and the same relative centre.
+    if (oldShown != m_shownSize && oldFit.scale > 0.0f && width() > 0 && height() > 0) {
+        const ImageFit::Fit newFit =
+            ImageFit::fitImage(width(), height(), m_shownSize.width(), m_shownSize.height());
+        applyViewPort(ImageFit::keepRelativeView(
+            oldView, oldFit, oldShown.width(), oldShown.height(), newFit, m_shownSize.width(),
+            m_shownSize.height(), ImageFit::maxZoomForScale(newFit.scale), width(), height()));
+    }
+    updateFit(m_shownSize.width(), m_shownSize.height());
+    imageChanged(true);
+}
+
+void QOpenGLImageWindow::dropStaged()
+{
+    m_stagedTimer.stop();
+    if (m_spareTextures.isEmpty())
+        m_spareTextures = m_staged.textures;
+    else if (!m_staged.textures.isEmpty()) {
+        makeCurrent();
+        glDeleteTextures(m_staged.textures.size(), m_staged.textures.constData());
+    }
+    m_staged = Staged();
+}
+
+void QOpenGLImageWindow::setLevelScale()
+{
+    if (m_preview && !m_image.isNull()) {
+        m_levelScaleX = qreal(m_shownSize.width()) / m_image.width();
+        m_levelScaleY = qreal(m_shownSize.height()) / m_image.height();
+    } else {
+        m_levelScaleX = m_levelScaleY = qreal(qint64(1) << m_reducedLevel);
+    }
 }
 
 const QImage &QOpenGLImageWindow::image() const
 {
     return m_image;
+}
+
+QSize QOpenGLImageWindow::shownSize() const
+{
+    return m_shownSize;
+}
+
+bool QOpenGLImageWindow::isPreview() const
+{
+    return m_preview;
+}
+
+bool QOpenGLImageWindow::isUploading() const
+{
+    return !m_staged.image.isNull();
+}
+
+void QOpenGLImageWindow::setUploadTimePerSlice(int milliseconds)
+{
+    m_uploadTimePerSlice = qMax(0, milliseconds);
+}
+
+int QOpenGLImageWindow::uploadTimePerSlice() const
+{
+    return m_uploadTimePerSlice;
 }
 
 float QOpenGLImageWindow::maxZoom() const
@@ -167,7 +470,7 @@ QPointF QOpenGLImageWindow::imagePointAt(const QPointF &pos) const
     // next paint uses.
     const ImageFit::Fit fit = m_fit.scale > 0.0f
         ? m_fit
-        : ImageFit::fitImage(width(), height(), m_image.width(), m_image.height());
+        : ImageFit::fitImage(width(), height(), m_shownSize.width(), m_shownSize.height());
     return ImageFit::imagePoint(viewPort(), fit, pos, height());
 }
 
@@ -190,7 +493,7 @@ qint64 QOpenGLImageWindow::textureBudget() const
 
 qint64 QOpenGLImageWindow::textureBytes() const
 {
-    return m_reducedBytes + m_pieceBytes;
+    return m_reducedBytes + m_pieceBytes + m_staged.bytes;
 }
 
 int QOpenGLImageWindow::reducedLevel() const
@@ -294,8 +597,17 @@ void QOpenGLImageWindow::initializeGL()
         qCWarning(lcImageWindow) << "The OpenGL context has a core profile;"
                                     " images cannot be drawn with it.";
 
-    // An image given before the window was first shown is uploaded now.
-    setImage(m_image);
+    // An image given before the window was first shown is uploaded now, for
+    // the frame being drawn.
+    const QImage waiting = m_waitingLevel;
+    PreparedImageLevel prepared;
+    if (!waiting.isNull()) {
+        prepared.level = levelFor(m_image.size(), m_textureBudget);
+        prepared.reduced = waiting;
+        prepared.imageSize = m_image.size();
+        prepared.imageKey = m_image.cacheKey();
+    }
+    install(m_image, m_shownSize, m_preview, prepared, false);
 }
 
 void QOpenGLImageWindow::resizeGL(int w, int h)
@@ -307,7 +619,7 @@ void QOpenGLImageWindow::resizeGL(int w, int h)
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     glOrtho(0, w, 0, h, 0, 2);
-    updateFit(m_image.width(), m_image.height());
+    updateFit(m_shownSize.width(), m_shownSize.height());
     if (isVisible())
         update();
 }
@@ -326,22 +638,32 @@ void QOpenGLImageWindow::paintGL()
     glTranslatef(m_glTranslationX, m_glTranslationY, 0.0f);
 
     ++m_frameNumber;
+    if (m_imageUndrawn) {
+        m_imageUndrawn = false;
+        m_imageDrawn = true;
+    }
     drawTiles();
     glFlush();
 }
 
-void QOpenGLImageWindow::createTextures(int count)
+void QOpenGLImageWindow::createTextures(QVector<GLuint> &textures, int count)
 {
-    const int existing = m_textureIds.size();
+    const int existing = textures.size();
     if (count > existing) {
-        m_textureIds.resize(count);
-        glGenTextures(count - existing, m_textureIds.data() + existing);
+        textures.resize(count);
+        glGenTextures(count - existing, textures.data() + existing);
     }
 }
 
 void QOpenGLImageWindow::deleteTextures()
 {
+    dropStaged();
     deletePieces();
+    if (!m_spareTextures.isEmpty()) {
+        makeCurrent();
+        glDeleteTextures(m_spareTextures.size(), m_spareTextures.constData());
+        m_spareTextures.clear();
+    }
     if (m_textureIds.isEmpty())
         return;
     makeCurrent();
@@ -376,31 +698,25 @@ int QOpenGLImageWindow::pieceSize() const
     return limit > 0 ? qMin(PieceSide, limit) : PieceSide;
 }
 
-void QOpenGLImageWindow::uploadImage()
+void QOpenGLImageWindow::uploadImage(const QImage &prepared)
 {
-    // The lowest level whose textures fit into a third of the budget; the
-    // image itself when all of it fits.
-    int level = 0;
-    if (m_textureBudget > 0
-        && ImageReduction::mipmappedBytes(m_image.width(), m_image.height()) > m_textureBudget) {
-        level = 1;
-        while (level < ImageReduction::MaxLevel) {
-            const QSize size = ImageReduction::levelSize(m_image.size(), level);
-            if (ImageReduction::mipmappedBytes(size.width(), size.height()) <= m_textureBudget / 3)
-                break;
-            ++level;
-        }
-    }
+    // A preview is held whole, at its own size.
+    const int level = m_preview ? 0 : levelFor(m_image.size(), m_textureBudget);
     m_reducedLevel = level;
+    setLevelScale();
     QElapsedTimer timer;
     timer.start();
     if (level == 0) {
         uploadTiles(m_image);
     } else {
-        // The reduced level exists only until its textures hold it.
-        const QImage reduced = ImageReduction::reduced(
-            m_image, level, QRect(QPoint(0, 0), ImageReduction::levelSize(m_image.size(), level)),
-            QThread::idealThreadCount());
+        // The reduced level exists only until its textures hold it; made
+        // here unless it was prepared.
+        const QImage reduced = !prepared.isNull()
+            ? prepared
+            : ImageReduction::reduced(
+                  m_image, level,
+                  QRect(QPoint(0, 0), ImageReduction::levelSize(m_image.size(), level)),
+                  QThread::idealThreadCount());
         qCDebug(lcImageWindow) << "image" << m_image.width() << "x" << m_image.height()
                                << "held at level" << level << "reduced in" << timer.elapsed()
                                << "ms";
@@ -416,6 +732,16 @@ void QOpenGLImageWindow::uploadImage()
 QOpenGLImageWindow::Upload QOpenGLImageWindow::uploadTexture(const QImage &source, const QRect &rect, GLint minFilter,
                                        int index)
 {
+    // The piece is read straight out of the image, without a copy.
+    if (!specifyTexture(rect.size(), minFilter, index, source.constScanLine(rect.y()) + 4 * rect.x(),
+                        source.bytesPerLine() / 4))
+        return UploadFailed;
+    return finishTexture(minFilter, index);
+}
+
+bool QOpenGLImageWindow::specifyTexture(const QSize &size, GLint minFilter, int index,
+                                        const uchar *pixels, int rowLength)
+{
     // The filters go first: a driver that sees a mipmap filter before the
     // upload can make room for every level at once instead of moving the
     // texture when the levels are built.
@@ -423,24 +749,35 @@ QOpenGLImageWindow::Upload QOpenGLImageWindow::uploadTexture(const QImage &sourc
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    // The piece is read straight out of the image, without a copy.
-    glPixelStorei(GL_UNPACK_ROW_LENGTH, source.bytesPerLine() / 4);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, rect.width(), rect.height(), 0, GL_BGRA,
-                 GL_UNSIGNED_BYTE, source.constScanLine(rect.y()) + 4 * rect.x());
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, pixels ? rowLength : 0);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.width(), size.height(), 0, GL_BGRA,
+                 GL_UNSIGNED_BYTE, pixels);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
 
-    GLenum error = glGetError();
+    const GLenum error = glGetError();
     if (error != GL_NO_ERROR) {
         qCWarning(lcImageWindow) << "uploading piece" << index << "failed with GL error"
                                  << Qt::hex << error;
         emit glError(error);
-        return UploadFailed;
+        return false;
     }
     glTexEnvf(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
+    return true;
+}
 
+void QOpenGLImageWindow::uploadRows(const QImage &source, const QRect &rect, int top)
+{
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, source.bytesPerLine() / 4);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, rect.width(), rect.height(), GL_BGRA,
+                    GL_UNSIGNED_BYTE, source.constScanLine(rect.y()) + 4 * rect.x());
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+}
+
+QOpenGLImageWindow::Upload QOpenGLImageWindow::finishTexture(GLint minFilter, int index)
+{
     if (minFilter != GL_LINEAR) {
         glGenerateMipmap(GL_TEXTURE_2D);
-        error = glGetError();
+        const GLenum error = glGetError();
         if (error != GL_NO_ERROR) {
             qCWarning(lcImageWindow) << "building the mipmaps of piece" << index
                                      << "failed with GL error" << Qt::hex << error;
@@ -471,7 +808,7 @@ void QOpenGLImageWindow::uploadTiles(const QImage &source)
     m_tiles = rects;
     // Another view's context may be current.
     makeCurrent();
-    createTextures(m_tiles.size());
+    createTextures(m_textureIds, m_tiles.size());
 
     // Errors left over from earlier calls must not be taken for upload errors.
     for (int i = 0; i < 16 && glGetError() != GL_NO_ERROR; ++i) {
@@ -499,12 +836,17 @@ void QOpenGLImageWindow::uploadTiles(const QImage &source)
 
 QRectF QOpenGLImageWindow::levelImageRect(const QRect &levelRect, int level) const
 {
-    // Level pixel x covers image columns [x * 2^level, (x + 1) * 2^level),
-    // the last one cut short by the image's edge.
     const qreal scale = qreal(qint64(1) << level);
-    const QRectF rect(levelRect.x() * scale, levelRect.y() * scale, levelRect.width() * scale,
-                      levelRect.height() * scale);
-    return rect & QRectF(0, 0, m_image.width(), m_image.height());
+    return levelImageRect(levelRect, scale, scale);
+}
+
+QRectF QOpenGLImageWindow::levelImageRect(const QRect &levelRect, qreal scaleX, qreal scaleY) const
+{
+    // Level pixel x covers image columns [x * scale, (x + 1) * scale), the
+    // last one cut short by the image's edge.
+    const QRectF rect(levelRect.x() * scaleX, levelRect.y() * scaleY, levelRect.width() * scaleX,
+                      levelRect.height() * scaleY);
+    return rect & QRectF(0, 0, m_shownSize.width(), m_shownSize.height());
 }
 
 void QOpenGLImageWindow::drawQuad(GLuint texture, const QRectF &imageRect,
@@ -541,18 +883,19 @@ void QOpenGLImageWindow::drawQuad(GLuint texture, const QRectF &imageRect,
 
 void QOpenGLImageWindow::drawReducedLevel(const QRectF &imageRect)
 {
-    const qreal scale = qreal(qint64(1) << m_reducedLevel);
+    const qreal sx = m_levelScaleX;
+    const qreal sy = m_levelScaleY;
     const int count = qMin(m_tiles.size(), m_textureIds.size());
     for (int i = 0; i < count; ++i) {
         const QRect &rect = m_tiles.at(i);
-        const QRectF part = levelImageRect(rect, m_reducedLevel) & imageRect;
+        const QRectF part = levelImageRect(rect, sx, sy) & imageRect;
         if (part.isEmpty())
             continue;
         // Where the part lies within the piece, in texture coordinates.
-        const QRectF texture((part.left() / scale - rect.x()) / rect.width(),
-                             (part.top() / scale - rect.y()) / rect.height(),
-                             part.width() / scale / rect.width(),
-                             part.height() / scale / rect.height());
+        const QRectF texture((part.left() / sx - rect.x()) / rect.width(),
+                             (part.top() / sy - rect.y()) / rect.height(),
+                             part.width() / sx / rect.width(),
+                             part.height() / sy / rect.height());
         drawQuad(m_textureIds.at(i), part, texture);
     }
 }
@@ -561,13 +904,13 @@ void QOpenGLImageWindow::drawTiles()
 {
     if (m_image.isNull())
         return;
-    const int level = pieceLevel();
+    const int level = m_preview ? m_reducedLevel : pieceLevel();
     if (level < m_reducedLevel && !m_pieceUploadFailed) {
         drawPieces(level);
         return;
     }
     m_pendingPieces = 0;
-    drawReducedLevel(QRectF(0, 0, m_image.width(), m_image.height()));
+    drawReducedLevel(QRectF(0, 0, m_shownSize.width(), m_shownSize.height()));
 }
 
 QRectF QOpenGLImageWindow::visibleImageRect() const
@@ -585,7 +928,7 @@ QRectF QOpenGLImageWindow::visibleImageRect() const
     const qreal y2 = (m_fit.top - (0 / zoom - m_glTranslationY)) / s;
     // A pixel more on every side, for rounding.
     const QRectF visible = QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized().adjusted(-1, -1, 1, 1);
-    return visible & QRectF(0, 0, m_image.width(), m_image.height());
+    return visible & QRectF(0, 0, m_shownSize.width(), m_shownSize.height());
 }
 
 int QOpenGLImageWindow::pieceLevel() const

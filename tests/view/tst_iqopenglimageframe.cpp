@@ -54,6 +54,18 @@ void sendMouse(QWindow *window, QEvent::Type type, QPoint pos, Qt::MouseButton b
     QCoreApplication::sendEvent(window, &event);
 }
 
+// Counts the frames a window asks for (not those the X server asks for).
+struct UpdateRequestCounter : QObject
+{
+    int count = 0;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::UpdateRequest)
+            ++count;
+        return false;
+    }
+};
+
 // A frame filling a 200 x 100 top-level window, with its slider and the
 // four actions.
 struct Fixture
@@ -125,6 +137,10 @@ private slots:
     void zoomFitResets();
     void deletingThePageDeletesTheView();
     void largeImageIsSharedAndPiecedAtActualSize();
+    void replacingKeepsTheZoomInStep();
+    void previewStandsForItsFullSize();
+    void eachImageIsDrawnOnce_data();
+    void eachImageIsDrawnOnce();
 };
 
 void TestIQOpenGLImageFrame::attachViewOnce()
@@ -523,6 +539,146 @@ void TestIQOpenGLImageFrame::largeImageIsSharedAndPiecedAtActualSize()
     // Clearing the page releases every texture.
     f.frame->clearImage();
     QCOMPARE(f.view->textureBytes(), qint64(0));
+}
+
+// Live updates replace the image without a return to the fit; the slider,
+// the zoom state and the actions follow what the view keeps.
+void TestIQOpenGLImageFrame::replacingKeepsTheZoomInStep()
+{
+    Fixture f;
+    QVERIFY(f.setUp());
+    f.frame->setImage(filledImage(400, 200)); // maxZoom 4
+    f.frame->zoomIn();
+    f.frame->zoomIn();
+    // As the view holds it, and reports it after a replacement.
+    const double zoom = double(float(f.frame->currentZoom()));
+    QVERIFY(zoom > 1.4 && zoom < 1.5);
+    f.view->setGlTranslationX(-20.0f);
+    QSignalSpy shown(f.frame.get(), &IQOpenGLImageFrame::imageShown);
+
+    // The same size: nothing moves.
+    f.frame->replaceImage(filledImage(400, 200));
+    QVERIFY(shown.wait(5000));
+    QCOMPARE(f.frame->currentZoom(), zoom);
+    QVERIFY(qAbs(f.slider.value() - zoom) < 1e-3);
+    QCOMPARE(f.view->glTranslationX(), -20.0f);
+    QCOMPARE(f.frame->zoomState(), IQOpenGLImageFrame::ZoomBetween);
+    QCOMPARE(f.enabledActions(), QStringLiteral("actual fit in out"));
+
+    // Twice the columns: the same zoom against the fit, a higher limit.
+    f.frame->replaceImage(filledImage(800, 200)); // maxZoom 8
+    QVERIFY(shown.wait(5000));
+    QCOMPARE(f.frame->shownSize(), QSize(800, 200));
+    QCOMPARE(f.slider.maximum(), 8.0);
+    QCOMPARE(f.frame->currentZoom(), zoom);
+    QVERIFY(qAbs(f.slider.value() - zoom) < 1e-3);
+
+    // At the largest zoom, back to a smaller image: held at its limit.
+    f.frame->zoomIn();
+    f.frame->zoomActual();
+    f.view->zoomAroundCenter(8.0f);
+    f.frame->replaceImage(filledImage(400, 200));
+    QVERIFY(shown.wait(5000));
+    QCOMPARE(f.view->glZoom(), 4.0f);
+    QCOMPARE(f.slider.maximum(), 4.0);
+    QCOMPARE(f.slider.value(), 4.0);
+    QCOMPARE(f.frame->currentZoom(), 4.0);
+    QCOMPARE(f.frame->zoomState(), IQOpenGLImageFrame::ZoomMaximum);
+    QCOMPARE(f.enabledActions(), QStringLiteral("actual fit out"));
+
+    // setImage still returns to the fit.
+    f.frame->setImage(filledImage(400, 200));
+    QCOMPARE(f.frame->currentZoom(), 1.0);
+    QCOMPARE(f.slider.value(), 1.0);
+}
+
+// A preview is zoomed and pointed at as the full image it stands for; a
+// first one is shown at the fit, and the images and previews after it take
+// its place where the view is.
+void TestIQOpenGLImageFrame::previewStandsForItsFullSize()
+{
+    Fixture f;
+    QVERIFY(f.setUp());
+    QSignalSpy shown(f.frame.get(), &IQOpenGLImageFrame::imageShown);
+    f.frame->showPreview(filledImage(40, 20), QSize(400, 200));
+    QVERIFY(shown.wait(5000));
+    QVERIFY(f.frame->isPreview());
+    QCOMPARE(f.frame->shownSize(), QSize(400, 200));
+    QCOMPARE(f.frame->image()->size(), QSize(40, 20));
+    QCOMPARE(f.slider.maximum(), 4.0);
+    QCOMPARE(f.frame->zoomState(), IQOpenGLImageFrame::ZoomFit);
+    QCOMPARE(f.enabledActions(), QStringLiteral("actual in"));
+    QCOMPARE(f.frame->imagePointAt(QPoint(150, 25)), QPointF(300.0, 50.0));
+
+    f.frame->zoomActual(); // zoom 2: one image pixel per view pixel
+    const QPointF atActualSize = f.frame->imagePointAt(QPoint(150, 25));
+    QCOMPARE(atActualSize, QPointF(250.0, 75.0));
+    f.frame->replaceImage(filledImage(400, 200));
+    QVERIFY(shown.wait(5000));
+    QVERIFY(!f.frame->isPreview());
+    QCOMPARE(f.frame->zoomState(), IQOpenGLImageFrame::ZoomActualSize);
+    QCOMPARE(f.frame->imagePointAt(QPoint(150, 25)), atActualSize);
+    QCOMPARE(f.frame->textureBudget(), QOpenGLImageWindow::DefaultTextureBudget);
+
+    // The next preview takes the full image's place where the view is too.
+    f.frame->showPreview(filledImage(40, 20), QSize(400, 200));
+    QVERIFY(shown.wait(5000));
+    QVERIFY(f.frame->isPreview());
+    QCOMPARE(f.frame->zoomState(), IQOpenGLImageFrame::ZoomActualSize);
+    QCOMPARE(f.frame->imagePointAt(QPoint(150, 25)), atActualSize);
+}
+
+// Whatever the page calls, a new image asks for one frame, whose swap is
+// announced once: the live page times its updates by it. (Frames the X
+// server asks for, when other windows on the display uncover the view, are
+// not counted.)
+void TestIQOpenGLImageFrame::eachImageIsDrawnOnce_data()
+{
+    QTest::addColumn<QString>("call");
+    QTest::addColumn<QSize>("size");
+
+    for (const QString &call : {QStringLiteral("setImage"), QStringLiteral("setImage prepared"),
+                                QStringLiteral("replaceImage"), QStringLiteral("showPreview")}) {
+        QTest::newRow(qPrintable(call + QStringLiteral(", same size"))) << call << QSize(400, 200);
+        QTest::newRow(qPrintable(call + QStringLiteral(", another size")))
+            << call << QSize(2000, 1500);
+    }
+}
+
+void TestIQOpenGLImageFrame::eachImageIsDrawnOnce()
+{
+    QFETCH(QString, call);
+    QFETCH(QSize, size);
+
+    Fixture f;
+    QVERIFY(f.setUp());
+    f.frame->setImage(filledImage(400, 200));
+    f.frame->zoomIn();
+    // The frames of the window's first show and of the zoom come first,
+    // late on a busy machine.
+    UpdateRequestCounter requests;
+    f.view->installEventFilter(&requests);
+    for (int i = 0; i < 20 && (i == 0 || requests.count > 0); ++i) {
+        requests.count = 0;
+        QTest::qWait(300);
+    }
+    QCOMPARE(requests.count, 0);
+    QSignalSpy shown(f.frame.get(), &IQOpenGLImageFrame::imageShown);
+    const QImage image = filledImage(size.width(), size.height());
+    const QImage preview = filledImage(40, 30);
+    if (call == QLatin1String("setImage"))
+        f.frame->setImage(image);
+    else if (call == QLatin1String("setImage prepared"))
+        f.frame->setImage(image, QOpenGLImageWindow::prepareLevel(image, f.frame->textureBudget()));
+    else if (call == QLatin1String("replaceImage"))
+        f.frame->replaceImage(image);
+    else
+        f.frame->showPreview(preview, size);
+    QVERIFY(shown.wait(5000));
+    QTest::qWait(300);
+    QCOMPARE(shown.count(), 1);
+    QCOMPARE(requests.count, 1);
+    QCOMPARE(f.frame->shownSize(), size);
 }
 
 QTEST_MAIN(TestIQOpenGLImageFrame)

@@ -1,12 +1,14 @@
 // The OpenGL image view on a real GL context: what it draws, how the mouse
 // and wheel move it, and when it reports its view port.
 
+#include "imagereduction.h"
 #include "qopenglimagewindow.h"
 
 #include <QHBoxLayout>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
 #include <QProcess>
+#include <QThread>
 #include <QWidget>
 #include <QtTest>
 
@@ -115,6 +117,19 @@ QImage quadrantImage(int width, int height)
     }
     return image;
 }
+
+// Counts the frames a window asks for (not those the X server asks for
+// when other windows on the display uncover it).
+struct UpdateRequestCounter : QObject
+{
+    int count = 0;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::UpdateRequest)
+            ++count;
+        return false;
+    }
+};
 
 // Counts viewPortChanged and keeps the last report.
 struct ViewPortRecorder
@@ -302,6 +317,14 @@ private slots:
     void resizeAndPanKeepThePiecesInPlace();
     void piecesStayWithinTheBudget();
     void hugeImageHoldsNoFullSizeTextures();
+
+    void previewIsShownAsItsFullSize_data();
+    void previewIsShownAsItsFullSize();
+    void replacingKeepsTheView_data();
+    void replacingKeepsTheView();
+    void replacingShowsTheOldImageWholeUntilTheNewIsUp();
+    void preparedLevelDrawsLikeTheViewsOwn_data();
+    void preparedLevelDrawsLikeTheViewsOwn();
 
 private:
     std::unique_ptr<CapturingImageWindow> showWindow(QSize size);
@@ -1427,6 +1450,334 @@ void TestQOpenGLImageWindow::hugeImageHoldsNoFullSizeTextures()
     QVERIFY2(added < budget + (16 << 20),
              qPrintable(QStringLiteral("%1 MiB added").arg(added >> 20)));
 #endif
+}
+
+// A small preview stands for the whole image: the view fits, zooms and maps
+// points as for the full size, draws each preview pixel over the block of
+// full-size pixels it stands for, and uploads nothing more when zoomed in.
+void TestQOpenGLImageWindow::previewIsShownAsItsFullSize_data()
+{
+    QTest::addColumn<QSize>("fullSize");
+    QTest::addColumn<QSize>("previewSize");
+
+    QTest::newRow("a tenth") << QSize(3000, 1500) << QSize(300, 150);
+    QTest::newRow("stretched unevenly") << QSize(3000, 1500) << QSize(200, 200);
+    QTest::newRow("odd sizes") << QSize(2999, 1001) << QSize(333, 97);
+}
+
+void TestQOpenGLImageWindow::previewIsShownAsItsFullSize()
+{
+    QFETCH(QSize, fullSize);
+    QFETCH(QSize, previewSize);
+
+    // One view with the full image, one with the preview, in the same
+    // places.
+    auto full = showWindow(QSize(300, 200));
+    QVERIFY(full);
+    full->setImage(quadrantImage(fullSize.width(), fullSize.height()));
+    auto preview = showWindow(QSize(300, 200));
+    QVERIFY(preview);
+    const QImage small = quadrantImage(previewSize.width(), previewSize.height());
+    ViewPortRecorder reports;
+    reports.attach(preview.get());
+    preview->setPreview(small, fullSize);
+    QCOMPARE(reports.count, 1);
+    QCOMPARE(preview->image().size(), previewSize);
+    QCOMPARE(preview->shownSize(), fullSize);
+    QVERIFY(preview->isPreview());
+    QVERIFY(!full->isPreview());
+    QCOMPARE(full->shownSize(), fullSize);
+    QCOMPARE(preview->maxZoom(), full->maxZoom());
+    QCOMPARE(preview->reducedLevel(), 0);
+    const qint64 previewBytes = preview->textureBytes();
+    QVERIFY(previewBytes > 0 && previewBytes < 2 * ImageReduction::mipmappedBytes(
+                                                      previewSize.width(), previewSize.height()));
+
+    // The fit, a zoom with a pan, and the largest zoom over the middle of
+    // the top left quadrant.
+    const ImageFit::Fit fit = ImageFit::fitImage(300, 200, fullSize.width(), fullSize.height());
+    const float maxZoom = full->maxZoom();
+    const QViewerViewPort quadrant{
+        150.0f / maxZoom - (float(fit.left) + fit.scale * float(fullSize.width()) / 4.0f),
+        100.0f / maxZoom - (float(fit.top) - fit.scale * float(fullSize.height()) / 4.0f),
+        maxZoom};
+    const QVector<QViewerViewPort> viewPorts = {{0.0f, 0.0f, 1.0f}, {-31.5f, 12.25f, 2.5f},
+                                                quadrant};
+    // Preview pixels blend over a block of full-size pixels on either side
+    // of a quadrant's edge.
+    const double marginX = 2.0 * fullSize.width() / previewSize.width();
+    const double marginY = 2.0 * fullSize.height() / previewSize.height();
+    for (const QViewerViewPort &viewPort : viewPorts) {
+        for (CapturingImageWindow *window : {full.get(), preview.get()}) {
+            window->setGlZoom(viewPort.zoom);
+            window->setGlTranslationX(viewPort.translationX);
+            window->setGlTranslationY(viewPort.translationY);
+        }
+        const QImage expected = settledFrame(*full);
+        const QImage frame = settledFrame(*preview);
+        QVERIFY(!expected.isNull() && !frame.isNull());
+        QCOMPARE(preview->pendingPieces(), 0);
+        QCOMPARE(preview->textureBytes(), previewBytes);
+        int compared = 0;
+        for (int y = 0; y < 200; y += 7) {
+            for (int x = 0; x < 300; x += 7) {
+                const QPointF at = preview->imagePointAt(QPointF(x + 0.5, y + 0.5));
+                const QPointF reference = full->imagePointAt(QPointF(x + 0.5, y + 0.5));
+                QVERIFY(qAbs(at.x() - reference.x()) < 1e-3 && qAbs(at.y() - reference.y()) < 1e-3);
+                // Away from the image's edges and the quadrants' borders.
+                const bool nearEdge = at.x() < marginX || at.y() < marginY
+                    || at.x() > fullSize.width() - marginX || at.y() > fullSize.height() - marginY
+                    || qAbs(at.x() - fullSize.width() / 2) < marginX
+                    || qAbs(at.y() - fullSize.height() / 2) < marginY;
+                if (nearEdge)
+                    continue;
+                ++compared;
+                QVERIFY2(sameColor(frame.pixel(x, y), QColor(expected.pixel(x, y))),
+                         qPrintable(QStringLiteral("zoom %1 at %2,%3: %4 instead of %5")
+                                        .arg(double(viewPort.zoom)).arg(x).arg(y)
+                                        .arg(describe(frame.pixel(x, y)),
+                                             describe(expected.pixel(x, y)))));
+            }
+        }
+        QVERIFY(compared > 100);
+    }
+}
+
+// replaceImage and replacePreview keep what the view shows: the same zoom
+// and position for the same size, the same zoom relative to the fit and
+// the same relative centre for another; one report and one frame for each.
+void TestQOpenGLImageWindow::replacingKeepsTheView_data()
+{
+    QTest::addColumn<QSize>("fromSize");
+    QTest::addColumn<bool>("fromPreview");
+    QTest::addColumn<QSize>("toSize");
+    QTest::addColumn<bool>("toPreview");
+    QTest::addColumn<float>("zoom"); // -1: the largest
+    QTest::addColumn<QPointF>("translation");
+
+    const QPointF panned(-40.0, 13.5);
+    QTest::newRow("same size") << QSize(400, 200) << false << QSize(400, 200) << false << 3.0f
+                               << panned;
+    QTest::newRow("preview, then the image") << QSize(400, 200) << true << QSize(400, 200)
+                                             << false << 3.0f << panned;
+    QTest::newRow("image, then a preview") << QSize(400, 200) << false << QSize(400, 200) << true
+                                           << 2.0f << panned;
+    QTest::newRow("more columns") << QSize(400, 200) << false << QSize(480, 200) << false << 3.0f
+                                  << panned;
+    QTest::newRow("fewer columns, taller") << QSize(480, 200) << false << QSize(400, 260)
+                                           << false << 2.5f << QPointF(-70.0, -20.0);
+    QTest::newRow("largest zoom, smaller image") << QSize(800, 400) << false << QSize(400, 200)
+                                                 << false << -1.0f << panned;
+    QTest::newRow("fit") << QSize(400, 200) << false << QSize(480, 300) << false << 1.0f
+                         << QPointF();
+}
+
+void TestQOpenGLImageWindow::replacingKeepsTheView()
+{
+    QFETCH(QSize, fromSize);
+    QFETCH(bool, fromPreview);
+    QFETCH(QSize, toSize);
+    QFETCH(bool, toPreview);
+    QFETCH(float, zoom);
+    QFETCH(QPointF, translation);
+
+    auto window = showWindow(QSize(200, 100));
+    QVERIFY(window);
+    // The previews show a tenth of the pixels.
+    if (fromPreview)
+        window->setPreview(quadrantImage(fromSize.width() / 10, fromSize.height() / 10), fromSize);
+    else
+        window->setImage(quadrantImage(fromSize.width(), fromSize.height()));
+    window->setGlZoom(zoom < 0.0f ? window->maxZoom() : zoom);
+    window->setGlTranslationX(float(translation.x()));
+    window->setGlTranslationY(float(translation.y()));
+    QVERIFY(!renderFrame(*window).isNull());
+    // Frames of the window's first show may still come on a busy machine.
+    UpdateRequestCounter requests;
+    window->installEventFilter(&requests);
+    for (int i = 0; i < 20 && (i == 0 || requests.count > 0); ++i) {
+        requests.count = 0;
+        QTest::qWait(200);
+    }
+    QCOMPARE(requests.count, 0);
+    const QViewerViewPort before{window->glTranslationX(), window->glTranslationY(),
+                                 window->glZoom()};
+    const QPointF centre(100.0, 50.0);
+    const QPointF atCentre = window->imagePointAt(centre);
+
+    ViewPortRecorder reports;
+    reports.attach(window.get());
+    QSignalSpy shown(window.get(), &QOpenGLImageWindow::imageShown);
+    const QImage next = toPreview ? quadrantImage(toSize.width() / 10, toSize.height() / 10)
+                                  : quadrantImage(toSize.width(), toSize.height());
+    if (toPreview)
+        window->replacePreview(next, toSize);
+    else
+        window->replaceImage(next);
+    QVERIFY(shown.wait(5000));
+    QCOMPARE(reports.count, 1);
+    QCOMPARE(window->shownSize(), toSize);
+    QCOMPARE(window->isPreview(), toPreview);
+    QCOMPARE(window->image().size(), next.size());
+    // Nothing more is drawn for it.
+    QTest::qWait(300);
+    QCOMPARE(shown.count(), 1);
+    QCOMPARE(requests.count, 1);
+
+    if (toSize == fromSize) {
+        QCOMPARE(window->glZoom(), before.zoom);
+        QCOMPARE(window->glTranslationX(), before.translationX);
+        QCOMPARE(window->glTranslationY(), before.translationY);
+        QCOMPARE(reports.last.zoom, before.zoom);
+        return;
+    }
+    if (zoom == 1.0f && translation.isNull()) {
+        QCOMPARE(window->glZoom(), 1.0f);
+        QCOMPARE(window->glTranslationX(), 0.0f);
+        QCOMPARE(window->glTranslationY(), 0.0f);
+        return;
+    }
+    QCOMPARE(window->glZoom(), qMin(before.zoom, window->maxZoom()));
+    const QPointF now = window->imagePointAt(centre);
+    const QPointF expected(atCentre.x() / fromSize.width() * toSize.width(),
+                           atCentre.y() / fromSize.height() * toSize.height());
+    QVERIFY2(qAbs(now.x() - expected.x()) < 0.05 && qAbs(now.y() - expected.y()) < 0.05,
+             qPrintable(QStringLiteral("%1,%2 instead of %3,%4")
+                            .arg(now.x()).arg(now.y()).arg(expected.x()).arg(expected.y())));
+}
+
+// While a replacing image is uploaded slice by slice, the frames show the
+// image before it whole; it takes its place in one frame, and an image
+// overtaken by a newer one is never shown.
+void TestQOpenGLImageWindow::replacingShowsTheOldImageWholeUntilTheNewIsUp()
+{
+    auto window = showWindow(QSize(320, 200));
+    QVERIFY(window);
+    window->setTileSizeLimit(64); // 13 x 8 pieces of 800 x 500
+    window->setUploadTimePerSlice(0);
+    auto filled = [](const QColor &colour) {
+        QImage image(800, 500, QImage::Format_ARGB32);
+        image.fill(colour);
+        return image;
+    };
+    const QImage red = filled(Qt::red);
+    window->setImage(red);
+    QVERIFY(sameColor(renderFrame(*window).pixel(160, 100), Qt::red));
+
+    // The colours each frame shows at nine places.
+    QVector<QSet<QRgb>> seen;
+    QObject::connect(window.get(), &QOpenGLWindow::frameSwapped, window.get(), [&] {
+        QSet<QRgb> colours;
+        for (int y : {5, 100, 194})
+            for (int x : {5, 160, 314})
+                colours.insert(window->lastFrame.pixel(x, y) & 0xffffff);
+        seen.append(colours);
+    });
+    QSignalSpy shown(window.get(), &QOpenGLImageWindow::imageShown);
+    window->replaceImage(filled(Qt::blue));
+    QVERIFY(window->isUploading());
+    QCOMPARE(window->image().constBits(), red.constBits());
+    QVERIFY(window->textureBytes() > 0);
+    // Frames drawn meanwhile show the red image.
+    for (int i = 0; i < 3; ++i) {
+        const QImage frame = renderFrame(*window);
+        QVERIFY(!frame.isNull());
+        if (window->isUploading())
+            QCOMPARE(seen.last(), QSet<QRgb>{qRgb(255, 0, 0) & 0xffffff});
+    }
+    QVERIFY(shown.wait(5000));
+    QVERIFY(!window->isUploading());
+    QCOMPARE(seen.last(), QSet<QRgb>{qRgb(0, 0, 255) & 0xffffff});
+    const int redFrames = seen.size();
+
+    // Green is overtaken by yellow before it is up.
+    window->replaceImage(filled(Qt::green));
+    QVERIFY(window->isUploading());
+    window->replaceImage(filled(Qt::yellow));
+    QVERIFY(shown.wait(5000));
+    QTest::qWait(200);
+    QCOMPARE(shown.count(), 2);
+    // Every frame since (the X server may ask for some) shows blue or
+    // yellow whole, never green.
+    QVERIFY(seen.size() > redFrames);
+    for (int i = redFrames; i < seen.size(); ++i)
+        QVERIFY(seen.at(i) == QSet<QRgb>{qRgb(0, 0, 255) & 0xffffff}
+                || seen.at(i) == QSet<QRgb>{qRgb(255, 255, 0) & 0xffffff});
+    QCOMPARE(seen.last(), QSet<QRgb>{qRgb(255, 255, 0) & 0xffffff});
+    QCOMPARE(window->image().pixel(0, 0), qRgb(255, 255, 0));
+}
+
+// A reduced level made ahead (on another thread) shows the same pixels as
+// the one the view makes; one made for another image is not taken.
+void TestQOpenGLImageWindow::preparedLevelDrawsLikeTheViewsOwn_data()
+{
+    QTest::addColumn<QString>("how");
+
+    QTest::newRow("setImage with the prepared level") << QStringLiteral("set");
+    QTest::newRow("replaceImage with the prepared level") << QStringLiteral("replace");
+    QTest::newRow("replaceImage making the level piece by piece") << QStringLiteral("pieces");
+    QTest::newRow("a level prepared for another image") << QStringLiteral("other");
+}
+
+void TestQOpenGLImageWindow::preparedLevelDrawsLikeTheViewsOwn()
+{
+    QFETCH(QString, how);
+
+    const qint64 budget = 4 << 20;
+    const QImage image = smoothImage(3001, 2003);
+    auto own = showWindow(QSize(300, 200));
+    QVERIFY(own);
+    own->setTextureBudget(budget);
+    own->setImage(image);
+    QVERIFY(own->reducedLevel() >= 3);
+    const QImage expected = settledFrame(*own);
+    QVERIFY(!expected.isNull());
+
+    // Made where the live page makes its mosaics: off the GUI thread.
+    PreparedImageLevel prepared;
+    QImage other = image.copy();
+    other.fill(Qt::black);
+    const QImage source = how == QLatin1String("other") ? other : image;
+    std::unique_ptr<QThread> thread(QThread::create(
+        [&] { prepared = QOpenGLImageWindow::prepareLevel(source, budget); }));
+    thread->start();
+    QVERIFY(thread->wait(10000));
+    QCOMPARE(prepared.level, own->reducedLevel());
+    QCOMPARE(prepared.reduced.size(), ImageReduction::levelSize(image.size(), prepared.level));
+
+    auto window = showWindow(QSize(300, 200));
+    QVERIFY(window);
+    window->setTextureBudget(budget);
+    QSignalSpy shown(window.get(), &QOpenGLImageWindow::imageShown);
+    if (how == QLatin1String("set") || how == QLatin1String("other")) {
+        window->setImage(image, prepared);
+    } else {
+        window->setImage(other);
+        QVERIFY(shown.wait(5000));
+        window->setUploadTimePerSlice(0);
+        window->replaceImage(image, how == QLatin1String("replace") ? prepared
+                                                                     : PreparedImageLevel());
+    }
+    QVERIFY(shown.wait(5000));
+    QCOMPARE(window->reducedLevel(), own->reducedLevel());
+    QCOMPARE(window->textureBytes(), own->textureBytes());
+    const QImage frame = settledFrame(*window);
+    QVERIFY(!frame.isNull());
+    QPoint where;
+    QCOMPARE(largestDifference(frame, expected, &where), 0);
+
+    if (how == QLatin1String("set")) {
+        // The view takes the prepared pixels as they are: a level of the
+        // same image (the same cache key) painted red shows red.
+        prepared.reduced.fill(Qt::red);
+        window->setImage(image, prepared);
+        QVERIFY(sameColor(renderFrame(*window).pixel(150, 100), Qt::red));
+        // A budget that asks for another level makes its own.
+        window->setTextureBudget(budget * 4);
+        window->setImage(image, prepared);
+        QVERIFY(window->reducedLevel() < prepared.level);
+        QVERIFY(!sameColor(renderFrame(*window).pixel(150, 100), Qt::red));
+    }
 }
 
 QTEST_MAIN(TestQOpenGLImageWindow)
