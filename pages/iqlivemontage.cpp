@@ -1,6 +1,7 @@
 #include "iqlivemontage.h"
 
 #include "montageproject.h"
+#include "qopenglimagewindow.h"
 
 #include <QRandomGenerator>
 #include <QSemaphore>
@@ -17,10 +18,10 @@ IQLiveMontage::~IQLiveMontage()
 }
 
 void IQLiveMontage::render(const MontageSettings &settings, const QSize &previewCellSize,
-                           const MontagePlacement &picks)
+                           const MontagePlacement &picks, qint64 textureBudget)
 {
     ++newest;
-    waiting = Request{settings, previewCellSize, picks};
+    waiting = Request{settings, previewCellSize, picks, textureBudget};
     hasWaiting = true;
     if (!thread) {
         startNext();
@@ -139,26 +140,32 @@ void IQLiveMontage::run(const Request &request, quint64 serial, RenderState &sta
         project->random() = start;
         return;
     }
-    if (!made)
+    if (!made) {
         deliverFailure(serial, project->lastFailure());
-    else
-        deliver(serial, mosaic, project->lastPlacement(), request.settings, true);
+        return;
+    }
+    // The view's reduced level of a mosaic too large for its textures is
+    // made here, not on the GUI thread.
+    const PreparedImageLevel level = request.textureBudget > 0
+        ? QOpenGLImageWindow::prepareLevel(mosaic, request.textureBudget) : PreparedImageLevel();
+    deliver(serial, mosaic, project->lastPlacement(), request.settings, true, nullptr, level);
 }
 
 void IQLiveMontage::deliver(quint64 serial, const QImage &image, const MontagePlacement &placement,
-                            const MontageSettings &settings, bool exact, const std::shared_ptr<QSemaphore> &shown)
+                            const MontageSettings &settings, bool exact, const std::shared_ptr<QSemaphore> &shown,
+                            const PreparedImageLevel &level)
 {
     // Handed to the GUI thread, where a newer request makes it stale.
     QMetaObject::invokeMethod(
         this,
-        [this, serial, image, placement, settings, exact, shown] {
+        [this, serial, image, placement, settings, exact, shown, level] {
             // The full mosaic of the newest request only; a preview also of
             // an older one overtaken while it was made, unless something
             // newer is shown already or the renders were stopped since.
             const bool current = exact ? serial == newest : serial > shownSerial && serial > droppedBefore;
             if (current) {
                 shownSerial = serial;
-                emit rendered(image, placement, settings, exact);
+                emit rendered(image, placement, settings, exact, level);
             }
             if (shown)
                 shown->release();

@@ -2,6 +2,7 @@
 
 #include "montageplacement.h"
 #include "montagesettings.h"
+#include "preparedimagelevel.h"
 
 #include <QImage>
 #include <QObject>
@@ -43,7 +44,10 @@ public:
     // preview with cells of that size first. `picks` (those of a mosaic of
     // the same grid) keeps every tile in its cell; empty, or of another
     // grid, the tiles are picked anew.
-    void render(const MontageSettings &settings, const QSize &previewCellSize, const MontagePlacement &picks);
+    // The full mosaic comes with the reduced level a view of
+    // `textureBudget` holds of it, made on the render's thread (none for 0).
+    void render(const MontageSettings &settings, const QSize &previewCellSize, const MontagePlacement &picks,
+                qint64 textureBudget = 0);
     // Drops the waiting request and cancels the running render; with
     // `wait`, returns only once no render runs any more.
     void stop(bool wait);
@@ -54,7 +58,7 @@ signals:
     // full mosaic, the options it shows and its picks, given at the full
     // mosaic's cell size, whatever the size of the preview's cells.
     void rendered(const QImage &image, const MontagePlacement &placement, const MontageSettings &settings,
-                  bool exact);
+                  bool exact, const PreparedImageLevel &level);
     // The newest request made no mosaic (a MontageProject::Failure other
     // than Cancelled).
     void failed(int failure);
@@ -73,6 +77,7 @@ private:
         MontageSettings settings;
         QSize previewCellSize;
         MontagePlacement picks;
+        qint64 textureBudget = 0;
     };
 
     void startNext();
@@ -81,7 +86,8 @@ private:
     // once it has been shown (or found stale).
     void deliver(quint64 serial, const QImage &image, const MontagePlacement &placement,
                  const MontageSettings &settings, bool exact,
-                 const std::shared_ptr<QSemaphore> &shown = std::shared_ptr<QSemaphore>());
+                 const std::shared_ptr<QSemaphore> &shown = std::shared_ptr<QSemaphore>(),
+                 const PreparedImageLevel &level = PreparedImageLevel());
     void deliverFailure(quint64 serial, int failure);
 
     QThread *thread = nullptr;

@@ -492,7 +492,7 @@ void IQMontageFrame::renderLive()
             requestedSettings = settings;
             requestedTilesVersion = tilesVersion;
             liveRequested = true;
-            live->render(settings, QSize(), placement);
+            live->render(settings, QSize(), placement, textureBudget());
         }
         return;
     }
@@ -505,11 +505,11 @@ void IQMontageFrame::renderLive()
     requestedSettings = settings;
     requestedTilesVersion = tilesVersion;
     liveRequested = true;
-    live->render(settings, previewCellSize(), keepsPicks ? placement : MontagePlacement());
+    live->render(settings, previewCellSize(), keepsPicks ? placement : MontagePlacement(), textureBudget());
 }
 
 void IQMontageFrame::liveRendered(const QImage &image, const MontagePlacement &picks,
-                                  const MontageSettings &options, bool exact)
+                                  const MontageSettings &options, bool exact, const PreparedImageLevel &level)
 {
     // Shown in place of the mosaic before, at the same zoom and position.
     placement = picks;
@@ -519,7 +519,7 @@ void IQMontageFrame::liveRendered(const QImage &image, const MontagePlacement &p
     QImage previous = std::move(mosaic);
     mosaic = exact ? image : QImage();
     if (exact) {
-        replaceImage(image);
+        replaceImage(image, level);
         liveRequested = false;
     } else {
         showPreview(image, shownSize);

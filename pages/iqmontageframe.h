@@ -173,7 +173,7 @@ private:
     // shown or asked for already.
     void renderLive();
     void liveRendered(const QImage &image, const MontagePlacement &picks, const MontageSettings &options,
-                      bool exact);
+                      bool exact, const PreparedImageLevel &level);
     void liveFailed(int failure);
     // The size of the cells of a preview about as large as the view shows
     // the mosaic; invalid when the full mosaic is no larger.
