@@ -214,8 +214,10 @@ private:
     {
         const double t = nowMs();
         ++frames;
+        // A picture uploaded in slices is on screen with the first frame
+        // after its last slice.
         for (int k = 0; k < 2; ++k) {
-            if (awaitingSwap[k] || awaitingPaint[k]) {
+            if ((awaitingSwap[k] || awaitingPaint[k]) && !view->isUploading()) {
                 change.swap[k] = t;
                 awaitingSwap[k] = awaitingPaint[k] = false;
             }
