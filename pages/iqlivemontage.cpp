@@ -1,6 +1,7 @@
 #include "iqlivemontage.h"
 
 #include "montageproject.h"
+#include "tilelibrary.h"
 #include "qopenglimagewindow.h"
 
 #include <QRandomGenerator>
@@ -94,11 +95,15 @@ void IQLiveMontage::run(const Request &request, quint64 serial, RenderState &sta
     MontageDrawing drawing;
     drawing.picks = request.picks;
     // A mosaic of moderate size whose cells are all in memory is made about
-    // as fast as its preview: it comes at once.
+    // as fast as its preview: it comes at once. The cells count as in
+    // memory when the last full mosaic of the same cells and tiles decoded
+    // nothing (asking the cache about every tile would cost as much as the
+    // composition).
     const MontageGeometry geometry = project->geometry(request.settings);
+    const bool warm = warmCells.crop == request.settings.crop && warmCells.cellSize == cellSize
+                      && warmCells.tiles == project->tilePaths();
     const bool previews = request.previewCellSize.isValid()
-                          && (geometry.width * geometry.height > DirectPixels
-                              || !project->holdsCellsInMemory(request.settings));
+                          && (geometry.width * geometry.height > DirectPixels || !warm);
     if (previews) {
         drawing.previewCellSize = request.previewCellSize;
         state.inPreview.store(true);
@@ -133,7 +138,14 @@ void IQLiveMontage::run(const Request &request, quint64 serial, RenderState &sta
         drawing.previewCellSize = QSize();
     }
     QImage mosaic;
+    TileLibrary *const library = project->tileLibrary();
+    const TileLibrary::Statistics before = library ? library->statistics() : TileLibrary::Statistics();
     const bool made = project->compose(request.settings, mosaic, MontageProgress(), cancel, drawing);
+    if (made && library) {
+        const TileLibrary::Statistics after = library->statistics();
+        warmCells = after.decodes == before.decodes && after.diskHits == before.diskHits
+            ? WarmCells{cellSize, request.settings.crop, project->tilePaths()} : WarmCells();
+    }
     if (cancel->load()) {
         // Neither the preview nor this render counts: the random sequence
         // goes back to where it was before either.

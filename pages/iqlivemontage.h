@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QObject>
 #include <QSize>
+#include <QStringList>
 
 #include <atomic>
 #include <memory>
@@ -97,5 +98,14 @@ private:
     quint64 newest = 0; // the serial of the newest request
     quint64 runningSerial = 0; // the serial of the request the thread renders
     quint64 shownSerial = 0;   // of the newest result shown
+    // The cells, crop and tiles of the last full mosaic that decoded no
+    // tile; used by the render threads only, one after the other.
+    struct WarmCells
+    {
+        QSize cellSize;
+        int crop = -1;
+        QStringList tiles;
+    };
+    WarmCells warmCells;
     quint64 droppedBefore = 0; // results of requests up to this one are dropped
 };

@@ -328,18 +328,6 @@ const TileEntry &MontageProject::tileForCell(int *currentRow, const int *previou
     return *entry;
 }
 
-bool MontageProject::holdsCellsInMemory(const MontageSettings &settings) const
-{
-    if (!m_tileLibrary)
-        return false;
-    const QSize cellSize(settings.tileWidth, settings.tileHeight);
-    for (const QString &path : m_tilePaths) {
-        if (!m_tileLibrary->holdsInMemory(path, cellSize, TileEntry::ReducedSize, settings.crop))
-            return false;
-    }
-    return true;
-}
-
 void MontageProject::setThreadCount(int count)
 {
     m_threadCount = qMax(count, 0);

@@ -106,11 +106,6 @@ public:
     // without kept picks makes for its options.
     bool lastPicksExact() const { return m_lastPicksExact; }
 
-    // Whether the tile library holds the cell of every tile at the cell
-    // size and crop of `settings` in memory, so that a composition decodes
-    // nothing; false without a tile library.
-    bool holdsCellsInMemory(const MontageSettings &settings) const;
-
     // The geometry compose() gives the mosaic for `settings`, worked out
     // without composing; all zero for a null background.
     MontageGeometry geometry(const MontageSettings &settings) const;
