@@ -435,10 +435,24 @@ bool IQMontageFrame::isLive() const
 void IQMontageFrame::on_liveCheckBox_toggled(bool checked)
 {
     IQSettings::instance()->setLiveMosaic(checked);
-    if (checked)
+    if (checked) {
         renderLive();
-    else
-        live->stop(false);
+        return;
+    }
+    // Off: renders of options not shown stop, but a preview shown still
+    // gets its full mosaic, with the same picks.
+    const bool previewShown = mosaic.isNull() && !shownSize.isEmpty();
+    if (previewShown && liveRequested && requestedSettings == shownSettings
+        && requestedTilesVersion == tilesVersion)
+        return;
+    live->stop(false);
+    liveRequested = false;
+    if (previewShown) {
+        requestedSettings = shownSettings;
+        requestedTilesVersion = tilesVersion;
+        liveRequested = true;
+        live->render(shownSettings, QSize(), placement, textureBudget());
+    }
 }
 
 bool IQMontageFrame::sameGrid(const MontageSettings &a, const MontageSettings &b)

@@ -37,6 +37,7 @@ private slots:
     void onlyTheNewestChangeIsShown();
     void aDraggedSliderShowsItsMosaicAsItMoves();
     void generatePicksAnew();
+    void turnedOffOverAPreviewShowsItsFullMosaic();
 
 private:
     template<typename T>
@@ -191,18 +192,26 @@ void TestLiveMosaic::onlyTheNewestChangeIsShown()
 {
     child<QCheckBox>("liveCheckBox")->setChecked(true);
     showFirstMosaic();
-    QList<int> columns;
+    QVector<QPair<int, bool>> shown;
     connect(page.get(), &IQMontageFrame::liveMosaicShown, this,
-            [this, &columns] { columns.append(page->shownPlacement().columns()); });
-    // A slider dragged: each step asks for a render before any is done.
+            [this, &shown](bool exact) { shown.append({page->shownPlacement().columns(), exact}); });
+    // Steps that each ask for a render before any is done: at most the
+    // preview already under way shows of the older ones, never a full
+    // mosaic, and never an older picture after a newer.
     auto *slider = child<QSlider>("columnCountSlider");
     for (int value = 101; value <= 130; ++value)
         slider->setValue(value);
     QVERIFY(waitForFullMosaic());
     QTest::qWait(200);
-    QVERIFY(!columns.isEmpty());
-    for (int shown : columns)
-        QCOMPARE(shown, 130);
+    QVERIFY(!shown.isEmpty());
+    for (int i = 1; i < shown.size(); ++i)
+        QVERIFY(shown.at(i).first >= shown.at(i - 1).first);
+    for (const auto &result : qAsConst(shown)) {
+        QVERIFY(result.first == 130 || result.first == 101);
+        if (result.second)
+            QCOMPARE(result.first, 130);
+    }
+    QCOMPARE(shown.last(), qMakePair(130, true));
     QCOMPARE(page->fullMosaic(), engineMosaic());
 }
 
@@ -253,6 +262,35 @@ void TestLiveMosaic::generatePicksAnew()
     QMetaObject::invokeMethod(child<QPushButton>("generateButton"), "click", Qt::QueuedConnection);
     QVERIFY(QTest::qWaitFor([this, &expected] { return page->fullMosaic() == expected; }, 20000));
     QVERIFY(page->shownPlacement().picks() != live.picks());
+}
+
+// Live turned off while a preview shows: the full mosaic of the options
+// shown still comes, with the same picks; later changes wait for Generate.
+void TestLiveMosaic::turnedOffOverAPreviewShowsItsFullMosaic()
+{
+    auto *live = child<QCheckBox>("liveCheckBox");
+    live->setChecked(true);
+    child<QSlider>("tileSizeSlider")->setValue(37);
+    showFirstMosaic();
+    bool turnedOff = false;
+    connect(page.get(), &IQMontageFrame::liveMosaicShown, this, [live, &turnedOff](bool exact) {
+        if (!exact && !turnedOff) {
+            turnedOff = true;
+            live->setChecked(false);
+        }
+    });
+    child<QSlider>("columnCountSlider")->setValue(150);
+    QVERIFY(QTest::qWaitFor([&turnedOff] { return turnedOff; }, 20000));
+    const MontagePlacement previewPicks = page->shownPlacement();
+    QVERIFY(waitForFullMosaic());
+    QCOMPARE(page->shownPlacement().picks(), previewPicks.picks());
+    QCOMPARE(page->fullMosaic(), engineMosaic());
+
+    QSignalSpy shown(page.get(), &IQMontageFrame::liveMosaicShown);
+    child<QSlider>("tintStrengthSlider")->setValue(20);
+    QTest::qWait(300);
+    QCOMPARE(shown.count(), 0);
+    QVERIFY(page->isOutOfDate());
 }
 
 QTEST_MAIN(TestLiveMosaic)
