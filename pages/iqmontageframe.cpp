@@ -297,8 +297,7 @@ void IQMontageFrame::hideEvent(QHideEvent *event)
     // page has gone (a project opened, a picture handed over): no render
     // may run then.
     if (!event->spontaneous()) {
-        live->stop(true);
-        liveRequested = false;
+        stopLive(true);
     }
     IQOpenGLImageFrame::hideEvent(event);
 }
@@ -445,13 +444,9 @@ void IQMontageFrame::on_liveCheckBox_toggled(bool checked)
     if (previewShown && liveRequested && requestedSettings == shownSettings
         && requestedTilesVersion == tilesVersion)
         return;
-    live->stop(false);
-    liveRequested = false;
+    stopLive(false);
     if (previewShown) {
-        requestedSettings = shownSettings;
-        requestedTilesVersion = tilesVersion;
-        liveRequested = true;
-        live->render(shownSettings, QSize(), placement, textureBudget());
+        requestLive(shownSettings, QSize(), placement);
     }
 }
 
@@ -489,6 +484,21 @@ QSize IQMontageFrame::previewCellSize() const
     return QSize(width, height);
 }
 
+void IQMontageFrame::requestLive(const MontageSettings &options, const QSize &previewCell,
+                                 const MontagePlacement &picks)
+{
+    requestedSettings = options;
+    requestedTilesVersion = tilesVersion;
+    liveRequested = true;
+    live->render(options, previewCell, picks, textureBudget());
+}
+
+void IQMontageFrame::stopLive(bool wait)
+{
+    live->stop(wait);
+    liveRequested = false;
+}
+
 void IQMontageFrame::renderLive()
 {
     if (!isLive() || shownSize.isEmpty() || !isVisible())
@@ -500,13 +510,9 @@ void IQMontageFrame::renderLive()
         if (asked)
             return;
         if (liveRequested)
-            live->stop(false);
-        liveRequested = false;
+            stopLive(false);
         if (mosaic.isNull()) {
-            requestedSettings = settings;
-            requestedTilesVersion = tilesVersion;
-            liveRequested = true;
-            live->render(settings, QSize(), placement, textureBudget());
+            requestLive(settings, QSize(), placement);
         }
         return;
     }
@@ -516,10 +522,7 @@ void IQMontageFrame::renderLive()
     if (settings.tileShape == ShapeLikeTiles && likeTilesShape < 0)
         return;
     const bool keepsPicks = !tilesChanged && !placement.isEmpty() && sameGrid(settings, shownSettings);
-    requestedSettings = settings;
-    requestedTilesVersion = tilesVersion;
-    liveRequested = true;
-    live->render(settings, previewCellSize(), keepsPicks ? placement : MontagePlacement(), textureBudget());
+    requestLive(settings, previewCellSize(), keepsPicks ? placement : MontagePlacement());
 }
 
 void IQMontageFrame::liveRendered(const QImage &image, const MontagePlacement &picks,
@@ -562,8 +565,7 @@ bool IQMontageFrame::finishFullMosaic()
 {
     if (!mosaic.isNull() || shownSize.isEmpty())
         return !mosaic.isNull();
-    live->stop(true);
-    liveRequested = false;
+    stopLive(true);
     MontageDrawing drawing;
     drawing.picks = placement;
     QImage made;
@@ -733,8 +735,7 @@ bool IQMontageFrame::leavePhotoOut(const QString &path)
     if (path.isEmpty() || tiles.removeAll(path) == 0 || tiles.isEmpty())
         return false;
     // No render may use the tiles while they change.
-    live->stop(true);
-    liveRequested = false;
+    stopLive(true);
     project->setTilePaths(tiles);
     tilesChanged = true;
     ++tilesVersion;
@@ -756,8 +757,7 @@ QString IQMontageFrame::saveFolder()
 
 void IQMontageFrame::leavePage()
 {
-    live->stop(true);
-    liveRequested = false;
+    stopLive(true);
     const MontageSettings kept = settings;
     const int keptFrame = frameNumber();
     settings.reset();
@@ -1090,8 +1090,7 @@ void IQMontageFrame::on_generateButton_clicked()
     if (settings.tileShape == ShapeLikeTiles)
         finishLikeTiles();
     // Generate picks anew, as ever; a live render gives way to it.
-    live->stop(true);
-    liveRequested = false;
+    stopLive(true);
     IQWaitingDialog dialog(this);
     auto *task = new IQMontageThread(MontageProject::instance(), settings);
     connect(task, &IQMontageThread::montageFinished, this, &IQMontageFrame::montageGenerated);

@@ -172,6 +172,11 @@ private:
     // In live mode: asks for the mosaic of the options shown, unless it is
     // shown or asked for already.
     void renderLive();
+    // Asks for the live mosaic of `options` and notes it as asked.
+    void requestLive(const MontageSettings &options, const QSize &previewCell, const MontagePlacement &picks);
+    // Stops the live renders (waiting for the one running with `wait`);
+    // nothing counts as asked any more.
+    void stopLive(bool wait);
     void liveRendered(const QImage &image, const MontagePlacement &picks, const MontageSettings &options,
                       bool exact, const PreparedImageLevel &level);
     void liveFailed(int failure);
